@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/math/vector2.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+enum class Key { Back, Enter, Backspace, Delete, Left, Right, Home, End, Tab };
+
+// The input of the current frame. The backend (or a test) feeds it between frames; the UI and game code
+// read it during the frame; the world clears the one-frame events when the frame ends.
+// Positions are window pixels from the top left, y down.
+class Input {
+  public:
+    // -- read by the game
+    Vector2 PointerPosition() const { return pointerPosition; }
+    bool PointerHeld() const { return pointerHeld; }
+    bool PointerWentDown() const { return pointerWentDown; }
+    bool PointerWentUp() const { return pointerWentUp; }
+    // Wheel steps this frame; positive scrolls up (content moves down).
+    float WheelDelta() const { return wheelDelta; }
+    const std::string& TextEntered() const { return textEntered; }
+    bool KeyWentDown(Key key) const;
+
+    // -- fed by the backend (and by tests)
+    void EndFrame();
+    void MovePointer(Vector2 position) { pointerPosition = position; }
+    void PressPointer(Vector2 position);
+    void ReleasePointer(Vector2 position);
+    void Scroll(float steps) { wheelDelta += steps; }
+    void EnterText(std::string_view utf8) { textEntered += utf8; }
+    void PressKey(Key key) { keysDown.push_back(key); }
+
+  private:
+    Vector2 pointerPosition;
+    bool pointerHeld = false;
+    bool pointerWentDown = false;
+    bool pointerWentUp = false;
+    float wheelDelta = 0;
+    std::string textEntered;
+    std::vector<Key> keysDown;
+};
+
+} // namespace engine
