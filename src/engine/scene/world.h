@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -52,6 +53,21 @@ class World {
     const IClock& Clock() const { return *clock; }
     RoutineScheduler& Routines() { return routines; }
     Input& GetInput() { return input; }
+
+    // Systems that live beside the tree (the UI, the audio, the screen), one per kind, found by kind.
+    // The world does not own them; whoever registers one removes it (nullptr) before it goes.
+    template <class T>
+    void SetSystem(T* system) {
+        if (system)
+            systems[std::type_index(typeid(T))] = system;
+        else
+            systems.erase(std::type_index(typeid(T)));
+    }
+    template <class T>
+    T* GetSystem() const {
+        const auto found = systems.find(std::type_index(typeid(T)));
+        return found == systems.end() ? nullptr : static_cast<T*>(found->second);
+    }
 
     // -- frames
     void RunFrame();
@@ -138,6 +154,7 @@ class World {
     RoutineScheduler routines;
     Input input;
     std::vector<std::pair<FramePhase, std::function<void()>>> hooks;
+    std::unordered_map<std::type_index, void*> systems;
 
     std::unordered_map<std::string, ScreenBuilder> screens;
     std::vector<std::unique_ptr<Scene>> scenes;
