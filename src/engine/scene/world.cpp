@@ -99,11 +99,23 @@ void World::StepFrames(int frames, double secondsEach) {
     for (int frame = 0; frame < frames; ++frame) Step(secondsEach);
 }
 
-void World::AddFrameHook(FramePhase phase, std::function<void()> hook) { hooks.emplace_back(phase, std::move(hook)); }
+int World::AddFrameHook(FramePhase phase, std::function<void()> hook) {
+    hooks.push_back({nextHookId, phase, std::move(hook)});
+    return nextHookId++;
+}
+
+void World::RemoveFrameHook(int id) {
+    for (auto& hook : hooks)
+        if (hook.id == id) hook.call = nullptr;
+}
 
 void World::RunHooks(FramePhase phase) {
     for (size_t index = 0; index < hooks.size(); ++index)
-        if (hooks[index].first == phase) hooks[index].second();
+        if (hooks[index].phase == phase && hooks[index].call) {
+            auto call = hooks[index].call;
+            call();
+        }
+    std::erase_if(hooks, [](const FrameHook& hook) { return !hook.call; });
 }
 
 void World::RunStarts() {

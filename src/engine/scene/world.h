@@ -74,7 +74,9 @@ class World {
     // Moves a manual clock on by `seconds` and runs one frame (tests and headless sessions).
     void Step(double seconds);
     void StepFrames(int frames, double secondsEach);
-    void AddFrameHook(FramePhase phase, std::function<void()> hook);
+    // Returns an id for RemoveFrameHook; a system that goes before the world removes its hooks.
+    int AddFrameHook(FramePhase phase, std::function<void()> hook);
+    void RemoveFrameHook(int id);
     bool InFrame() const { return inFrame; }
 
     // -- screens
@@ -153,7 +155,13 @@ class World {
     GameTime time;
     RoutineScheduler routines;
     Input input;
-    std::vector<std::pair<FramePhase, std::function<void()>>> hooks;
+    struct FrameHook {
+        int id;
+        FramePhase phase;
+        std::function<void()> call;
+    };
+    std::vector<FrameHook> hooks;
+    int nextHookId = 1;
     std::unordered_map<std::type_index, void*> systems;
 
     std::unordered_map<std::string, ScreenBuilder> screens;
