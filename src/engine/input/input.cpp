@@ -4,7 +4,9 @@
 
 namespace engine {
 
-bool Input::KeyWentDown(Key key) const { return std::find(keysDown.begin(), keysDown.end(), key) != keysDown.end(); }
+bool Input::KeyWentDown(Key key) const {
+    return std::find(keysDown.begin(), keysDown.end(), key) != keysDown.end();
+}
 
 void Input::EndFrame() {
     pointerWentDown = false;

@@ -77,8 +77,8 @@ struct PopClipCommand {
     bool operator==(const PopClipCommand&) const = default;
 };
 
-using DrawCommand =
-    std::variant<FillRectCommand, SpriteCommand, TextCommand, TrianglesCommand, PushClipCommand, PopClipCommand>;
+using DrawCommand = std::variant<FillRectCommand, SpriteCommand, TextCommand, TrianglesCommand,
+                                 PushClipCommand, PopClipCommand>;
 
 // One frame's drawing, back to front. Two equal lists draw the same picture, so an unchanged frame can be
 // skipped by comparing it with the last one.

@@ -42,8 +42,8 @@ class FrameRoutine {
         void unhandled_exception() { failure = std::current_exception(); }
 
         template <class Wait>
-            requires std::is_constructible_v<RoutineWait, Wait>
-        std::suspend_always await_transform(Wait request) {
+        requires std::is_constructible_v<RoutineWait, Wait> std::suspend_always
+        await_transform(Wait request) {
             wait = std::move(request);
             return {};
         }

@@ -5,7 +5,9 @@
 
 namespace engine {
 
-World& Component::GetWorld() const { return owner ? owner->GetWorld() : World::Current(); }
+World& Component::GetWorld() const {
+    return owner ? owner->GetWorld() : World::Current();
+}
 
 void Component::SetEnabled(bool value) {
     if (enabled == value) return;
@@ -14,6 +16,8 @@ void Component::SetEnabled(bool value) {
     if (World* world = owner->LiveWorld()) world->ComponentEnabledChanged(*this, value);
 }
 
-bool Component::IsActiveAndEnabled() const { return enabled && !destroyed && owner && owner->ActiveInHierarchy(); }
+bool Component::IsActiveAndEnabled() const {
+    return enabled && !destroyed && owner && owner->ActiveInHierarchy();
+}
 
 } // namespace engine

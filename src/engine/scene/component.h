@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/clone_map.h"
 #include "engine/scene/object.h"
 
 #include <memory>
@@ -8,7 +9,6 @@ namespace engine {
 
 class GameObject;
 class World;
-class CloneMap;
 
 // A behaviour on a game object. The lifecycle runs in this order:
 // Awake (the object became active for the first time), OnEnable, Start (before the first Update, once the

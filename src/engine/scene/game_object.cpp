@@ -40,7 +40,8 @@ int GameObject::SiblingIndex() const {
 void GameObject::SetSiblingIndex(size_t index) {
     auto* siblings = parent ? &parent->children : scene ? &scene->roots : nullptr;
     if (!siblings) return;
-    const auto here = std::find_if(siblings->begin(), siblings->end(), [&](auto& item) { return item.get() == this; });
+    const auto here =
+        std::find_if(siblings->begin(), siblings->end(), [&](auto& item) { return item.get() == this; });
     auto self = std::move(*here);
     siblings->erase(here);
     index = std::min(index, siblings->size());
@@ -123,9 +124,12 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 }
 
 std::unique_ptr<GameObject> GameObject::Detach() {
-    std::vector<std::unique_ptr<GameObject>>* siblings = parent ? &parent->children : scene ? &scene->roots : nullptr;
+    std::vector<std::unique_ptr<GameObject>>* siblings = parent  ? &parent->children
+                                                         : scene ? &scene->roots
+                                                                 : nullptr;
     if (!siblings) return nullptr;
-    const auto here = std::find_if(siblings->begin(), siblings->end(), [&](auto& item) { return item.get() == this; });
+    const auto here =
+        std::find_if(siblings->begin(), siblings->end(), [&](auto& item) { return item.get() == this; });
     if (here == siblings->end()) return nullptr;
     std::unique_ptr<GameObject> self = std::move(*here);
     siblings->erase(here);

@@ -39,8 +39,7 @@ class ObjectRef {
     ObjectRef(T* object) : target(object), token(object ? object->Token() : nullptr) {}
     ObjectRef(T& object) : ObjectRef(&object) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    ObjectRef(const ObjectRef<U>& other) : ObjectRef(other.Get()) {}
+    requires std::is_convertible_v<U*, T*> ObjectRef(const ObjectRef<U>& other) : ObjectRef(other.Get()) {}
 
     T* Get() const { return token && token->alive ? target : nullptr; }
     T* operator->() const { return Get(); }

@@ -34,7 +34,8 @@ GameObject* Scene::FindPath(std::string_view path) const {
 }
 
 std::unique_ptr<GameObject> Scene::DetachRoot(GameObject& object) {
-    const auto here = std::find_if(roots.begin(), roots.end(), [&](auto& item) { return item.get() == &object; });
+    const auto here =
+        std::find_if(roots.begin(), roots.end(), [&](auto& item) { return item.get() == &object; });
     if (here == roots.end()) return nullptr;
     std::unique_ptr<GameObject> detached = std::move(*here);
     roots.erase(here);

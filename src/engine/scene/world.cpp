@@ -17,7 +17,8 @@ void Guarded(const Component& component, const char* what, Call&& call) {
     try {
         call();
     } catch (const std::exception& error) {
-        Log::Error("{} of a component on \"{}\" failed: {}", what, component.GetGameObject().Name(), error.what());
+        Log::Error("{} of a component on \"{}\" failed: {}", what, component.GetGameObject().Name(),
+                   error.what());
     }
 }
 
@@ -61,7 +62,9 @@ World& World::Current() {
     return *current;
 }
 
-bool World::HasCurrent() { return current != nullptr; }
+bool World::HasCurrent() {
+    return current != nullptr;
+}
 
 // ---- frames
 
@@ -146,9 +149,13 @@ void World::RunUpdates() {
 
 // ---- screens
 
-void World::RegisterScreen(std::string name, ScreenBuilder builder) { screens[std::move(name)] = std::move(builder); }
+void World::RegisterScreen(std::string name, ScreenBuilder builder) {
+    screens[std::move(name)] = std::move(builder);
+}
 
-bool World::HasScreen(std::string_view name) const { return screens.contains(std::string(name)); }
+bool World::HasScreen(std::string_view name) const {
+    return screens.contains(std::string(name));
+}
 
 void World::LoadScreen(std::string_view name, LoadSceneMode mode) {
     if (inFrame) {
@@ -182,7 +189,8 @@ Scene& World::PersistentScene() {
 void World::DontDestroyOnLoad(GameObject& object) {
     GameObject* root = &object;
     while (root->Parent()) root = root->Parent();
-    if (root != &object) Log::Warning("DontDestroyOnLoad of \"{}\" keeps its root \"{}\"", object.Name(), root->Name());
+    if (root != &object)
+        Log::Warning("DontDestroyOnLoad of \"{}\" keeps its root \"{}\"", object.Name(), root->Name());
     Scene* home = root->GetScene();
     Scene& persistent = PersistentScene();
     if (!home || home == &persistent) return;
@@ -234,7 +242,8 @@ void World::CloseScene(Scene& scene) {
 // ---- lookups
 
 GameObject* World::FindWithTag(std::string_view tag) const {
-    return const_cast<GameObject*>(FirstActive(scenes, [&](const GameObject& object) { return object.Tag() == tag; }));
+    return const_cast<GameObject*>(
+        FirstActive(scenes, [&](const GameObject& object) { return object.Tag() == tag; }));
 }
 
 std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) const {
@@ -250,7 +259,8 @@ std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) con
 GameObject* World::Find(std::string_view nameOrPath) const {
     if (nameOrPath.find('/') != std::string_view::npos) {
         for (const auto& scene : scenes)
-            if (GameObject* found = scene->FindPath(nameOrPath); found && found->ActiveInHierarchy()) return found;
+            if (GameObject* found = scene->FindPath(nameOrPath); found && found->ActiveInHierarchy())
+                return found;
         return nullptr;
     }
     return const_cast<GameObject*>(
@@ -314,6 +324,11 @@ void World::Destroy(Component& component) {
 void World::DestroyTree(GameObject& object) {
     if (object.destroyed) return;
     if (object.ActiveInHierarchy()) DisableTree(object);
+    EndTree(object);
+}
+
+void World::EndTree(GameObject& object) {
+    if (object.destroyed) return;
     object.destroyed = true;
     for (size_t index = 0; index < object.components.size(); ++index) {
         Component& component = *object.components[index];
@@ -322,7 +337,7 @@ void World::DestroyTree(GameObject& object) {
         if (component.awoken) Guarded(component, "OnDestroy", [&] { component.OnDestroy(); });
         component.Kill();
     }
-    for (size_t index = 0; index < object.children.size(); ++index) DestroyTree(*object.children[index]);
+    for (size_t index = 0; index < object.children.size(); ++index) EndTree(*object.children[index]);
     object.Kill();
 }
 
@@ -345,7 +360,8 @@ RoutineHandle World::StartRoutine(Component& owner, FrameRoutine routine) {
     return routines.Start(owner, std::move(routine));
 }
 
-RoutineHandle World::InvokeRepeating(Component& owner, std::function<void()> call, double delay, double interval) {
+RoutineHandle World::InvokeRepeating(Component& owner, std::function<void()> call, double delay,
+                                     double interval) {
     return routines.StartRepeating(owner, std::move(call), delay, interval);
 }
 
@@ -359,9 +375,13 @@ void World::ObjectAttached(GameObject& object) {
     if (object.ActiveInHierarchy()) WakeTree(object);
 }
 
-void World::ObjectActivated(GameObject& object) { WakeTree(object); }
+void World::ObjectActivated(GameObject& object) {
+    WakeTree(object);
+}
 
-void World::ObjectDeactivated(GameObject& object) { DisableTree(object); }
+void World::ObjectDeactivated(GameObject& object) {
+    DisableTree(object);
+}
 
 void World::ComponentEnabledChanged(Component& component, bool enabled) {
     if (!component.owner->ActiveInHierarchy()) return;

@@ -119,7 +119,8 @@ class World {
     // -- routines on a component
     RoutineHandle StartRoutine(Component& owner, FrameRoutine routine);
     void StopRoutine(RoutineHandle handle) { routines.Stop(handle); }
-    RoutineHandle InvokeRepeating(Component& owner, std::function<void()> call, double delay, double interval);
+    RoutineHandle InvokeRepeating(Component& owner, std::function<void()> call, double delay,
+                                  double interval);
 
   private:
     friend class GameObject;
@@ -139,6 +140,8 @@ class World {
     void Wake(Component& component);
     void DisableTree(GameObject& object);
     void DestroyTree(GameObject& object);
+    // OnDestroy and the end of life for a tree already disabled.
+    void EndTree(GameObject& object);
     void Retire(std::unique_ptr<GameObject> object);
     void RunStarts();
     void RunUpdates();

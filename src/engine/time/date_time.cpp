@@ -8,8 +8,12 @@ namespace {
 DateTime FromTm(const std::tm& parts, std::chrono::system_clock::time_point time) {
     using namespace std::chrono;
     const auto millis = duration_cast<milliseconds>(time.time_since_epoch()) % 1000;
-    return {parts.tm_year + 1900, parts.tm_mon + 1,  parts.tm_mday,
-            parts.tm_hour,        parts.tm_min,      parts.tm_sec,
+    return {parts.tm_year + 1900,
+            parts.tm_mon + 1,
+            parts.tm_mday,
+            parts.tm_hour,
+            parts.tm_min,
+            parts.tm_sec,
             static_cast<int>(millis.count() < 0 ? millis.count() + 1000 : millis.count())};
 }
 
