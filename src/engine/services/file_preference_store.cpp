@@ -1,0 +1,147 @@
+#include "engine/services/file_preference_store.h"
+
+#include "engine/services/atomic_file.h"
+#include "engine/services/log.h"
+#include "engine/services/whole_file.h"
+
+#include <climits>
+#include <ctime>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <stdexcept>
+
+namespace engine {
+
+namespace {
+
+std::optional<int> AsInt(const nlohmann::json& value) {
+    if (value.is_number_unsigned()) {
+        const auto number = value.get<unsigned long long>();
+        if (number <= INT_MAX) return static_cast<int>(number);
+    } else if (value.is_number_integer()) {
+        const auto number = value.get<long long>();
+        if (number >= INT_MIN && number <= INT_MAX) return static_cast<int>(number);
+    }
+    return std::nullopt;
+}
+
+// Only an object of integers (within int) and strings is a preference file; anything else is damage.
+PreferenceTable::Entries ParseEntries(const std::string& bytes) {
+    const nlohmann::json document = nlohmann::json::parse(bytes);
+    if (!document.is_object()) throw std::runtime_error("the file does not hold a JSON object");
+    PreferenceTable::Entries entries;
+    for (const auto& [key, value] : document.items()) {
+        if (value.is_string()) {
+            entries.emplace(key, value.get<std::string>());
+        } else if (const std::optional<int> number = AsInt(value)) {
+            entries.emplace(key, *number);
+        } else {
+            throw std::runtime_error("the value of \"" + key +
+                                     "\" is neither a string nor a whole number in range");
+        }
+    }
+    return entries;
+}
+
+std::string Timestamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
+
+} // namespace
+
+FilePreferenceStore::FilePreferenceStore(std::filesystem::path file) : file(std::move(file)) {
+    Load();
+}
+
+void FilePreferenceStore::Load() {
+    std::optional<std::string> bytes;
+    try {
+        bytes = ReadWholeFile(file);
+    } catch (const std::exception& error) {
+        // Unreadable means we cannot copy it either, so leave it alone rather than overwrite it.
+        writable = false;
+        Log::Error(
+            "Preference file {} cannot be read ({}); starting with empty preferences that will not be saved",
+            file.string(), error.what());
+        return;
+    }
+    if (!bytes) return;
+    try {
+        table = PreferenceTable(ParseEntries(*bytes));
+    } catch (const std::exception& error) {
+        writable = KeepDamagedCopy(*bytes, error.what());
+        unsaved = writable;
+    }
+}
+
+bool FilePreferenceStore::KeepDamagedCopy(const std::string& bytes, std::string_view reason) {
+    const std::string stem = file.filename().string() + ".damaged-" + Timestamp();
+    std::filesystem::path copy = file.parent_path() / stem;
+    for (int attempt = 2; std::filesystem::exists(copy); ++attempt)
+        copy = file.parent_path() / (stem + "-" + std::to_string(attempt));
+    try {
+        WriteFileAtomically(copy, bytes);
+    } catch (const std::exception& error) {
+        Log::Error("Preference file {} is damaged ({}) and no copy could be kept ({}); starting with empty "
+                   "preferences that will not be saved, so the file stays as it is",
+                   file.string(), reason, error.what());
+        return false;
+    }
+    Log::Error("Preference file {} is damaged ({}); kept it as {} and started with empty preferences",
+               file.string(), reason, copy.string());
+    return true;
+}
+
+void FilePreferenceStore::WriteIfChanged(bool changed) {
+    if (changed || unsaved) Save();
+}
+
+void FilePreferenceStore::Save() {
+    if (!writable) return;
+    nlohmann::json document = nlohmann::json::object();
+    for (const auto& [key, value] : table.All()) std::visit([&](const auto& v) { document[key] = v; }, value);
+    try {
+        // Text that is not valid UTF-8 is written with replacement characters rather than not written at all.
+        WriteFileAtomically(file,
+                            document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
+        unsaved = false;
+    } catch (const std::exception& error) {
+        unsaved = true;
+        Log::Error("Could not save preferences to {}: {}", file.string(), error.what());
+    }
+}
+
+int FilePreferenceStore::GetInt(std::string_view key, int fallback) const {
+    return table.GetInt(key, fallback);
+}
+
+void FilePreferenceStore::SetInt(std::string_view key, int value) {
+    WriteIfChanged(table.Set(key, value));
+}
+
+std::string FilePreferenceStore::GetString(std::string_view key, std::string_view fallback) const {
+    return table.GetString(key, fallback);
+}
+
+void FilePreferenceStore::SetString(std::string_view key, std::string value) {
+    WriteIfChanged(table.Set(key, std::move(value)));
+}
+
+bool FilePreferenceStore::HasKey(std::string_view key) const {
+    return table.Has(key);
+}
+
+void FilePreferenceStore::DeleteKey(std::string_view key) {
+    WriteIfChanged(table.Erase(key));
+}
+
+void FilePreferenceStore::DeleteAll() {
+    WriteIfChanged(table.Clear());
+}
+
+} // namespace engine

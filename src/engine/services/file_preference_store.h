@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/services/i_preference_store.h"
+#include "engine/services/preference_table.h"
+
+#include <filesystem>
+
+namespace engine {
+
+// The preference store on disk: one JSON object of integers and strings. Every change is written through
+// at once, so nothing waits for a later frame or a clean exit. A damaged file is copied aside as
+// "<name>.damaged-<YYYYMMDD-HHMMSS>" and the store starts empty. Main thread only.
+class FilePreferenceStore : public IPreferenceStore {
+  public:
+    static constexpr std::string_view FileName = "preferences.json";
+
+    explicit FilePreferenceStore(std::filesystem::path file);
+    FilePreferenceStore(const FilePreferenceStore&) = delete;
+    FilePreferenceStore& operator=(const FilePreferenceStore&) = delete;
+
+    int GetInt(std::string_view key, int fallback = 0) const override;
+    void SetInt(std::string_view key, int value) override;
+    std::string GetString(std::string_view key, std::string_view fallback = "") const override;
+    void SetString(std::string_view key, std::string value) override;
+    bool HasKey(std::string_view key) const override;
+    void DeleteKey(std::string_view key) override;
+    void DeleteAll() override;
+    void Save() override;
+
+  private:
+    void Load();
+    bool KeepDamagedCopy(const std::string& bytes, std::string_view reason);
+    void WriteIfChanged(bool changed);
+
+    std::filesystem::path file;
+    PreferenceTable table;
+    // A failed write is retried with the next change or Save, so the disk catches up with memory.
+    bool unsaved = false;
+    // Off when a damaged file could not be copied aside: overwriting it would lose the player's only copy.
+    bool writable = true;
+};
+
+} // namespace engine
