@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/math/vector2.h"
+#include "engine/render/draw_list.h"
+#include "engine/scene/component.h"
+#include "engine/ui/rect.h"
+
+namespace engine {
+
+// The root of a UI tree. It scales its reference resolution to the window by matching the width: the
+// canvas is always as many units wide as the reference, and as tall as the window's shape makes it.
+class Canvas final : public Cloneable<Canvas> {
+  public:
+    static constexpr Vector2 DefaultReferenceResolution{450, 800};
+
+    Canvas();
+    Canvas(const Canvas& other);
+    ~Canvas() override;
+    void Awake() override;
+    void OnDestroy() override;
+
+    // Canvases draw in ascending order, so a higher order is on top and hit first.
+    int SortOrder() const { return sortOrder; }
+    void SetSortOrder(int value) { sortOrder = value; }
+
+    Vector2 ReferenceResolution() const { return referenceResolution; }
+    void SetReferenceResolution(Vector2 value);
+    // The window in pixels; the UI system keeps it current.
+    Vector2 WindowSize() const { return windowSize; }
+    void SetWindowSize(Vector2 pixels);
+
+    // Window pixels per canvas unit.
+    float ScaleFactor() const;
+    // The canvas in its own units.
+    Vector2 Size() const;
+
+    // Canvas units (origin bottom left, y up) to window pixels (origin top left, y down) and back.
+    Vector2 CanvasToWindow(Vector2 point) const;
+    Vector2 WindowToCanvas(Vector2 pixel) const;
+    PixelRect CanvasToWindow(const Rect& rect) const;
+
+  private:
+    int sortOrder = 0;
+    Vector2 referenceResolution = DefaultReferenceResolution;
+    Vector2 windowSize = DefaultReferenceResolution;
+};
+
+} // namespace engine

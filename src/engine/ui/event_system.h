@@ -1,0 +1,88 @@
+#pragma once
+
+#include "engine/math/vector2.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/object.h"
+#include "engine/services/log.h"
+#include "engine/ui/pointer_event_data.h"
+
+#include <exception>
+#include <vector>
+
+namespace engine {
+
+class World;
+
+// Turns the frame's pointer and wheel input into events on the UI objects under the pointer: press,
+// release, click, drag and scroll, and keeps the one selected object (the input field being edited).
+// One per world: it registers itself as the world's EventSystem and runs in the Input phase.
+class EventSystem {
+  public:
+    explicit EventSystem(World& world);
+    ~EventSystem();
+    EventSystem(const EventSystem&) = delete;
+    EventSystem& operator=(const EventSystem&) = delete;
+
+    // How far, in window pixels, a press must move before it becomes a drag.
+    float DragThreshold = 10;
+
+    // The object under a window pixel that events would go to first: the topmost raycast graphic's.
+    GameObject* ObjectUnder(Vector2 windowPixel) const;
+
+    GameObject* Selected() const { return selected.Get(); }
+    // Deselects the previous object and selects this one (or none); each side hears of it once.
+    void SetSelected(GameObject* object);
+
+    const PointerEventData& Pointer() const { return pointer; }
+
+    // The nearest object, from `start` upwards, with an active component that implements I.
+    template <class I>
+    static GameObject* FindHandler(GameObject* start) {
+        for (GameObject* object = start; object; object = object->Parent())
+            if (HasHandler<I>(*object)) return object;
+        return nullptr;
+    }
+
+    // Calls `deliver` on every active component of `target` that implements I.
+    template <class I, class Deliver>
+    static void Execute(GameObject* target, Deliver&& deliver) {
+        if (!target) return;
+        std::vector<ObjectRef<Component>> receivers;
+        for (const auto& component : target->Components())
+            if (component->IsActiveAndEnabled() && dynamic_cast<I*>(component.get()))
+                receivers.emplace_back(component.get());
+        for (const auto& receiver : receivers) {
+            Component* component = receiver.Get();
+            if (!component || !component->IsActiveAndEnabled()) continue;
+            try {
+                deliver(*dynamic_cast<I*>(component));
+            } catch (const std::exception& error) {
+                Log::Error("A UI event handler on \"{}\" failed: {}", target->Name(), error.what());
+            }
+        }
+    }
+
+  private:
+    template <class I>
+    static bool HasHandler(const GameObject& object) {
+        for (const auto& component : object.Components())
+            if (component->IsActiveAndEnabled() && dynamic_cast<I*>(component.get())) return true;
+        return false;
+    }
+
+    void Process();
+    void Press(GameObject* over);
+    void Move();
+    void Release(GameObject* over);
+    void Scroll(GameObject* over, float steps);
+
+    World& world;
+    int hookId = 0;
+    PointerEventData pointer;
+    Vector2 lastPosition;
+    bool pressed = false;
+    bool eligibleForClick = false;
+    ObjectRef<GameObject> selected;
+};
+
+} // namespace engine

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/scene/clone_map.h"
+#include "engine/scene/object.h"
+#include "engine/services/log.h"
+
+#include <exception>
+#include <functional>
+#include <vector>
+
+namespace engine {
+
+// The actions a control runs when something happens to it (a click, a new value, the end of an edit).
+// A listener bound to an object is skipped once that object is gone, and follows into a copy when the
+// control is cloned together with that object, so a cloned list entry's button calls the cloned entry.
+template <class... Args>
+class EventListeners {
+  public:
+    void AddListener(std::function<void(Args...)> call) {
+        entries.push_back({nullptr, nullptr, std::move(call)});
+    }
+
+    template <class T>
+    void AddListener(T& target, std::function<void(T&, Args...)> call) {
+        auto bound = [call = std::move(call)](Object& object, Args... args) {
+            if (auto* typed = dynamic_cast<T*>(&object)) call(*typed, args...);
+        };
+        entries.push_back({ObjectRef<Object>(target), std::move(bound), nullptr});
+    }
+
+    template <class T>
+    void AddListener(T& target, void (T::*method)(Args...)) {
+        AddListener<T>(target, std::function<void(T&, Args...)>(
+                                   [method](T& object, Args... args) { (object.*method)(args...); }));
+    }
+
+    void RemoveAllListeners() { entries.clear(); }
+    size_t Count() const { return entries.size(); }
+
+    // Runs every listener in the order added. A failing listener is logged and the others still run.
+    void Invoke(Args... args) const {
+        const auto snapshot = entries;
+        for (const Entry& entry : snapshot) {
+            try {
+                if (entry.free)
+                    entry.free(args...);
+                else if (Object* target = entry.target.Get())
+                    entry.bound(*target, args...);
+            } catch (const std::exception& error) {
+                Log::Error("A UI listener failed: {}", error.what());
+            }
+        }
+    }
+
+    // Points the bound listeners at the copies of their objects.
+    void OnCloned(const CloneMap& map) {
+        for (Entry& entry : entries)
+            if (entry.bound) entry.target = map.Remap(entry.target);
+    }
+
+  private:
+    struct Entry {
+        ObjectRef<Object> target;
+        std::function<void(Object&, Args...)> bound;
+        std::function<void(Args...)> free;
+    };
+    std::vector<Entry> entries;
+};
+
+} // namespace engine

@@ -1,0 +1,44 @@
+#include "engine/ui/graphic.h"
+
+#include "engine/scene/game_object.h"
+#include "engine/ui/rect_transform.h"
+
+namespace engine {
+
+void Graphic::SetColor(Color value) {
+    if (value == color) return;
+    color = value;
+    SetDirty();
+}
+
+void Graphic::SetMaterial(std::shared_ptr<Material> value) {
+    if (value == material) return;
+    material = std::move(value);
+    SetDirty();
+}
+
+Color Graphic::DrawnColor() const {
+    return material ? color * material->GetColor() : color;
+}
+
+Color Graphic::ContextColor(const DrawContext& context) const {
+    Color drawn = DrawnColor();
+    drawn.a *= context.alpha;
+    return drawn;
+}
+
+RectTransform* Graphic::GetRectTransform() const {
+    return GetComponent<RectTransform>();
+}
+
+Canvas* Graphic::GetCanvas() const {
+    const RectTransform* transform = GetRectTransform();
+    return transform ? transform->GetCanvas() : nullptr;
+}
+
+Rect Graphic::WorldRect() const {
+    const RectTransform* transform = GetRectTransform();
+    return transform ? transform->WorldRect() : Rect{};
+}
+
+} // namespace engine

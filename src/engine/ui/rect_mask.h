@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace engine {
+
+// Clips the object's own drawing and everything below it to its rectangle (a scroll view's viewport);
+// the pointer cannot hit what is clipped away.
+class RectMask final : public Cloneable<RectMask> {};
+
+} // namespace engine
