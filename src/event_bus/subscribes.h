@@ -14,9 +14,7 @@ class Subscribes : public virtual IGlobalSubscriber, public Handlers... {
     Subscribes() = default;
 
   private:
-    std::vector<std::type_index> HandlerTypes() const override {
-        return {std::type_index(typeid(Handlers))...};
-    }
+    std::vector<std::type_index> HandlerTypes() const final { return {std::type_index(typeid(Handlers))...}; }
 };
 
 } // namespace EventBusSystem

@@ -104,7 +104,8 @@ void FilePreferenceStore::WriteIfChanged(bool changed) {
 void FilePreferenceStore::Save() {
     if (!writable) return;
     nlohmann::json document = nlohmann::json::object();
-    for (const auto& [key, value] : table.All()) std::visit([&](const auto& v) { document[key] = v; }, value);
+    for (const auto& entry : table.All())
+        std::visit([&](const auto& value) { document[entry.first] = value; }, entry.second);
     try {
         // Text that is not valid UTF-8 is written with replacement characters rather than not written at all.
         WriteFileAtomically(file,

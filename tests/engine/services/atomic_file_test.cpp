@@ -6,12 +6,13 @@
 #include <system_error>
 
 using engine::WriteFileAtomically;
+using namespace std::string_literals;
 
 TEST(AtomicFile, WritesTheExactBytesOverAnOlderLongerFile) {
     TempFolder folder;
     const auto file = folder.Path() / "data.txt";
     WriteBytes(file, "an older and much longer content than what follows");
-    const std::string bytes("line\r\nnul\0byte \xff\r\n", 20);
+    const std::string bytes = "line\r\nnul\0byte \xff\r\n"s;
 
     WriteFileAtomically(file, bytes);
 

@@ -10,6 +10,7 @@ using engine::FolderResources;
 using engine::LogCapture;
 using engine::LogLevel;
 using engine::MemoryResources;
+using namespace std::string_literals;
 
 namespace {
 
@@ -28,19 +29,13 @@ class ResourcesTest : public ::testing::Test {
 
     // Names that would reach a file if they were joined to the folder as they are.
     std::vector<std::string> RefusedNames() const {
-        return {"../secret",
-                "..",
-                "sub/inner",
-                "sub\\inner",
-                (root.Path() / "secret").string(),
-                "C:secret",
-                std::string("secret\0", 7),
-                ""};
+        return {"../secret", "..",        "sub/inner", "sub\\inner", (root.Path() / "secret").string(),
+                "C:secret",  "secret\0"s, ""};
     }
 };
 
 TEST_F(ResourcesTest, FolderResourcesGiveTheBytesAsShipped) {
-    const std::string bytes("Title\r\nrow\0\xff\r\n", 14);
+    const std::string bytes = "Title\r\nrow\0\xff\r\n"s;
     WriteBytes(folder / "00.txt", bytes);
     WriteBytes(folder / "v1.2.txt", "dotted");
     const FolderResources resources(folder);
