@@ -4,11 +4,11 @@
 #include "engine/sdl/audio/sdl_audio_device.h"
 #include "engine/services/log.h"
 #include "engine/services/temp_folder.h"
+#include "sdl/audio_scoped_driver.h"
 #include "sdl/audio_wav_file.h"
 
 #include <SDL.h>
 #include <chrono>
-#include <cstdlib>
 #include <gtest/gtest.h>
 #include <span>
 #include <thread>
@@ -26,6 +26,8 @@ std::span<const std::int16_t> SamplesOf(const Mix_Chunk* chunk) {
 // A sound folder written for the test, in the mixer's own format so the loaded samples are the file's.
 class SdlAudioDeviceTest : public ::testing::Test {
   protected:
+    // The dummy driver mixes on its own thread at the real rate with no sound card, on any machine.
+    ScopedAudioDriver driver{"dummy"};
     TempFolder folder;
     std::unique_ptr<SdlAudioDevice> device;
     int frames = 0;
@@ -213,20 +215,25 @@ TEST_F(SdlAudioDeviceTest, AudioSourceDrivesTheMixer) {
 TEST(SdlAudioDeviceFallback, WithoutASoundDeviceTheGameRunsSilent) {
     TempFolder folder;
     WriteWav(folder.Path() / "tone.wav", 22050, 2, RampSamples(22050 / 4, 2));
-    const std::string driver = SDL_getenv("SDL_AUDIODRIVER") ? SDL_getenv("SDL_AUDIODRIVER") : "";
-    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    const ScopedAudioDriver driver("no-such-driver");
     LogCapture log;
-    {
-        SdlAudioDevice device(folder.Path());
-        EXPECT_FALSE(device.IsOpen());
-        EXPECT_EQ(log.Lines().size(), 1u);
-        EXPECT_TRUE(log.Contains("runs silent"));
+    SdlAudioDevice device(folder.Path());
+    EXPECT_FALSE(device.IsOpen());
+    EXPECT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(log.Contains("runs silent"));
 
-        // Clips still know their length, so whatever waits for a sound to end still works.
-        const auto clip = device.LoadClip("tone");
-        ASSERT_NE(clip, nullptr);
-        EXPECT_NEAR(clip->Length(), 0.25, 1e-4);
-        EXPECT_FALSE(device.Play(*clip, {1, 1, false}));
-    }
-    setenv("SDL_AUDIODRIVER", driver.c_str(), 1);
+    // Clips still know their length, so whatever waits for a sound to end still works.
+    const auto clip = device.LoadClip("tone");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_NEAR(clip->Length(), 0.25, 1e-4);
+    EXPECT_FALSE(device.Play(*clip, {1, 1, false}));
+}
+
+TEST(SdlAudioDeviceAssets, ShippedClickLoadsFromTheSoundFolder) {
+    const ScopedAudioDriver driver("dummy");
+    SdlAudioDevice device;
+    const auto click = device.LoadClip("click");
+    ASSERT_NE(click, nullptr);
+    EXPECT_NEAR(click->Length(), 0.04, 0.001);
+    EXPECT_NE(device.ChunkFor(*click, 1.2f), nullptr);
 }
