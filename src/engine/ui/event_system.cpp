@@ -5,6 +5,8 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_system.h"
 
+#include <algorithm>
+
 namespace engine {
 
 EventSystem::EventSystem(World& world) : world(world) {
@@ -45,12 +47,39 @@ void EventSystem::Process() {
     const bool wentDown = input.PointerWentDown();
     const bool wentUp = input.PointerWentUp();
     const float wheel = input.WheelDelta();
-    GameObject* over = wentDown || wentUp || wheel != 0 ? ObjectUnder(position) : nullptr;
+    // A pointer that stands still over an unchanged screen hovers what it hovered.
+    const bool look = wentDown || wentUp || wheel != 0 || pointer.Delta != Vector2{} || !raycastOnce;
+    if (!look) {
+        if (pressed) Move();
+        return;
+    }
+    raycastOnce = true;
+    GameObject* over = ObjectUnder(position);
 
+    Hover(over);
     if (wentDown) Press(over);
     if (pressed) Move();
     if (wentUp) Release(over);
     if (wheel != 0) Scroll(over, wheel);
+}
+
+void EventSystem::Hover(GameObject* over) {
+    std::vector<ObjectRef<GameObject>> chain;
+    for (GameObject* object = over; object; object = object->Parent()) chain.emplace_back(object);
+    const auto contains = [](const std::vector<ObjectRef<GameObject>>& list,
+                             const ObjectRef<GameObject>& item) {
+        return std::find(list.begin(), list.end(), item) != list.end();
+    };
+    auto left = std::move(hovered);
+    hovered = chain;
+    for (const auto& object : left)
+        if (object && !contains(chain, object))
+            Execute<IPointerExitHandler>(
+                object.Get(), [&](IPointerExitHandler& handler) { handler.OnPointerExit(pointer); });
+    for (auto object = chain.rbegin(); object != chain.rend(); ++object)
+        if (*object && !contains(left, *object))
+            Execute<IPointerEnterHandler>(
+                object->Get(), [&](IPointerEnterHandler& handler) { handler.OnPointerEnter(pointer); });
 }
 
 void EventSystem::Press(GameObject* over) {

@@ -75,6 +75,7 @@ class EventSystem {
     void Move();
     void Release(GameObject* over);
     void Scroll(GameObject* over, float steps);
+    void Hover(GameObject* over);
 
     World& world;
     int hookId = 0;
@@ -83,6 +84,9 @@ class EventSystem {
     bool pressed = false;
     bool eligibleForClick = false;
     ObjectRef<GameObject> selected;
+    // The object under the pointer and its ancestors, deepest first.
+    std::vector<ObjectRef<GameObject>> hovered;
+    bool raycastOnce = false;
 };
 
 } // namespace engine

@@ -19,6 +19,19 @@ class IPointerUpHandler {
     virtual void OnPointerUp(PointerEventData& data) = 0;
 };
 
+// The pointer came over the object or one below it, and left them again.
+class IPointerEnterHandler {
+  public:
+    virtual ~IPointerEnterHandler() = default;
+    virtual void OnPointerEnter(PointerEventData& data) = 0;
+};
+
+class IPointerExitHandler {
+  public:
+    virtual ~IPointerExitHandler() = default;
+    virtual void OnPointerExit(PointerEventData& data) = 0;
+};
+
 class IPointerClickHandler {
   public:
     virtual ~IPointerClickHandler() = default;

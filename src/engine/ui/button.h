@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/ui/button_selectable.h"
+#include "engine/ui/event_system_handlers.h"
+#include "engine/ui/event_system_listeners.h"
+
+namespace engine {
+
+// A control that runs its click listeners when tapped: pressed and released over it without a drag.
+class Button final : public Cloneable<Button, Selectable>, public IPointerClickHandler {
+  public:
+    EventListeners<> OnClick;
+
+    // Nothing happens while the button is not interactable or not active.
+    void OnPointerClick(PointerEventData& data) override;
+    void OnCloned(const CloneMap& map) override;
+};
+
+} // namespace engine

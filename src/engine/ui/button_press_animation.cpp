@@ -1,0 +1,55 @@
+#include "engine/ui/button_press_animation.h"
+
+#include "engine/scene/clone_map.h"
+#include "engine/scene/world.h"
+#include "engine/tween/tween_manager.h"
+#include "engine/ui/rect_transform.h"
+
+namespace engine {
+
+namespace {
+RectTransform* TransformOf(const ObjectRef<GameObject>& object) {
+    return object ? object->GetComponent<RectTransform>() : nullptr;
+}
+} // namespace
+
+void ButtonPressAnimation::PointerDown() {
+    if (isPressed) return;
+    isPressed = true;
+    ScaleTo(pointerDownScale, pointerDownTime, pointerDownEase);
+}
+
+void ButtonPressAnimation::PointerUp() {
+    isPressed = false;
+    RectTransform* transform = TransformOf(panel);
+    if (!transform) return;
+    if (auto* tweens = GetWorld().GetSystem<TweenManager>()) tweens->KillAll(*transform, false);
+    ScaleTo(pointerUpScale, pointerUpTime, pointerUpEase);
+}
+
+void ButtonPressAnimation::ScaleTo(float scale, float seconds, Ease ease) {
+    RectTransform* transform = TransformOf(panel);
+    if (!transform) return;
+    const Vector3 end{scale, scale, scale};
+    auto* tweens = GetWorld().GetSystem<TweenManager>();
+    // A world that plays no tweens (a bare tool or test world) shows the end at once.
+    if (!tweens) {
+        transform->SetLocalScale(end);
+        return;
+    }
+    ObjectRef<RectTransform> target(transform);
+    tweens
+        ->To([target] { return target ? target->LocalScale() : Vector3{}; },
+             [target](Vector3 value) {
+                 if (target) target->SetLocalScale(value);
+             },
+             end, seconds)
+        .SetEase(ease)
+        .SetTarget(*transform);
+}
+
+void ButtonPressAnimation::OnCloned(const CloneMap& map) {
+    panel = map.Remap(panel);
+}
+
+} // namespace engine
