@@ -1,0 +1,165 @@
+#include "engine/ui/text.h"
+
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
+
+#include <cmath>
+#include <limits>
+
+namespace engine {
+
+namespace {
+
+// Rounding in the font's measurements must not turn a label that fits into one that does not.
+constexpr float fitTolerance = 0.01f;
+
+template <class T>
+void Assign(Graphic& graphic, T& field, T value) {
+    if (field == value) return;
+    field = std::move(value);
+    graphic.SetDirty();
+}
+
+bool Blank(const std::string& text) {
+    return text.find_first_not_of(" \t") == std::string::npos;
+}
+
+} // namespace
+
+Text::Text(std::string text, float fontSize) : text(std::move(text)), fontSize(fontSize) {}
+
+void Text::SetText(std::string value) {
+    Assign(*this, text, std::move(value));
+}
+void Text::SetFontSize(float value) {
+    if (value > 0) Assign(*this, fontSize, value);
+}
+void Text::SetBold(bool value) {
+    Assign(*this, bold, value);
+}
+void Text::SetAlignment(TextAnchor value) {
+    Assign(*this, alignment, value);
+}
+void Text::SetHorizontalOverflow(HorizontalWrapMode value) {
+    Assign(*this, horizontalOverflow, value);
+}
+void Text::SetVerticalOverflow(VerticalWrapMode value) {
+    Assign(*this, verticalOverflow, value);
+}
+void Text::SetLineSpacing(float value) {
+    if (value > 0) Assign(*this, lineSpacing, value);
+}
+void Text::SetSupportRichText(bool value) {
+    Assign(*this, supportRichText, value);
+}
+
+const std::vector<TextSpan>& Text::Spans() const {
+    if (spansValid && spansVersion == Version()) return spans;
+    const TextStyle base{fontSize, bold, std::nullopt};
+    if (supportRichText)
+        spans = ParseRichText(text, base);
+    else
+        spans = {TextSpan{text, base}};
+    spansVersion = Version();
+    spansValid = true;
+    return spans;
+}
+
+IFontMetrics* Text::FindMetrics() const {
+    const UiSystem* ui = UiSystem::Find(*this);
+    return ui ? ui->Metrics() : nullptr;
+}
+
+float Text::PixelsPerUnit() const {
+    const RectTransform* transform = GetRectTransform();
+    const Canvas* canvas = transform ? transform->GetCanvas() : nullptr;
+    if (!canvas) return 1;
+    const float pixels = canvas->ScaleFactor() * std::abs(transform->WorldScale().y);
+    return pixels > 0 ? pixels : 1;
+}
+
+float Text::WrapWidth() const {
+    const RectTransform* transform = GetRectTransform();
+    if (horizontalOverflow == HorizontalWrapMode::Overflow || !transform)
+        return std::numeric_limits<float>::infinity();
+    return transform->GetRect().width;
+}
+
+const TextLayout& Text::LayoutFor(CachedLayout& cache, IFontMetrics* metrics, float maxWidth) const {
+    static const TextLayout nothing;
+    if (!metrics) return nothing;
+    const float pixelsPerUnit = PixelsPerUnit();
+    if (cache.valid && cache.version == Version() && cache.maxWidth == maxWidth &&
+        cache.pixelsPerUnit == pixelsPerUnit && cache.metrics == metrics)
+        return cache.layout;
+    cache.layout = TextLayout(Spans(), *metrics, {maxWidth, lineSpacing, pixelsPerUnit});
+    cache.version = Version();
+    cache.maxWidth = maxWidth;
+    cache.pixelsPerUnit = pixelsPerUnit;
+    cache.metrics = metrics;
+    cache.valid = true;
+    return cache.layout;
+}
+
+float Text::PreferredWidth() const {
+    return LayoutFor(unwrapped, FindMetrics(), std::numeric_limits<float>::infinity()).Width();
+}
+
+float Text::PreferredHeight() const {
+    return Layout().Height();
+}
+
+const TextLayout& Text::Layout() const {
+    return LayoutFor(wrapped, FindMetrics(), WrapWidth());
+}
+
+bool Text::Fits() const {
+    const RectTransform* transform = GetRectTransform();
+    IFontMetrics* metrics = FindMetrics();
+    if (!transform || !metrics) return Blank(text);
+    const TextLayout& layout = LayoutFor(wrapped, metrics, WrapWidth());
+    const Rect rect = transform->GetRect();
+    return layout.Width() <= rect.width + fitTolerance && layout.Height() <= rect.height + fitTolerance;
+}
+
+void Text::Draw(DrawContext& context) const {
+    const RectTransform* transform = GetRectTransform();
+    if (!transform || !context.renderer) return;
+    const TextLayout& layout = LayoutFor(wrapped, context.renderer, WrapWidth());
+    const Rect rect = transform->GetRect();
+    const Vector2 origin = transform->WorldPosition();
+    const Vector2 scale = transform->WorldScale();
+    const float pixelsPerUnit = PixelsPerUnit();
+    const int column = static_cast<int>(alignment) % 3;
+    const int row = static_cast<int>(alignment) / 3;
+
+    float top = rect.Max().y;
+    if (row == 1) top -= (rect.height - layout.Height()) / 2;
+    if (row == 2) top = rect.y + layout.Height();
+
+    for (const TextLine& line : layout.Lines()) {
+        const float lineTop = top;
+        top -= line.height;
+        const bool inside = lineTop <= rect.Max().y + fitTolerance && top >= rect.y - fitTolerance;
+        if (verticalOverflow == VerticalWrapMode::Truncate && !inside) continue;
+        float left = rect.x;
+        if (column == 1) left += (rect.width - line.width) / 2;
+        if (column == 2) left += rect.width - line.width;
+        // Smaller runs sit on the line's bottom, so the words of one line share a baseline.
+        const float unspaced = line.height / lineSpacing;
+        for (const TextRun& run : line.runs) {
+            if (Blank(run.text)) continue;
+            Color color = run.style.color.value_or(GetColor());
+            if (GetMaterial()) color = color * GetMaterial()->GetColor();
+            color.a *= context.alpha;
+            if (color.a <= 0) continue;
+            const Vector2 local{left + run.x, lineTop - (unspaced - run.height)};
+            const Vector2 position = context.canvas.CanvasToWindow(origin + local.Scale(scale));
+            context.commands.push_back(
+                TextCommand{run.text, position, run.style.size * pixelsPerUnit, run.style.bold, color});
+        }
+    }
+}
+
+} // namespace engine
