@@ -1,0 +1,151 @@
+#include "engine/sdl/sdl_app.h"
+
+#include "engine/platform/device_overlay.h"
+#include "engine/services/log.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace engine {
+
+namespace {
+
+// The long side of a simulated phone's window in window units: it fits a laptop screen.
+constexpr float phoneWindowLongSide = 800;
+// The share of the usable desktop a new window may take.
+constexpr float largestShareOfDesktop = 0.9f;
+
+// A window with the device's shape: the desktop profile at its own size, a phone scaled down to fit.
+SDL_Point WindowSize(const DeviceProfile& device, const SDL_Rect* usable) {
+    float width = static_cast<float>(device.PixelWidth);
+    float height = static_cast<float>(device.PixelHeight);
+    if (device.FillsDisplay) {
+        const float scale = phoneWindowLongSide / std::max(width, height);
+        width *= scale;
+        height *= scale;
+    }
+    if (usable && usable->w > 0 && usable->h > 0) {
+        const float fit = std::min({1.0f, largestShareOfDesktop * static_cast<float>(usable->w) / width,
+                                    largestShareOfDesktop * static_cast<float>(usable->h) / height});
+        width *= fit;
+        height *= fit;
+    }
+    return {static_cast<int>(std::lround(width)), static_cast<int>(std::lround(height))};
+}
+
+} // namespace
+
+SdlLibraries SdlApp::StartLibraries(bool headless) {
+    // Hints are read when video starts, so they go first.
+    if (headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // Touches are read as fingers; a mouse copied as touches would press twice.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    return SdlLibraries();
+}
+
+SdlApp::SdlApp(World& world, SdlAppSetup appSetup)
+    : world(world), setup(std::move(appSetup)), libraries(StartLibraries(setup.Headless)),
+      screen(*setup.Device) {
+    OpenWindow();
+    renderer = std::make_unique<SdlRenderer>(*sdlRenderer, std::move(setup.Renderer));
+    // Composed text is only wanted while an input field has the focus.
+    SDL_StopTextInput();
+    UpdateScreen();
+    world.SetSystem<Screen>(&screen);
+    world.SetSystem<IRenderer>(renderer.get());
+    world.SetSystem<IFontMetrics>(renderer.get());
+    world.SetSystem<ITextInput>(&textInput);
+}
+
+SdlApp::~SdlApp() {
+    world.SetSystem<Screen>(nullptr);
+    world.SetSystem<IRenderer>(nullptr);
+    world.SetSystem<IFontMetrics>(nullptr);
+    world.SetSystem<ITextInput>(nullptr);
+}
+
+void SdlApp::OpenWindow() {
+    SDL_Point size{setup.Device->PixelWidth, setup.Device->PixelHeight};
+    Uint32 flags = 0;
+    if (!setup.Headless) {
+        SDL_Rect usable{};
+        const bool known = SDL_GetDisplayUsableBounds(0, &usable) == 0;
+        size = WindowSize(*setup.Device, known ? &usable : nullptr);
+        flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    }
+    window.reset(SDL_CreateWindow(setup.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                  size.y, flags));
+    if (!window) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    if (!setup.Headless) sdlRenderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED));
+    if (!sdlRenderer) sdlRenderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+    if (!sdlRenderer) throw std::runtime_error(std::string("cannot start a renderer: ") + SDL_GetError());
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(sdlRenderer.get(), &info);
+    Log::Info("[Screen] {} window {} x {} on {} ({})", setup.Device->Name, size.x, size.y,
+              SDL_GetCurrentVideoDriver(), info.name);
+}
+
+void SdlApp::UpdateScreen() {
+    int outputWidth = 0, outputHeight = 0, windowWidth = 0, windowHeight = 0;
+    SDL_GetRendererOutputSize(sdlRenderer.get(), &outputWidth, &outputHeight);
+    SDL_GetWindowSize(window.get(), &windowWidth, &windowHeight);
+    screen.SetSize(outputWidth, outputHeight);
+    const Vector2 output{static_cast<float>(outputWidth), static_cast<float>(outputHeight)};
+    translator.SetScale({output.x / static_cast<float>(std::max(windowWidth, 1)),
+                         output.y / static_cast<float>(std::max(windowHeight, 1))},
+                        output);
+
+    const int display = std::max(SDL_GetWindowDisplayIndex(window.get()), 0);
+    SDL_DisplayMode mode{};
+    float dpi = 0;
+    if (SDL_GetCurrentDisplayMode(display, &mode) != 0) mode = {};
+    if (SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) != 0) dpi = 0;
+    screen.SetDisplay({mode.w, mode.h, mode.refresh_rate}, dpi);
+    renderer->SetOverlay(BuildDeviceOverlay(screen));
+}
+
+bool SdlApp::PumpEvents() {
+    SDL_Event event;
+    Input& input = world.GetInput();
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT) quit = true;
+        if (event.type == SDL_WINDOWEVENT) {
+            switch (event.window.event) {
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+            case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+                UpdateScreen();
+                renderer->Redraw();
+                break;
+            case SDL_WINDOWEVENT_EXPOSED:
+                renderer->Redraw();
+                break;
+            default:
+                break;
+            }
+        }
+        translator.Translate(event, input);
+    }
+    return !quit;
+}
+
+bool SdlApp::RunFrame() {
+    if (!PumpEvents()) return false;
+    const int framesPerSecond = screen.FrameRateToRun();
+    if (setup.Headless) {
+        world.Step(1.0 / framesPerSecond);
+    } else {
+        world.RunFrame();
+        const double wait = pacer.SecondsToWait(world.Clock().MonotonicSeconds(), framesPerSecond);
+        SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+    }
+    ++framesRun;
+    return !quit;
+}
+
+void SdlApp::Run(int frames) {
+    for (int frame = 0; frames < 0 || frame < frames; ++frame)
+        if (!RunFrame()) break;
+}
+
+} // namespace engine

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/platform/frame_pacer.h"
+#include "engine/platform/screen.h"
+#include "engine/scene/world.h"
+#include "engine/sdl/sdl_event_translator.h"
+#include "engine/sdl/sdl_handles.h"
+#include "engine/sdl/sdl_libraries.h"
+#include "engine/sdl/sdl_renderer.h"
+#include "engine/sdl/sdl_text_input.h"
+
+#include <filesystem>
+#include <string>
+
+namespace engine {
+
+struct SdlAppSetup {
+    // SDL's offscreen driver and the software renderer, a surface of the device's own pixels, game time
+    // stepped by exactly one frame per loop and no sleeping: the world must run on a ManualClock.
+    bool Headless = false;
+    const DeviceProfile* Device = &DeviceProfile::Desktop();
+    std::string Title = "Dictation";
+    SdlRendererSetup Renderer;
+};
+
+// The program's window (or offscreen surface), its renderer and its event loop. While it lives the world
+// finds the Screen, the IRenderer (and IFontMetrics) and the ITextInput as systems.
+class SdlApp {
+  public:
+    // Throws std::runtime_error when SDL, the window or the renderer cannot start.
+    SdlApp(World& world, SdlAppSetup setup);
+    ~SdlApp();
+    SdlApp(const SdlApp&) = delete;
+    SdlApp& operator=(const SdlApp&) = delete;
+
+    Screen& GetScreen() { return screen; }
+    SdlRenderer& Renderer() { return *renderer; }
+    ITextInput& TextInput() { return textInput; }
+    SDL_Window& Window() { return *window; }
+
+    // Hands the waiting events to the world's input; false once the window has been closed.
+    bool PumpEvents();
+    // Events, one world frame, then the wait for the next frame at the screen's frame rate.
+    bool RunFrame();
+    // Frames until the window closes or `frames` have run (when not negative).
+    void Run(int frames = -1);
+    void RequestQuit() { quit = true; }
+    bool QuitRequested() const { return quit; }
+    long FramesRun() const { return framesRun; }
+
+    bool SaveScreenshot(const std::filesystem::path& file) { return renderer->SaveScreenshot(file); }
+
+  private:
+    static SdlLibraries StartLibraries(bool headless);
+    void OpenWindow();
+    void UpdateScreen();
+
+    World& world;
+    SdlAppSetup setup;
+    SdlLibraries libraries;
+    Screen screen;
+    WindowHandle window;
+    RendererHandle sdlRenderer;
+    std::unique_ptr<SdlRenderer> renderer;
+    SdlTextInput textInput;
+    SdlEventTranslator translator;
+    FramePacer pacer;
+    bool quit = false;
+    long framesRun = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/render/renderer.h"
+#include "engine/sdl/clip_stack.h"
+#include "engine/sdl/font_files.h"
+#include "engine/sdl/sprite_cache.h"
+#include "engine/sdl/text_cache.h"
+
+#include <filesystem>
+#include <vector>
+
+namespace engine {
+
+struct SdlRendererSetup {
+    FontFiles Fonts = FontFiles::Locate();
+    std::filesystem::path SpriteFolder = std::filesystem::path(DICTATION_ASSETS_DIR) / "sprites";
+    size_t TextTextures = 512;
+    size_t TextWidths = 4096;
+};
+
+// Draws the UI's draw lists with an SDL_Renderer, in the renderer's output pixels: filled rectangles,
+// nine-sliced sprites, text (rendered once in white and tinted), triangles and nested clips, then whatever
+// the device overlay holds (a simulated phone's notch and corners) on top.
+class SdlRenderer final : public IRenderer {
+  public:
+    struct Counters {
+        long FramesDrawn = 0;
+        long TextTexturesMade = 0;
+        long TextMeasured = 0;
+        long SpritesLoaded = 0;
+    };
+
+    // The SDL_Renderer must outlive this object.
+    explicit SdlRenderer(SDL_Renderer& renderer, SdlRendererSetup setup = {});
+
+    float MeasureWidth(std::string_view text, float sizePixels, bool bold) override;
+    float LineHeight(float sizePixels) override;
+    std::optional<Vector2> SpriteSize(std::string_view sprite) override;
+    Vector2 OutputSize() const override;
+    // Draws the list and presents it.
+    void Draw(const DrawList& list) override;
+
+    // Draws the last list again, for a window whose picture was lost (uncovered, restored).
+    void Redraw();
+    // Writes the last list's picture as a PNG; false (logged) when it cannot.
+    bool SaveScreenshot(const std::filesystem::path& file);
+    // Drawn over every list until replaced.
+    void SetOverlay(std::vector<DrawCommand> commands);
+
+    Counters Count() const;
+
+  private:
+    void Paint(const DrawList& list);
+    void PaintCommand(const DrawCommand& command);
+    void FillRect(const FillRectCommand& command);
+    void DrawSprite(const SpriteCommand& command);
+    void DrawText(const TextCommand& command);
+    void DrawTriangles(const TrianglesCommand& command);
+    void ApplyClip();
+
+    SDL_Renderer& renderer;
+    SpriteCache sprites;
+    TextCache texts;
+    ClipStack clips;
+    bool clippedAway = false;
+    std::vector<DrawCommand> overlay;
+    DrawList lastList;
+    std::vector<SDL_Vertex> vertexBuffer;
+    long framesDrawn = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,68 @@
+#include "engine/sdl/text_cache.h"
+
+#include "engine/services/log.h"
+
+#include <functional>
+
+namespace engine {
+
+namespace {
+
+// DejaVu Sans's line gap, for layout to go on when the face is missing.
+constexpr float fallbackLineHeight = 1.17f;
+constexpr float fallbackAdvance = 0.6f;
+
+} // namespace
+
+size_t TextCache::KeyHash::operator()(const Key& key) const {
+    return std::hash<std::string>{}(key.Text) ^ (static_cast<size_t>(key.Size) * 2654435761u + key.Bold);
+}
+
+TextCache::TextCache(SDL_Renderer& renderer, FontFiles files, size_t textureCapacity, size_t widthCapacity)
+    : renderer(renderer), fonts(std::move(files)), textures(textureCapacity), widths(widthCapacity) {}
+
+const TextTexture* TextCache::Texture(std::string_view text, float sizePixels, bool bold) {
+    if (text.empty()) return nullptr;
+    Key key{std::string(text), FontSet::PixelSize(sizePixels), bold};
+    if (TextTexture* cached = textures.Find(key)) return cached->Texture ? cached : nullptr;
+    TextTexture made;
+    if (TTF_Font* font = fonts.Get(key.Size, bold)) {
+        // White, so one texture serves every colour through its colour and alpha modulation.
+        SurfaceHandle surface(TTF_RenderUTF8_Blended(font, key.Text.c_str(), SDL_Color{255, 255, 255, 255}));
+        if (surface) {
+            made.Texture.reset(SDL_CreateTextureFromSurface(&renderer, surface.get()));
+            made.Width = surface->w;
+            made.Height = surface->h;
+        }
+        if (made.Texture) {
+            SDL_SetTextureBlendMode(made.Texture.get(), SDL_BLENDMODE_BLEND);
+            ++counters.TexturesMade;
+        } else {
+            Log::Warning("[Fonts] cannot draw text \"{}\": {}", key.Text, TTF_GetError());
+        }
+    }
+    // A failure is remembered too, so a text that cannot be drawn is not retried every frame.
+    const TextTexture& stored = textures.Insert(key, std::move(made));
+    return stored.Texture ? &stored : nullptr;
+}
+
+float TextCache::Width(std::string_view text, float sizePixels, bool bold) {
+    if (text.empty()) return 0;
+    Key key{std::string(text), FontSet::PixelSize(sizePixels), bold};
+    if (const float* cached = widths.Find(key)) return *cached;
+    float width = fallbackAdvance * static_cast<float>(key.Size * text.size());
+    int measured = 0;
+    if (TTF_Font* font = fonts.Get(key.Size, bold);
+        font && TTF_SizeUTF8(font, key.Text.c_str(), &measured, nullptr) == 0)
+        width = static_cast<float>(measured);
+    ++counters.Measured;
+    return widths.Insert(key, width);
+}
+
+float TextCache::LineHeight(float sizePixels) {
+    const int size = FontSet::PixelSize(sizePixels);
+    if (TTF_Font* font = fonts.Get(size, false)) return static_cast<float>(TTF_FontLineSkip(font));
+    return fallbackLineHeight * static_cast<float>(size);
+}
+
+} // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/sdl/font_set.h"
+#include "engine/sdl/lru_cache.h"
+#include "engine/sdl/sdl_handles.h"
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// A run of text drawn in white once, to be tinted at every draw.
+struct TextTexture {
+    TextureHandle Texture;
+    int Width = 0;
+    int Height = 0;
+};
+
+// Text textures and widths by (text, size, weight), each bounded by dropping the least recently used, so a
+// page that keeps its labels never renders or measures them again.
+class TextCache {
+  public:
+    struct Counters {
+        long TexturesMade = 0;
+        long Measured = 0;
+    };
+
+    TextCache(SDL_Renderer& renderer, FontFiles files, size_t textureCapacity, size_t widthCapacity);
+
+    // nullptr for empty text or when no font can draw it.
+    const TextTexture* Texture(std::string_view text, float sizePixels, bool bold);
+    float Width(std::string_view text, float sizePixels, bool bold);
+    float LineHeight(float sizePixels);
+    const Counters& Count() const { return counters; }
+
+  private:
+    struct Key {
+        std::string Text;
+        int Size;
+        bool Bold;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& key) const;
+    };
+
+    SDL_Renderer& renderer;
+    FontSet fonts;
+    LruCache<Key, TextTexture, KeyHash> textures;
+    LruCache<Key, float, KeyHash> widths;
+    Counters counters;
+};
+
+} // namespace engine

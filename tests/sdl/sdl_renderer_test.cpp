@@ -1,0 +1,252 @@
+#include "engine/services/log.h"
+#include "surface_renderer.h"
+
+#include <gtest/gtest.h>
+
+using engine::Color;
+using engine::DrawList;
+using engine::FillRectCommand;
+using engine::PixelRect;
+using Pixel = Picture::Pixel;
+
+namespace {
+
+constexpr Color navy{0, 0, 0.5f, 1};
+constexpr Color red{1, 0, 0, 1};
+constexpr Pixel navyPixel{0, 0, 128, 255};
+constexpr Pixel redPixel{255, 0, 0, 255};
+
+DrawList ListOf(std::vector<engine::DrawCommand> commands, Color clear = navy) {
+    return {clear, std::move(commands)};
+}
+
+} // namespace
+
+using SdlRendererTest = SurfaceRendererTest;
+
+TEST_F(SdlRendererTest, FilledRectCoversExactlyItsPixelsInItsColour) {
+    renderer->Draw(ListOf({FillRectCommand{{10, 20, 30, 40}, red}}));
+    const Picture shot = Shot();
+    ASSERT_EQ(shot.Width(), Width);
+    ASSERT_EQ(shot.Height(), Height);
+    struct Case {
+        int x, y;
+        Pixel expected;
+    };
+    for (auto [x, y, expected] : std::vector<Case>{{10, 20, redPixel},
+                                                   {39, 59, redPixel},
+                                                   {25, 40, redPixel},
+                                                   {9, 20, navyPixel},
+                                                   {40, 40, navyPixel},
+                                                   {25, 19, navyPixel},
+                                                   {25, 60, navyPixel},
+                                                   {150, 100, navyPixel}})
+        EXPECT_EQ(shot.At(x, y), expected) << x << ", " << y;
+    EXPECT_EQ(shot.CountDifferent(0, 0, Width, Height, navyPixel), 30 * 40);
+}
+
+TEST_F(SdlRendererTest, TranslucentFillBlendsOverWhatIsBelow) {
+    renderer->Draw(ListOf({FillRectCommand{{0, 0, 50, 50}, {1, 1, 1, 0.5f}}}, {0, 0, 0, 1}));
+    const Pixel blended = Shot().At(10, 10);
+    EXPECT_NEAR(blended.r, 128, 2);
+    EXPECT_EQ(blended.a, 255);
+}
+
+TEST_F(SdlRendererTest, NineSliceKeepsCornersAtBorderScaleAndStretchesTheRest) {
+    // 30 x 30: 10-pixel red corners, green edges, blue middle.
+    MakeSprite("panel", 30, 30, [](int x, int y) {
+        const bool sideX = x < 10 || x >= 20;
+        const bool sideY = y < 10 || y >= 20;
+        if (sideX && sideY) return SDL_Color{255, 0, 0, 255};
+        if (sideX || sideY) return SDL_Color{0, 255, 0, 255};
+        return SDL_Color{0, 0, 255, 255};
+    });
+    ASSERT_EQ(renderer->SpriteSize("panel"), (engine::Vector2{30, 30}));
+    engine::SpriteCommand panel{"panel", {20, 30, 160, 100}, Color{}, {10, 10, 10, 10}, 2};
+    renderer->Draw(ListOf({panel}));
+    const Picture shot = Shot();
+    constexpr Pixel green{0, 255, 0, 255};
+    constexpr Pixel blue{0, 0, 255, 255};
+    struct Case {
+        int x, y;
+        Pixel expected;
+    };
+    // Corners are 20 x 20 on screen (10 sprite pixels at scale 2), wherever the panel stretches.
+    for (auto [x, y, expected] : std::vector<Case>{{22, 32, redPixel},
+                                                   {38, 48, redPixel},
+                                                   {178, 32, redPixel},
+                                                   {178, 128, redPixel},
+                                                   {22, 128, redPixel},
+                                                   {45, 32, green},
+                                                   {100, 40, green},
+                                                   {22, 55, green},
+                                                   {170, 80, green},
+                                                   {45, 55, blue},
+                                                   {100, 80, blue},
+                                                   {19, 80, navyPixel}})
+        EXPECT_EQ(shot.At(x, y), expected) << x << ", " << y;
+}
+
+TEST_F(SdlRendererTest, NineSliceTooSmallForItsBordersShrinksThemEvenly) {
+    MakeSprite("panel", 30, 30, [](int x, int y) {
+        return (x < 10 || x >= 20) && (y < 10 || y >= 20) ? SDL_Color{255, 0, 0, 255}
+                                                          : SDL_Color{0, 255, 0, 255};
+    });
+    renderer->Draw(ListOf({engine::SpriteCommand{"panel", {0, 0, 20, 20}, Color{}, {10, 10, 10, 10}, 2}}));
+    const Picture shot = Shot();
+    // Four corners of 10 x 10 fill the 20 x 20 panel; nothing of the edges is left.
+    EXPECT_EQ(shot.CountDifferent(0, 0, 20, 20, redPixel), 0);
+    EXPECT_EQ(shot.At(20, 5), navyPixel);
+}
+
+TEST_F(SdlRendererTest, SpriteIsTintedByItsColour) {
+    MakeSprite("dot", 4, 4, [](int, int) { return SDL_Color{255, 255, 255, 255}; });
+    renderer->Draw(ListOf({engine::SpriteCommand{"dot", {0, 0, 40, 40}, Color{0, 1, 0, 1}, {}, 1}}));
+    EXPECT_EQ(Shot().At(20, 20), (Pixel{0, 255, 0, 255}));
+}
+
+TEST_F(SdlRendererTest, MissingOrPathLikeSpriteIsAbsentAndLogged) {
+    engine::LogCapture log;
+    EXPECT_FALSE(renderer->SpriteSize("nothing-here").has_value());
+    EXPECT_TRUE(log.Contains("nothing-here"));
+    MakeSprite("inside", 2, 2, [](int, int) { return SDL_Color{255, 255, 255, 255}; });
+    EXPECT_FALSE(renderer->SpriteSize("../inside").has_value());
+    EXPECT_FALSE(renderer->SpriteSize("sub/inside").has_value());
+    // Drawing it is harmless and draws nothing.
+    renderer->Draw(ListOf({engine::SpriteCommand{"nothing-here", {0, 0, 40, 40}, Color{}, {}, 1}}));
+    EXPECT_EQ(Shot().CountDifferent(0, 0, Width, Height, navyPixel), 0);
+    EXPECT_EQ(renderer->Count().SpritesLoaded, 0);
+}
+
+TEST_F(SdlRendererTest, SpriteIsReadFromDiskOnce) {
+    MakeSprite("dot", 4, 4, [](int, int) { return SDL_Color{255, 255, 255, 255}; });
+    for (int frame = 0; frame < 3; ++frame)
+        renderer->Draw(ListOf({engine::SpriteCommand{"dot", {0, 0, 8, 8}, Color{}, {}, 1}}));
+    EXPECT_EQ(renderer->Count().SpritesLoaded, 1);
+}
+
+TEST_F(SdlRendererTest, TextDrawsGlyphsInItsColourFromOneCachedTexture) {
+    const engine::TextCommand hello{"Hello, мир", {10, 10}, 24, false, red};
+    renderer->Draw(ListOf({hello}, {0, 0, 0, 1}));
+    const float width = renderer->MeasureWidth(hello.text, 24, false);
+    const float lineHeight = renderer->LineHeight(24);
+    ASSERT_GT(width, 60);
+    ASSERT_GT(lineHeight, 24);
+    const Picture shot = Shot();
+    const Pixel black{0, 0, 0, 255};
+    const int inked =
+        shot.CountDifferent(10, 10, static_cast<int>(width), static_cast<int>(lineHeight), black);
+    EXPECT_GT(inked, 100);
+    // Nothing outside the measured box.
+    EXPECT_EQ(shot.CountDifferent(0, 0, Width, Height, black), inked);
+    // The ink is red only: the white texture is tinted.
+    for (int y = 10; y < 10 + static_cast<int>(lineHeight); ++y)
+        for (int x = 10; x < 10 + static_cast<int>(width); ++x)
+            ASSERT_EQ(shot.At(x, y).g, 0) << x << ", " << y;
+    EXPECT_EQ(renderer->Count().TextTexturesMade, 1);
+
+    // The same text again, even in another colour and place, makes no new texture.
+    engine::TextCommand moved = hello;
+    moved.color = Color{0, 1, 0, 1};
+    moved.position = {20, 60};
+    renderer->Draw(ListOf({hello, moved}));
+    EXPECT_EQ(renderer->Count().TextTexturesMade, 1);
+    // Another size or weight is another texture.
+    engine::TextCommand bold = hello;
+    bold.bold = true;
+    renderer->Draw(ListOf({bold}));
+    EXPECT_EQ(renderer->Count().TextTexturesMade, 2);
+}
+
+TEST_F(SdlRendererTest, BoldTextIsWiderThanRegular) {
+    EXPECT_GT(renderer->MeasureWidth("Dictation", 20, true), renderer->MeasureWidth("Dictation", 20, false));
+    EXPECT_EQ(renderer->MeasureWidth("", 20, false), 0);
+}
+
+TEST_F(SdlRendererTest, MeasuringTheSameTextTwiceAsksTheFontOnce) {
+    const float first = renderer->MeasureWidth("Settings", 18, false);
+    EXPECT_EQ(renderer->MeasureWidth("Settings", 18, false), first);
+    EXPECT_EQ(renderer->Count().TextMeasured, 1);
+    renderer->MeasureWidth("Settings", 19, false);
+    EXPECT_EQ(renderer->Count().TextMeasured, 2);
+}
+
+TEST_F(SdlRendererTest, TextCacheDropsTheLeastRecentlyUsedBeyondItsBound) {
+    engine::SdlRendererSetup small;
+    small.TextTextures = 2;
+    Open(std::move(small));
+    const auto text = [](std::string value) {
+        return engine::TextCommand{std::move(value), {0, 0}, 16, false, Color{}};
+    };
+    renderer->Draw(ListOf({text("one"), text("two")}));
+    renderer->Draw(ListOf({text("one")}));   // "two" is now the oldest
+    renderer->Draw(ListOf({text("three")})); // and is dropped
+    EXPECT_EQ(renderer->Count().TextTexturesMade, 3);
+    renderer->Draw(ListOf({text("one")}));
+    EXPECT_EQ(renderer->Count().TextTexturesMade, 3);
+    renderer->Draw(ListOf({text("two")}));
+    EXPECT_EQ(renderer->Count().TextTexturesMade, 4);
+}
+
+TEST_F(SdlRendererTest, ClipCutsDrawingAndNestedClipsIntersect) {
+    const FillRectCommand everything{{0, 0, Width, Height}, red};
+    renderer->Draw(
+        ListOf({engine::PushClipCommand{{0, 0, 100, 100}}, engine::PushClipCommand{{50, 40, 200, 200}},
+                everything, engine::PopClipCommand{}, FillRectCommand{{0, 0, 20, 20}, Color{0, 1, 0, 1}},
+                engine::PopClipCommand{}, FillRectCommand{{180, 140, 20, 20}, Color{1, 1, 1, 1}}}));
+    const Picture shot = Shot();
+    EXPECT_EQ(shot.CountDifferent(50, 40, 50, 60, redPixel), 0);
+    EXPECT_EQ(shot.At(49, 60), navyPixel);
+    EXPECT_EQ(shot.At(100, 60), navyPixel);
+    EXPECT_EQ(shot.At(60, 100), navyPixel);
+    // After the inner pop only the outer clip holds; after both, nothing clips.
+    EXPECT_EQ(shot.At(10, 10), (Pixel{0, 255, 0, 255}));
+    EXPECT_EQ(shot.At(190, 150), (Pixel{255, 255, 255, 255}));
+}
+
+TEST_F(SdlRendererTest, DisjointClipsHideEverythingAndAnUnbalancedListDoesNotLeak) {
+    renderer->Draw(
+        ListOf({engine::PushClipCommand{{0, 0, 40, 40}}, engine::PushClipCommand{{100, 100, 40, 40}},
+                FillRectCommand{{0, 0, Width, Height}, red}}));
+    EXPECT_EQ(Shot().CountDifferent(0, 0, Width, Height, navyPixel), 0);
+    // The next frame starts unclipped although the last one never popped.
+    renderer->Draw(ListOf({FillRectCommand{{150, 150, 10, 10}, red}, engine::PopClipCommand{}}));
+    EXPECT_EQ(Shot().At(155, 155), redPixel);
+}
+
+TEST_F(SdlRendererTest, TrianglesFillTheirAreaWithVertexColours) {
+    engine::TrianglesCommand square;
+    for (auto [x, y] : std::vector<std::pair<float, float>>{{20, 20}, {120, 20}, {120, 120}, {20, 120}})
+        square.vertices.push_back({{x, y}, red});
+    square.indices = {0, 1, 2, 0, 2, 3};
+    renderer->Draw(ListOf({square}));
+    const Picture shot = Shot();
+    EXPECT_EQ(shot.CountDifferent(22, 22, 96, 96, redPixel), 0);
+    EXPECT_EQ(shot.At(125, 70), navyPixel);
+    EXPECT_EQ(shot.At(70, 15), navyPixel);
+}
+
+TEST_F(SdlRendererTest, OverlayIsDrawnOverEveryList) {
+    renderer->SetOverlay({FillRectCommand{{0, 0, 10, 10}, Color{0, 0, 0, 1}}});
+    renderer->Draw(ListOf({FillRectCommand{{0, 0, Width, Height}, red}}));
+    const Picture shot = Shot();
+    EXPECT_EQ(shot.At(5, 5), (Pixel{0, 0, 0, 255}));
+    EXPECT_EQ(shot.At(15, 5), redPixel);
+}
+
+TEST_F(SdlRendererTest, ScreenshotShowsTheLastDrawnListAndCountsOnlyDraws) {
+    renderer->Draw(ListOf({FillRectCommand{{0, 0, 10, 10}, red}}));
+    renderer->Draw(ListOf({FillRectCommand{{100, 100, 10, 10}, red}}));
+    const Picture shot = Shot();
+    EXPECT_EQ(shot.At(5, 5), navyPixel);
+    EXPECT_EQ(shot.At(105, 105), redPixel);
+    EXPECT_EQ(renderer->Count().FramesDrawn, 2);
+    EXPECT_EQ(renderer->OutputSize(), (engine::Vector2{Width, Height}));
+}
+
+TEST_F(SdlRendererTest, ScreenshotIntoAMissingFolderFailsWithALogLine) {
+    engine::LogCapture log;
+    renderer->Draw(ListOf({}));
+    EXPECT_FALSE(renderer->SaveScreenshot(shots.Path() / "no" / "such" / "shot.png"));
+    EXPECT_TRUE(log.Contains("[Screenshot] cannot write"));
+}
