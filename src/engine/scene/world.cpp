@@ -48,6 +48,7 @@ World::World(std::unique_ptr<IClock> clock)
     : previous(current), clock(std::move(clock)), lastClockReading(this->clock->MonotonicSeconds()),
       routines(time) {
     current = this;
+    SetSystem<TweenManager>(&tweens);
 }
 
 World::~World() {
@@ -78,6 +79,7 @@ void World::RunFrame() {
     RunStarts();
     RunUpdates();
     routines.Resume();
+    tweens.Update();
     RunHooks(FramePhase::Tweens);
     FreeGraveyard();
     // A screen opened by a screen's own start-up is opened in the same frame, within reason.

@@ -5,6 +5,7 @@
 #include "engine/scene/scene.h"
 #include "engine/time/clock.h"
 #include "engine/time/game_time.h"
+#include "engine/tween/tween_manager.h"
 
 #include <functional>
 #include <memory>
@@ -32,7 +33,7 @@ using ScreenBuilder = std::function<void(Scene&)>;
 //   3. Start of every component that has not started yet and is active and enabled;
 //   4. Update of every active, enabled, started component, in tree order;
 //   5. routines whose wait is over, and repeating calls that are due;
-//   6. Tweens hooks;
+//   6. tweens move on, then Tweens hooks;
 //   7. objects destroyed during the frame are freed;
 //   8. a screen asked for during the frame is opened;
 //   9. Render hooks;
@@ -53,6 +54,7 @@ class World {
     const IClock& Clock() const { return *clock; }
     RoutineScheduler& Routines() { return routines; }
     Input& GetInput() { return input; }
+    TweenManager& Tweens() { return tweens; }
 
     // Systems that live beside the tree (the UI, the audio, the screen), one per kind, found by kind.
     // The world does not own them; whoever registers one removes it (nullptr) before it goes.
@@ -157,6 +159,7 @@ class World {
     double lastClockReading = 0;
     GameTime time;
     RoutineScheduler routines;
+    TweenManager tweens{time};
     Input input;
     struct FrameHook {
         int id;
