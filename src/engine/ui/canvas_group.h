@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/ui/ui_parts.h"
 
 namespace engine {
 
@@ -21,6 +22,7 @@ class CanvasGroup final : public Cloneable<CanvasGroup> {
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;
+    UiPartToken partToken;
 };
 
 } // namespace engine

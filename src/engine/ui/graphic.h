@@ -5,6 +5,7 @@
 #include "engine/ui/draw_context.h"
 #include "engine/ui/material.h"
 #include "engine/ui/rect.h"
+#include "engine/ui/ui_parts.h"
 
 #include <memory>
 
@@ -53,6 +54,7 @@ class Graphic : public Component {
     std::shared_ptr<Material> material;
     bool raycastTarget = true;
     unsigned long version = 0;
+    UiPartToken partToken;
 };
 
 } // namespace engine

@@ -65,8 +65,7 @@ void Image::SetFillMethod(FillMethod value) {
 }
 
 void Image::Draw(DrawContext& context) const {
-    const RectTransform* transform = GetRectTransform();
-    if (!transform) return;
+    const RectTransform* transform = &context.transform;
     Rect rect = transform->WorldRect();
     const Color color = ContextColor(context);
     if (rect.width <= 0 || rect.height <= 0 || color.a <= 0 || fillAmount <= 0) return;

@@ -4,6 +4,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/scene/component.h"
 #include "engine/ui/rect.h"
+#include "engine/ui/ui_parts.h"
 
 #include <optional>
 
@@ -101,6 +102,7 @@ class RectTransform final : public Cloneable<RectTransform> {
     float localZ = 0;
     Vector3 localScale{1, 1, 1};
 
+    UiPartToken partToken;
     mutable Layout layout;
     mutable unsigned long cachedVersion = 0;
     mutable const GameObject* cachedParentObject = nullptr;

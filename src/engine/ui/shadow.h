@@ -4,6 +4,7 @@
 #include "engine/math/vector2.h"
 #include "engine/render/draw_list.h"
 #include "engine/scene/component.h"
+#include "engine/ui/ui_parts.h"
 
 #include <span>
 #include <vector>
@@ -38,6 +39,7 @@ class Shadow final : public Cloneable<Shadow> {
     Vector2 effectDistance{1, -1};
     Color effectColor{0, 0, 0, 0.5f};
     bool useGraphicAlpha = true;
+    UiPartToken partToken;
 };
 
 } // namespace engine

@@ -71,25 +71,27 @@ IFontMetrics* Text::FindMetrics() const {
     return ui ? ui->Metrics() : nullptr;
 }
 
-float Text::PixelsPerUnit() const {
-    const RectTransform* transform = GetRectTransform();
-    const Canvas* canvas = transform ? transform->GetCanvas() : nullptr;
-    if (!canvas) return 1;
+float Text::PixelsPerUnit(const RectTransform* transform, const Canvas* canvas) {
+    if (!transform || !canvas) return 1;
     const float pixels = canvas->ScaleFactor() * std::abs(transform->WorldScale().y);
     return pixels > 0 ? pixels : 1;
 }
 
-float Text::WrapWidth() const {
+float Text::PixelsPerUnit() const {
     const RectTransform* transform = GetRectTransform();
+    return PixelsPerUnit(transform, transform ? transform->GetCanvas() : nullptr);
+}
+
+float Text::WrapWidth(const RectTransform* transform) const {
     if (horizontalOverflow == HorizontalWrapMode::Overflow || !transform)
         return std::numeric_limits<float>::infinity();
     return transform->GetRect().width;
 }
 
-const TextLayout& Text::LayoutFor(CachedLayout& cache, IFontMetrics* metrics, float maxWidth) const {
+const TextLayout& Text::LayoutFor(CachedLayout& cache, IFontMetrics* metrics, float maxWidth,
+                                  float pixelsPerUnit) const {
     static const TextLayout nothing;
     if (!metrics) return nothing;
-    const float pixelsPerUnit = PixelsPerUnit();
     if (cache.valid && cache.version == Version() && cache.maxWidth == maxWidth &&
         cache.pixelsPerUnit == pixelsPerUnit && cache.metrics == metrics)
         return cache.layout;
@@ -103,7 +105,8 @@ const TextLayout& Text::LayoutFor(CachedLayout& cache, IFontMetrics* metrics, fl
 }
 
 float Text::PreferredWidth() const {
-    return LayoutFor(unwrapped, FindMetrics(), std::numeric_limits<float>::infinity()).Width();
+    return LayoutFor(unwrapped, FindMetrics(), std::numeric_limits<float>::infinity(), PixelsPerUnit())
+        .Width();
 }
 
 float Text::PreferredHeight() const {
@@ -111,26 +114,26 @@ float Text::PreferredHeight() const {
 }
 
 const TextLayout& Text::Layout() const {
-    return LayoutFor(wrapped, FindMetrics(), WrapWidth());
+    return LayoutFor(wrapped, FindMetrics(), WrapWidth(GetRectTransform()), PixelsPerUnit());
 }
 
 bool Text::Fits() const {
     const RectTransform* transform = GetRectTransform();
     IFontMetrics* metrics = FindMetrics();
     if (!transform || !metrics) return Blank(text);
-    const TextLayout& layout = LayoutFor(wrapped, metrics, WrapWidth());
+    const TextLayout& layout = LayoutFor(wrapped, metrics, WrapWidth(transform), PixelsPerUnit());
     const Rect rect = transform->GetRect();
     return layout.Width() <= rect.width + fitTolerance && layout.Height() <= rect.height + fitTolerance;
 }
 
 void Text::Draw(DrawContext& context) const {
-    const RectTransform* transform = GetRectTransform();
-    if (!transform || !context.renderer) return;
-    const TextLayout& layout = LayoutFor(wrapped, context.renderer, WrapWidth());
-    const Rect rect = transform->GetRect();
-    const Vector2 origin = transform->WorldPosition();
-    const Vector2 scale = transform->WorldScale();
-    const float pixelsPerUnit = PixelsPerUnit();
+    if (!context.renderer) return;
+    const RectTransform& transform = context.transform;
+    const float pixelsPerUnit = PixelsPerUnit(&transform, &context.canvas);
+    const TextLayout& layout = LayoutFor(wrapped, context.renderer, WrapWidth(&transform), pixelsPerUnit);
+    const Rect rect = transform.GetRect();
+    const Vector2 origin = transform.WorldPosition();
+    const Vector2 scale = transform.WorldScale();
     const int column = static_cast<int>(alignment) % 3;
     const int row = static_cast<int>(alignment) / 3;
 

@@ -9,6 +9,9 @@
 
 namespace engine {
 
+class Canvas;
+class RectTransform;
+
 enum class TextAnchor {
     UpperLeft,
     UpperCenter,
@@ -73,10 +76,13 @@ class Text final : public Cloneable<Text, Graphic> {
     };
 
     const std::vector<TextSpan>& Spans() const;
-    const TextLayout& LayoutFor(CachedLayout& cache, IFontMetrics* metrics, float maxWidth) const;
+    const TextLayout& LayoutFor(CachedLayout& cache, IFontMetrics* metrics, float maxWidth,
+                                float pixelsPerUnit) const;
     IFontMetrics* FindMetrics() const;
+    // Window pixels per unit of this label: text is measured at the size it is drawn.
+    static float PixelsPerUnit(const RectTransform* transform, const Canvas* canvas);
     float PixelsPerUnit() const;
-    float WrapWidth() const;
+    float WrapWidth(const RectTransform* transform) const;
 
     std::string text;
     float fontSize = 14;

@@ -21,9 +21,9 @@ void UILineRenderer::SetLineThickness(float value) {
 }
 
 void UILineRenderer::Draw(DrawContext& context) const {
-    const RectTransform* transform = GetRectTransform();
+    const RectTransform* transform = &context.transform;
     const Color color = ContextColor(context);
-    if (!transform || points.size() < 2 || color.a <= 0) return;
+    if (points.size() < 2 || color.a <= 0) return;
     const Vector2 corner = transform->GetRect().Min();
     const Vector2 origin = transform->WorldPosition();
     const Vector2 scale = transform->WorldScale();

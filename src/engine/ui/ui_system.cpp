@@ -30,36 +30,39 @@ void CollectCanvases(const GameObject& object, std::vector<Canvas*>& found) {
     for (const auto& child : object.Children()) CollectCanvases(*child, found);
 }
 
+bool Live(const Component* component) {
+    return component && component->Enabled() && !component->IsDestroyed();
+}
+
 class TreePainter {
   public:
-    TreePainter(std::vector<DrawCommand>& out, const Canvas& canvas, IRenderer* renderer)
-        : out(out), canvas(canvas), renderer(renderer) {}
+    TreePainter(std::vector<DrawCommand>& out, const Canvas& canvas, IRenderer* renderer, UiPartsCache& cache)
+        : out(out), canvas(canvas), renderer(renderer), cache(cache) {}
 
     void Paint(const GameObject& object, float alpha) {
         if (!object.ActiveInHierarchy()) return;
-        if (auto* group = EnabledComponent<CanvasGroup>(object)) alpha *= group->Alpha();
+        const UiParts& parts = cache.Of(object);
+        if (Live(parts.group)) alpha *= parts.group->Alpha();
         // A fully faded subtree draws nothing; it is still there for the pointer.
         if (alpha <= 0) return;
-        const RectTransform* transform = object.GetComponent<RectTransform>();
-        const bool clips = transform && EnabledComponent<RectMask>(object);
+        const RectTransform* transform =
+            parts.transform && !parts.transform->IsDestroyed() ? parts.transform : nullptr;
+        const bool clips = transform && Live(parts.mask);
         if (clips) out.push_back(PushClipCommand{canvas.CanvasToWindow(transform->WorldRect())});
-        if (transform) PaintGraphics(object, *transform, alpha);
+        if (transform) PaintGraphics(parts, *transform, alpha);
         for (const auto& child : object.Children()) Paint(*child, alpha);
         if (clips) out.push_back(PopClipCommand{});
     }
 
   private:
-    void PaintGraphics(const GameObject& object, const RectTransform& transform, float alpha) {
-        for (const auto& component : object.Components()) {
-            const auto* graphic = dynamic_cast<const Graphic*>(component.get());
-            if (!graphic || graphic->IsDestroyed() || !graphic->Enabled()) continue;
+    void PaintGraphics(const UiParts& parts, const RectTransform& transform, float alpha) {
+        for (const Graphic* graphic : parts.graphics) {
+            if (!Live(graphic)) continue;
             scratch.clear();
-            DrawContext context{scratch, canvas, renderer, alpha};
+            DrawContext context{scratch, canvas, transform, renderer, alpha};
             graphic->Draw(context);
-            for (const auto& other : object.Components())
-                if (auto* shadow = dynamic_cast<const Shadow*>(other.get());
-                    shadow && !shadow->IsDestroyed() && shadow->Enabled())
-                    shadow->AppendShadow(scratch, canvas, transform.WorldScale(), out);
+            for (const Shadow* shadow : parts.shadows)
+                if (Live(shadow)) shadow->AppendShadow(scratch, canvas, transform.WorldScale(), out);
             std::move(scratch.begin(), scratch.end(), std::back_inserter(out));
         }
     }
@@ -67,21 +70,23 @@ class TreePainter {
     std::vector<DrawCommand>& out;
     const Canvas& canvas;
     IRenderer* renderer;
+    UiPartsCache& cache;
     std::vector<DrawCommand> scratch;
 };
 
 // Collects hits in drawing order; the caller reverses them so the topmost comes first.
-void CollectHits(const GameObject& object, Vector2 point, std::vector<Graphic*>& hits) {
+void CollectHits(const GameObject& object, Vector2 point, UiPartsCache& cache, std::vector<Graphic*>& hits) {
     if (!object.ActiveInHierarchy()) return;
-    if (auto* group = EnabledComponent<CanvasGroup>(object); group && !group->BlocksRaycasts()) return;
-    const RectTransform* transform = object.GetComponent<RectTransform>();
-    if (transform && EnabledComponent<RectMask>(object) && !transform->WorldRect().Contains(point)) return;
-    if (transform && transform->WorldRect().Contains(point))
-        for (const auto& component : object.Components())
-            if (auto* graphic = dynamic_cast<Graphic*>(component.get());
-                graphic && !graphic->IsDestroyed() && graphic->Enabled() && graphic->RaycastTarget())
-                hits.push_back(graphic);
-    for (const auto& child : object.Children()) CollectHits(*child, point, hits);
+    const UiParts& parts = cache.Of(object);
+    if (Live(parts.group) && !parts.group->BlocksRaycasts()) return;
+    const RectTransform* transform =
+        parts.transform && !parts.transform->IsDestroyed() ? parts.transform : nullptr;
+    const bool inside = transform && transform->WorldRect().Contains(point);
+    if (transform && Live(parts.mask) && !inside) return;
+    if (inside)
+        for (Graphic* graphic : parts.graphics)
+            if (Live(graphic) && graphic->RaycastTarget()) hits.push_back(graphic);
+    for (const auto& child : object.Children()) CollectHits(*child, point, cache, hits);
 }
 
 } // namespace
@@ -122,22 +127,29 @@ void UiSystem::SyncCanvases(const std::vector<Canvas*>& canvases) const {
 
 DrawList UiSystem::BuildDrawList() {
     DrawList list;
-    list.clearColor = clearColor;
-    const std::vector<Canvas*> canvases = Canvases();
-    SyncCanvases(canvases);
-    for (const Canvas* canvas : canvases) {
-        TreePainter painter(list.commands, *canvas, renderer);
-        painter.Paint(canvas->GetGameObject(), 1);
-    }
+    list.commands.reserve(lastDrawn.commands.size());
+    BuildInto(list);
     return list;
 }
 
+void UiSystem::BuildInto(DrawList& list) {
+    list.clearColor = clearColor;
+    list.commands.clear();
+    const std::vector<Canvas*> canvases = Canvases();
+    SyncCanvases(canvases);
+    for (const Canvas* canvas : canvases) {
+        TreePainter painter(list.commands, *canvas, renderer, parts);
+        painter.Paint(canvas->GetGameObject(), 1);
+    }
+}
+
+// The frame is built into a kept buffer, so a steady screen allocates nothing from frame to frame.
 void UiSystem::Render() {
     if (!renderer) return;
-    DrawList list = BuildDrawList();
-    if (drewOnce && list == lastDrawn) return;
-    renderer->Draw(list);
-    lastDrawn = std::move(list);
+    BuildInto(building);
+    if (drewOnce && building == lastDrawn) return;
+    renderer->Draw(building);
+    std::swap(building, lastDrawn);
     drewOnce = true;
     ++drawCount;
 }
@@ -152,7 +164,7 @@ std::vector<Graphic*> UiSystem::Raycast(Vector2 windowPixel) {
     std::vector<Graphic*> hits;
     for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
         std::vector<Graphic*> inCanvas;
-        CollectHits((*canvas)->GetGameObject(), (*canvas)->WindowToCanvas(windowPixel), inCanvas);
+        CollectHits((*canvas)->GetGameObject(), (*canvas)->WindowToCanvas(windowPixel), parts, inCanvas);
         hits.insert(hits.end(), inCanvas.rbegin(), inCanvas.rend());
     }
     return hits;

@@ -3,6 +3,7 @@
 #include "engine/math/vector2.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/ui_parts.h"
 
 #include <vector>
 
@@ -57,6 +58,7 @@ class UiSystem {
 
   private:
     void SyncCanvases(const std::vector<Canvas*>& canvases) const;
+    void BuildInto(DrawList& list);
 
     World& world;
     IRenderer* renderer;
@@ -64,6 +66,8 @@ class UiSystem {
     Color clearColor{0, 0, 0, 1};
     int renderHook = 0;
     long drawCount = 0;
+    UiPartsCache parts;
+    DrawList building;
     DrawList lastDrawn;
     bool drewOnce = false;
 };

@@ -173,3 +173,20 @@ TEST_F(DrawListTest, ShadowDrawsTheShapeShiftedBehindTheGraphic) {
     shadow.SetEnabled(false);
     EXPECT_EQ(Commands().size(), 1u);
 }
+
+TEST_F(DrawListTest, GraphicsAddedOrDestroyedAfterAFrameAreSeenAtOnce) {
+    Image& box = Box(canvasObject, "Box", {0, 0}, {10, 10}, red);
+    EXPECT_EQ(Commands().size(), 1u);
+
+    GameObject& object = box.GetGameObject();
+    object.AddComponent<Shadow>();
+    object.CreateChild("Late").AddComponent<Image>(blue);
+    RectTransform::Of(*object.FindChild("Late"));
+    EXPECT_EQ(Commands().size(), 3u);
+
+    world.Destroy(box);
+    EXPECT_EQ(Commands().size(), 1u);
+    world.Step(0.016);
+    EXPECT_EQ(Commands().size(), 1u);
+    EXPECT_EQ(std::get<FillRectCommand>(Commands()[0]).color, blue);
+}
