@@ -190,3 +190,26 @@ TEST_F(DrawListTest, GraphicsAddedOrDestroyedAfterAFrameAreSeenAtOnce) {
     EXPECT_EQ(Commands().size(), 1u);
     EXPECT_EQ(std::get<FillRectCommand>(Commands()[0]).color, blue);
 }
+
+TEST_F(DrawListTest, AnInstantiatedCopyDrawsLikeItsTemplateWhereverItIsPlaced) {
+    Image& row = Box(canvasObject, "Row", {0, 0}, {100, 20}, red);
+    row.GetGameObject().AddComponent<Shadow>();
+    RectTransform& labelRect =
+        Place(row.GetGameObject(), "Label", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
+    labelRect.GetGameObject().AddComponent<Text>("<b>first</b>", 10);
+
+    GameObject& copy = world.Instantiate(row.GetGameObject(), &canvasObject);
+    copy.GetComponent<RectTransform>()->SetAnchoredPosition({0, 100});
+    copy.FindChild("Label")->GetComponent<Text>()->SetText("<b>second</b>");
+
+    const auto commands = Commands();
+    // Each row: its shadow, its face, its label.
+    ASSERT_EQ(commands.size(), 6u);
+    EXPECT_EQ(std::get<FillRectCommand>(commands[1]).rect, (PixelRect{0, 780, 100, 20}));
+    EXPECT_EQ(std::get<TextCommand>(commands[2]).text, "first");
+    EXPECT_EQ(std::get<FillRectCommand>(commands[3]).color.a, 0.5f);
+    EXPECT_EQ(std::get<FillRectCommand>(commands[4]).rect, (PixelRect{0, 680, 100, 20}));
+    const auto& copiedText = std::get<TextCommand>(commands[5]);
+    EXPECT_EQ(copiedText.text, "second");
+    EXPECT_TRUE(copiedText.bold);
+}
