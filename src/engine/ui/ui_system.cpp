@@ -9,6 +9,7 @@
 #include "engine/ui/shadow.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace engine {
 
