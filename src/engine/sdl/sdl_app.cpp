@@ -38,7 +38,11 @@ SDL_Point WindowSize(const DeviceProfile& device, const SDL_Rect* usable) {
 
 SdlLibraries SdlApp::StartLibraries(bool headless) {
     // Hints are read when video starts, so they go first.
-    if (headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (headless) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        // Nobody listens to a headless run, and a scripted session must not depend on a sound card.
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    }
     // Touches are read as fingers; a mouse copied as touches would press twice.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     return SdlLibraries();

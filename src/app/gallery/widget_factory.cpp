@@ -1,0 +1,133 @@
+#include "gallery/widget_factory.h"
+
+#include "engine/ui/button_press_animation.h"
+#include "engine/ui/image.h"
+#include "engine/ui/pointer_trigger.h"
+#include "engine/ui/rect_mask.h"
+#include "engine/ui/shadow.h"
+
+#include <fmt/format.h>
+
+using engine::Color;
+using engine::GameObject;
+using engine::RectTransform;
+using engine::Vector2;
+
+Placement Placement::Fill(float margin) {
+    return {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-2 * margin, -2 * margin}};
+}
+
+Placement Placement::FromTop(float top, Vector2 size, float x) {
+    return {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {x, -top}, size};
+}
+
+Placement Placement::Row(float top, float height, float from, float to) {
+    const float left = from > 0 ? Gap / 2 : Margin;
+    const float right = to < 1 ? Gap / 2 : Margin;
+    return {{from, 1}, {to, 1}, {0.5f, 1}, {(left - right) / 2, -top}, {-(left + right), height}};
+}
+
+Placement Placement::BottomBand(float height) {
+    return {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, height}};
+}
+
+RectTransform& WidgetFactory::Place(GameObject& parent, std::string name, const Placement& placement) const {
+    RectTransform& rect = RectTransform::Of(parent.CreateChild(std::move(name)));
+    rect.SetAnchors(placement.AnchorMin, placement.AnchorMax);
+    rect.SetPivot(placement.Pivot);
+    rect.SetAnchoredPosition(placement.Position);
+    rect.SetSizeDelta(placement.Size);
+    return rect;
+}
+
+GameObject& WidgetFactory::Panel(GameObject& parent, std::string name, const Placement& placement,
+                                 Color color) const {
+    GameObject& panel = Place(parent, std::move(name), placement).GetGameObject();
+    panel.AddComponent<engine::Image>(color);
+    return panel;
+}
+
+engine::Text& WidgetFactory::Label(GameObject& parent, std::string name, std::string text,
+                                   const Placement& placement, float size,
+                                   engine::TextAnchor alignment) const {
+    GameObject& object = Place(parent, std::move(name), placement).GetGameObject();
+    auto& label = object.AddComponent<engine::Text>(std::move(text), size);
+    label.SetColor(Ink);
+    label.SetAlignment(alignment);
+    label.SetRaycastTarget(false);
+    return label;
+}
+
+engine::Button& WidgetFactory::Button(GameObject& parent, std::string name, std::string label,
+                                      const Placement& placement) const {
+    GameObject& object = Place(parent, std::move(name), placement).GetGameObject();
+    auto& background = object.AddComponent<engine::Image>();
+    background.SetMaterial(accent);
+    auto& shadow = object.AddComponent<engine::Shadow>();
+    shadow.SetEffectDistance({0, -2});
+    shadow.SetEffectColor({0, 0, 0, 0.25f});
+    auto& button = object.AddComponent<engine::Button>();
+    button.SetTargetGraphic(&background);
+
+    auto& press = object.AddComponent<engine::ButtonPressAnimation>();
+    press.panel = engine::ObjectRef<GameObject>(object);
+    auto& trigger = object.AddComponent<engine::PointerTrigger>();
+    trigger.PointerDown.AddListener(press, &engine::ButtonPressAnimation::PointerDown);
+    trigger.PointerUp.AddListener(press, &engine::ButtonPressAnimation::PointerUp);
+
+    auto& text = Label(object, "Text", std::move(label), Placement::Fill(6), BodySize,
+                       engine::TextAnchor::MiddleCenter);
+    text.SetColor(Card);
+    text.SetBold(true);
+    return button;
+}
+
+engine::Slider& WidgetFactory::Slider(GameObject& parent, std::string name,
+                                      const Placement& placement) const {
+    GameObject& object = Place(parent, std::move(name), placement).GetGameObject();
+    // The whole height takes the pointer, so the thin track is easy to hit.
+    object.AddComponent<engine::Image>(Color{1, 1, 1, 0});
+    auto& slider = object.AddComponent<engine::Slider>();
+    Panel(object, "Background", {{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 8}}, Muted);
+
+    RectTransform& fillArea =
+        Place(object, "Fill Area", {{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 8}});
+    GameObject& fill = Panel(fillArea.GetGameObject(), "Fill", Placement::Fill(), Color{});
+    fill.GetComponent<engine::Image>()->SetMaterial(accent);
+
+    RectTransform& handleArea = Place(object, "Handle Slide Area", Placement::Fill());
+    GameObject& handle =
+        Panel(handleArea.GetGameObject(), "Handle", {{0, 0}, {0, 1}, {0.5f, 0.5f}, {0, 0}, {28, -12}}, Card);
+    auto& shadow = handle.AddComponent<engine::Shadow>();
+    shadow.SetEffectDistance({0, -2});
+    shadow.SetEffectColor({0, 0, 0, 0.35f});
+    slider.SetFillRect(fill.GetComponent<RectTransform>());
+    slider.SetHandleRect(handle.GetComponent<RectTransform>());
+    slider.SetTargetGraphic(handle.GetComponent<engine::Image>());
+    return slider;
+}
+
+engine::ScrollRect& WidgetFactory::List(GameObject& parent, std::string name, const Placement& placement,
+                                        int rows, float rowHeight) const {
+    GameObject& object = Panel(parent, std::move(name), placement, Card);
+    auto& scroll = object.AddComponent<engine::ScrollRect>();
+    RectTransform& viewport = Place(object, "Viewport", Placement::Fill(4));
+    viewport.GetGameObject().AddComponent<engine::RectMask>();
+    // The viewport takes the drags that fall between entries.
+    viewport.GetGameObject().AddComponent<engine::Image>(Color{1, 1, 1, 0});
+
+    const float spacing = 6;
+    RectTransform& content =
+        Place(viewport.GetGameObject(), "Content",
+              {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, rows * (rowHeight + spacing) + spacing}});
+    for (int row = 0; row < rows; ++row)
+        Button(content.GetGameObject(), std::to_string(row), fmt::format("Entry {}", row + 1),
+               {{0, 1},
+                {1, 1},
+                {0.5f, 1},
+                {0, -(spacing + row * (rowHeight + spacing))},
+                {-2 * spacing, rowHeight}});
+    scroll.SetViewport(&viewport);
+    scroll.SetContent(&content);
+    return scroll;
+}

@@ -1,0 +1,41 @@
+#include "engine/platform/device_profile.h"
+#include "engine/services/log.h"
+#include "game_host.h"
+#include "options.h"
+
+#include <exception>
+#include <fmt/format.h>
+#include <iostream>
+#include <string_view>
+#include <vector>
+
+int main(int argc, char** argv) {
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    AppOptions options;
+    try {
+        options = ParseOptions(arguments);
+    } catch (const OptionError& error) {
+        std::cerr << "dictation: " << error.what() << "\nTry 'dictation --help'.\n";
+        return 2;
+    }
+    if (options.ShowHelp) {
+        std::cout << UsageText();
+        return 0;
+    }
+    if (options.ShowVersion) {
+        std::cout << "dictation " << DICTATION_VERSION << "\n";
+        return 0;
+    }
+    if (options.ListDevices) {
+        for (const auto& profile : engine::DeviceProfile::All())
+            std::cout << fmt::format("{:<18}{}\n", profile.Name, profile.Description);
+        return 0;
+    }
+    try {
+        GameHost host(options);
+        return host.Run();
+    } catch (const std::exception& error) {
+        engine::Log::Error("[App] cannot run: {}", error.what());
+        return 1;
+    }
+}

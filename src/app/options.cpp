@@ -1,0 +1,107 @@
+#include "options.h"
+
+#include "engine/platform/device_profile.h"
+
+#include <charconv>
+#include <fmt/format.h>
+#include <functional>
+#include <vector>
+
+namespace {
+
+struct OptionSpec {
+    std::string_view Name;
+    // Empty for a switch.
+    std::string_view Value;
+    std::string_view Help;
+    std::function<void(AppOptions&, std::string_view)> Apply;
+};
+
+int ParseFrames(std::string_view text) {
+    int frames = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), frames);
+    if (error != std::errc() || end != text.data() + text.size() || frames < 1)
+        throw OptionError(
+            fmt::format("option '--frames' needs a whole number of frames above 0, not '{}'", text));
+    return frames;
+}
+
+void ChooseDevice(AppOptions& options, std::string_view name) {
+    if (name == "help") {
+        options.ListDevices = true;
+        return;
+    }
+    if (!engine::DeviceProfile::Find(name))
+        throw OptionError(fmt::format("unknown device '{}' (--device help lists them)", name));
+    options.Device = name;
+}
+
+const std::vector<OptionSpec>& Specs() {
+    static const std::vector<OptionSpec> specs{
+        {"--headless", "", "no window: SDL's offscreen driver and the software renderer",
+         [](AppOptions& options, std::string_view) { options.Headless = true; }},
+        {"--frames", "N", "run N frames, then exit (headless runs 60 unless told)",
+         [](AppOptions& options, std::string_view value) { options.Frames = ParseFrames(value); }},
+        {"--screenshot", "FILE", "after the frames, write the picture to FILE as PNG",
+         [](AppOptions& options, std::string_view value) { options.Screenshot = value; }},
+        {"--shots", "DIR", "write a PNG of every page to DIR, then exit",
+         [](AppOptions& options, std::string_view value) { options.ShotsFolder = value; }},
+        {"--script-session", "DIR", "play a short scripted session, writing PNGs to DIR, then exit",
+         [](AppOptions& options, std::string_view value) { options.ScriptSessionFolder = value; }},
+        {"--device", "NAME", "simulate a device's screen (--device help lists them)", ChooseDevice},
+        {"--data-dir", "DIR", "keep the player's files in DIR",
+         [](AppOptions& options, std::string_view value) { options.DataFolder = value; }},
+        {"--settings", "FILE", "read the deployment settings from FILE",
+         [](AppOptions& options, std::string_view value) { options.SettingsFile = value; }},
+        {"--help", "", "show this help",
+         [](AppOptions& options, std::string_view) { options.ShowHelp = true; }},
+        {"--version", "", "show the version",
+         [](AppOptions& options, std::string_view) { options.ShowVersion = true; }},
+    };
+    return specs;
+}
+
+const OptionSpec* FindSpec(std::string_view name) {
+    for (const auto& spec : Specs())
+        if (spec.Name == name) return &spec;
+    return nullptr;
+}
+
+} // namespace
+
+AppOptions ParseOptions(std::span<const std::string_view> arguments) {
+    AppOptions options;
+    for (size_t index = 0; index < arguments.size(); ++index) {
+        const std::string_view argument = arguments[index];
+        if (!argument.starts_with("--")) throw OptionError(fmt::format("unexpected argument '{}'", argument));
+        const size_t equals = argument.find('=');
+        const std::string_view name = argument.substr(0, equals);
+        const OptionSpec* spec = FindSpec(name);
+        if (!spec) throw OptionError(fmt::format("unknown option '{}'", name));
+        if (spec->Value.empty()) {
+            if (equals != std::string_view::npos)
+                throw OptionError(fmt::format("option '{}' takes no value", name));
+            spec->Apply(options, {});
+            continue;
+        }
+        std::string_view value;
+        if (equals != std::string_view::npos)
+            value = argument.substr(equals + 1);
+        else if (index + 1 < arguments.size() && !arguments[index + 1].starts_with("--"))
+            value = arguments[++index];
+        if (value.empty())
+            throw OptionError(fmt::format("option '{}' needs a value ({})", name, spec->Value));
+        spec->Apply(options, value);
+    }
+    return options;
+}
+
+std::string UsageText() {
+    std::string text = "usage: dictation [OPTIONS]\n\n";
+    for (const auto& spec : Specs()) {
+        const std::string left =
+            spec.Value.empty() ? std::string(spec.Name) : fmt::format("{} {}", spec.Name, spec.Value);
+        text += fmt::format("  {:<22} {}\n", left, spec.Help);
+    }
+    return text;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+// What the command line asked for.
+struct AppOptions {
+    bool Headless = false;
+    // Frames to run before the program ends; absent runs until the window closes.
+    std::optional<int> Frames;
+    std::optional<std::filesystem::path> Screenshot;
+    std::optional<std::filesystem::path> ShotsFolder;
+    std::optional<std::filesystem::path> ScriptSessionFolder;
+    std::string Device = "desktop";
+    // "--device help": list the device profiles instead of running.
+    bool ListDevices = false;
+    std::optional<std::filesystem::path> DataFolder;
+    std::optional<std::filesystem::path> SettingsFile;
+    bool ShowHelp = false;
+    bool ShowVersion = false;
+};
+
+// A command line that cannot be run; the message is one line for the player.
+class OptionError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// The arguments after the program's name. Values follow their option ("--frames 10") or are joined to it
+// ("--frames=10"). Throws OptionError.
+AppOptions ParseOptions(std::span<const std::string_view> arguments);
+
+std::string UsageText();

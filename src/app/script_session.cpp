@@ -1,0 +1,93 @@
+#include "script_session.h"
+
+#include "engine/services/log.h"
+#include "engine/ui/rect_transform.h"
+#include "game_host.h"
+#include "output_folder.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+constexpr std::string_view controls = "Canvas/SafeArea/Page_0/";
+constexpr std::string_view next = "Canvas/SafeArea/Navigation/Next";
+// Frames for a press animation and a page's first draw to settle.
+constexpr int settle = 20;
+constexpr int dragSteps = 12;
+
+} // namespace
+
+bool ScriptSession::Play(const std::filesystem::path& outputFolder) {
+    folder = outputFolder;
+    if (!EnsureOutputFolder(folder)) return false;
+    Wait(settle);
+    bool played = Shot("start");
+    for (int tap = 0; tap < 3 && played; ++tap) played = Tap(fmt::format("{}TapButton", controls));
+    played = played && Shot("tapped-three-times");
+    played = played && Tap(fmt::format("{}ColourButton", controls)) &&
+             Drag(fmt::format("{}Slider", controls), {120, 0});
+    played = played && Shot("new-colour-and-slider");
+    for (std::string_view page : {"text", "drawing", "list"}) played = played && Tap(next) && Shot(page);
+    played = played && Drag("Canvas/SafeArea/Page_3/List", {0, -300});
+    Wait(90);
+    played = played && Shot("list-scrolled") && Tap("Canvas/SafeArea/Page_3/List/Viewport/Content/16") &&
+             Shot("list-entry-picked");
+    for (int back = 0; back < 3 && played; ++back) PressKey(engine::Key::Back);
+    played = played && Shot("back-on-the-first-page");
+    engine::Log::Info("[Session] {} after {} frames, {} pictures in {}", played ? "done" : "stopped",
+                      host.App().FramesRun(), shots, folder.string());
+    return played;
+}
+
+std::optional<engine::Vector2> ScriptSession::CentreOf(std::string_view path) const {
+    engine::GameObject* object = host.GetWorld().Find(path);
+    auto* transform = object ? object->GetComponent<engine::RectTransform>() : nullptr;
+    const auto rect = transform ? transform->WindowRect() : std::nullopt;
+    if (!rect) {
+        engine::Log::Error("[Session] no control at {}", path);
+        return std::nullopt;
+    }
+    return engine::Vector2{rect->x + rect->width / 2, rect->y + rect->height / 2};
+}
+
+bool ScriptSession::Tap(std::string_view path) {
+    const auto centre = CentreOf(path);
+    if (!centre) return false;
+    engine::Input& input = host.GetWorld().GetInput();
+    input.MovePointer(*centre);
+    Wait(1);
+    input.PressPointer(*centre);
+    Wait(2);
+    input.ReleasePointer(*centre);
+    Wait(settle);
+    return true;
+}
+
+bool ScriptSession::Drag(std::string_view path, engine::Vector2 by) {
+    const auto centre = CentreOf(path);
+    if (!centre) return false;
+    engine::Input& input = host.GetWorld().GetInput();
+    input.PressPointer(*centre);
+    Wait(1);
+    for (int step = 1; step <= dragSteps; ++step) {
+        input.MovePointer(*centre + by * (static_cast<float>(step) / dragSteps));
+        Wait(1);
+    }
+    input.ReleasePointer(*centre + by);
+    Wait(settle);
+    return true;
+}
+
+void ScriptSession::PressKey(engine::Key key) {
+    host.GetWorld().GetInput().PressKey(key);
+    Wait(settle);
+}
+
+void ScriptSession::Wait(int frames) {
+    host.App().Run(frames);
+}
+
+bool ScriptSession::Shot(std::string_view name) {
+    ++shots;
+    return host.App().SaveScreenshot(folder / fmt::format("{:02}-{}.png", shots, name));
+}

@@ -1,0 +1,94 @@
+#include "engine/services/log.h"
+#include "engine/services/temp_folder.h"
+#include "engine/ui/text.h"
+#include "gallery/gallery.h"
+#include "game_host.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+AppOptions HeadlessOptions(const TempFolder& data) {
+    AppOptions options;
+    options.Headless = true;
+    options.DataFolder = data.Path() / "data";
+    return options;
+}
+
+std::string LabelAt(GameHost& host, std::string_view path) {
+    auto* object = host.GetWorld().Find(path);
+    auto* text = object ? object->GetComponent<engine::Text>() : nullptr;
+    return text ? text->GetText() : "<missing>";
+}
+
+std::vector<std::string> FilesIn(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+} // namespace
+
+TEST(GameHost, ScriptedSessionPlaysTheGalleryAndWritesItsPictures) {
+    TempFolder folder;
+    AppOptions options = HeadlessOptions(folder);
+    options.ScriptSessionFolder = folder.Path() / "session";
+    GameHost host(options);
+    EXPECT_EQ(host.Run(), 0);
+    const auto files = FilesIn(folder.Path() / "session");
+    ASSERT_EQ(files.size(), 9u);
+    EXPECT_EQ(files.front(), "01-start.png");
+    EXPECT_EQ(files.back(), "09-back-on-the-first-page.png");
+    // What the taps did, as a player would see it.
+    EXPECT_EQ(LabelAt(host, "Canvas/SafeArea/Page_0/TapCount"), "Tapped 3 times");
+    EXPECT_NE(LabelAt(host, "Canvas/SafeArea/Page_0/SliderValue"), "Volume 50 %");
+    EXPECT_EQ(host.GetWorld().FindObjectOfType<Gallery>()->CurrentPage(), 0);
+    EXPECT_GT(host.App().FramesRun(), 200);
+}
+
+TEST(GameHost, ShotsWriteOnePicturePerGalleryPage) {
+    TempFolder folder;
+    AppOptions options = HeadlessOptions(folder);
+    options.ShotsFolder = folder.Path() / "shots";
+    GameHost host(options);
+    EXPECT_EQ(host.Run(), 0);
+    EXPECT_EQ(FilesIn(folder.Path() / "shots"),
+              (std::vector<std::string>{"gallery-1-controls.png", "gallery-2-text.png",
+                                        "gallery-3-drawing.png", "gallery-4-list.png"}));
+}
+
+TEST(GameHost, FramesThenScreenshotOfTheDevicesPixels) {
+    TempFolder folder;
+    AppOptions options = HeadlessOptions(folder);
+    options.Frames = 5;
+    options.Device = "iphone-island";
+    options.Screenshot = folder.Path() / "shot.png";
+    GameHost host(options);
+    EXPECT_EQ(host.Run(), 0);
+    EXPECT_EQ(host.App().FramesRun(), 5);
+    EXPECT_EQ(host.App().GetScreen().Width(), 1179);
+    EXPECT_TRUE(std::filesystem::file_size(folder.Path() / "shot.png") > 0);
+}
+
+TEST(GameHost, BackKeyOnTheFirstPageEndsTheRun) {
+    TempFolder folder;
+    GameHost host(HeadlessOptions(folder));
+    host.App().Run(2);
+    host.GetWorld().GetInput().PressKey(engine::Key::Back);
+    host.App().Run(10);
+    EXPECT_TRUE(host.App().QuitRequested());
+    EXPECT_EQ(host.App().FramesRun(), 3);
+}
+
+TEST(GameHost, ScreenshotThatCannotBeWrittenFailsTheRun) {
+    TempFolder folder;
+    AppOptions options = HeadlessOptions(folder);
+    options.Frames = 1;
+    options.Screenshot = folder.Path() / "missing" / "shot.png";
+    engine::LogCapture log;
+    GameHost host(options);
+    EXPECT_EQ(host.Run(), 1);
+    EXPECT_TRUE(log.Contains("[Screenshot] cannot write"));
+}

@@ -1,0 +1,91 @@
+#include "options.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+AppOptions Parse(std::vector<std::string_view> arguments) {
+    return ParseOptions(arguments);
+}
+
+std::string ErrorOf(std::vector<std::string_view> arguments) {
+    try {
+        ParseOptions(arguments);
+    } catch (const OptionError& error) {
+        return error.what();
+    }
+    return "no error";
+}
+
+} // namespace
+
+TEST(Options, NoArgumentsPlayInAWindowOnTheDesktop) {
+    const AppOptions options = Parse({});
+    EXPECT_FALSE(options.Headless);
+    EXPECT_FALSE(options.Frames.has_value());
+    EXPECT_EQ(options.Device, "desktop");
+    EXPECT_FALSE(options.ShowHelp || options.ShowVersion || options.ListDevices);
+}
+
+TEST(Options, EveryOptionIsReadInBothSpellings) {
+    for (const auto& arguments : std::vector<std::vector<std::string_view>>{
+             {"--headless", "--frames", "12", "--screenshot", "a.png", "--shots", "shots", "--script-session",
+              "session", "--device", "pixel-notch", "--data-dir", "/tmp/d", "--settings", "s.json"},
+             {"--headless", "--frames=12", "--screenshot=a.png", "--shots=shots", "--script-session=session",
+              "--device=pixel-notch", "--data-dir=/tmp/d", "--settings=s.json"}}) {
+        const AppOptions options = Parse(arguments);
+        EXPECT_TRUE(options.Headless);
+        EXPECT_EQ(options.Frames, 12);
+        EXPECT_EQ(options.Screenshot, std::filesystem::path("a.png"));
+        EXPECT_EQ(options.ShotsFolder, std::filesystem::path("shots"));
+        EXPECT_EQ(options.ScriptSessionFolder, std::filesystem::path("session"));
+        EXPECT_EQ(options.Device, "pixel-notch");
+        EXPECT_EQ(options.DataFolder, std::filesystem::path("/tmp/d"));
+        EXPECT_EQ(options.SettingsFile, std::filesystem::path("s.json"));
+    }
+}
+
+TEST(Options, InformationOptions) {
+    EXPECT_TRUE(Parse({"--help"}).ShowHelp);
+    EXPECT_TRUE(Parse({"--version"}).ShowVersion);
+    const AppOptions devices = Parse({"--device", "help"});
+    EXPECT_TRUE(devices.ListDevices);
+    EXPECT_EQ(devices.Device, "desktop");
+}
+
+TEST(Options, WrongCommandLinesSayWhatIsWrongInOneLine) {
+    struct Case {
+        std::vector<std::string_view> arguments;
+        std::string message;
+    };
+    for (const auto& [arguments, message] : std::vector<Case>{
+             {{"--bogus"}, "unknown option '--bogus'"},
+             {{"--bogus=1"}, "unknown option '--bogus'"},
+             {{"-h"}, "unexpected argument '-h'"},
+             {{"shots"}, "unexpected argument 'shots'"},
+             {{"--frames"}, "option '--frames' needs a value (N)"},
+             {{"--frames="}, "option '--frames' needs a value (N)"},
+             {{"--screenshot", "--headless"}, "option '--screenshot' needs a value (FILE)"},
+             {{"--frames", "ten"}, "option '--frames' needs a whole number of frames above 0, not 'ten'"},
+             {{"--frames", "0"}, "option '--frames' needs a whole number of frames above 0, not '0'"},
+             {{"--frames", "-3"}, "option '--frames' needs a whole number of frames above 0, not '-3'"},
+             {{"--frames", "5x"}, "option '--frames' needs a whole number of frames above 0, not '5x'"},
+             {{"--frames", "99999999999"},
+              "option '--frames' needs a whole number of frames above 0, not '99999999999'"},
+             {{"--device", "nokia"}, "unknown device 'nokia' (--device help lists them)"},
+             {{"--headless=yes"}, "option '--headless' takes no value"},
+         }) {
+        const std::string error = ErrorOf(arguments);
+        EXPECT_EQ(error, message) << arguments.front();
+        EXPECT_EQ(error.find('\n'), std::string::npos);
+    }
+}
+
+TEST(Options, HelpListsEveryOption) {
+    const std::string usage = UsageText();
+    for (std::string_view option :
+         {"--headless", "--frames N", "--screenshot FILE", "--shots DIR", "--script-session DIR",
+          "--device NAME", "--data-dir DIR", "--settings FILE", "--help", "--version"})
+        EXPECT_NE(usage.find(option), std::string::npos) << option;
+}
