@@ -115,6 +115,11 @@ struct InputFieldTest : engine::testing::PointerTestWorld {
         first.field->OnValueChanged.AddListener([this](const std::string& text) { changes.push_back(text); });
         world.Step(Frame);
     }
+    // A field still focused when the world closes ends its edit then, after these journals are gone.
+    ~InputFieldTest() override {
+        first.field->OnEndEdit.RemoveAllListeners();
+        first.field->OnValueChanged.RemoveAllListeners();
+    }
 
     Field MakeField(std::string name, float y) {
         RectTransform& rect = Place(canvasObject, std::move(name),
