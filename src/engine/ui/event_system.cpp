@@ -47,16 +47,13 @@ void EventSystem::Process() {
     const bool wentDown = input.PointerWentDown();
     const bool wentUp = input.PointerWentUp();
     const float wheel = input.WheelDelta();
-    // A pointer that stands still over an unchanged screen hovers what it hovered.
-    const bool look = wentDown || wentUp || wheel != 0 || pointer.Delta != Vector2{} || !raycastOnce;
-    if (!look) {
-        if (pressed) Move();
-        return;
+    // A pointer that stands still, pressing nothing, keeps hovering what it hovered: no raycast then.
+    GameObject* over = nullptr;
+    if (wentDown || wentUp || wheel != 0 || pointer.Delta != Vector2{} || !raycastOnce) {
+        raycastOnce = true;
+        over = ObjectUnder(position);
+        Hover(over);
     }
-    raycastOnce = true;
-    GameObject* over = ObjectUnder(position);
-
-    Hover(over);
     if (wentDown) Press(over);
     if (pressed) Move();
     if (wentUp) Release(over);
