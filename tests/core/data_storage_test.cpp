@@ -1,0 +1,261 @@
+#include "core/data_service_world.h"
+#include "core/services/data_storage.h"
+#include "core/services/player_data_json.h"
+#include "engine/services/log.h"
+
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::string_view freshRecordText =
+    R"({"currency":{"Coins":0,"Hints":0},"language":null,"region":null,"playerName":null,)"
+    R"("isPlayerNameGenerated":true,"isShowOnboarding":true,"isFirstGame":false,"isSound":true,"isTimer":true,)"
+    R"("isLargeFont":false,"isSlashDivisionSign":false,"isHaptic":true,"isFlash":true,"isPlayerRatedGood":false,)"
+    R"("isFirstLaunchMetrics":true,"endlessMaxScore":0,"quizMaxScore":0,"lastLoginDate":null,)"
+    R"("nextFreeSpinTime":null,"nextAdSpinTime":null,"currencyAdRewardTimer":{"Coins":{"dateTime":)"
+    R"("0001-01-01T00:00:00"},"Hints":{"dateTime":"0001-01-01T00:00:00"}}})";
+
+// The name the first copy of a damaged file gets on the test clock's day (1 June 2026, 12:00 UTC).
+constexpr std::string_view damagedCopyName = "PlayerData.damaged-20260601-120000.json";
+
+DataStorage& BootStorage(ServiceWorld& services) {
+    DataStorage& storage = services.AddModule<DataStorage>(0);
+    EXPECT_TRUE(services.Boot({&storage}));
+    EXPECT_TRUE(DataStorage::Initialized());
+    return storage;
+}
+
+} // namespace
+
+TEST(PlayerDataStore, WithoutAFileUsesTheDefaultsAndCreatesNothingUntilSaved) {
+    engine::LogCapture log;
+    ServiceWorld services;
+    DataStorage& storage = BootStorage(services);
+
+    EXPECT_EQ(PlayerDataToText(storage.PlayerData), freshRecordText);
+    EXPECT_TRUE(log.Contains("[Data Storage] Path: " + services.DataFile().string()));
+    EXPECT_TRUE(log.Contains("[Data Storage] Creating new data at path: " + services.DataFile().string()));
+    EXPECT_FALSE(storage.IsDataFound());
+    EXPECT_TRUE(FileNames(services.Folder()).empty());
+
+    storage.SaveData();
+    EXPECT_EQ(services.ReadDataFile(), freshRecordText);
+    EXPECT_TRUE(storage.IsDataFound());
+    EXPECT_TRUE(log.Contains("[Data Storage] Saved"));
+    // The write went through a temp file that is gone again.
+    EXPECT_EQ(FileNames(services.Folder()), std::set<std::string>{"PlayerData.json"});
+}
+
+TEST(PlayerDataStore, TheFileIsLaidOverTheDefaults) {
+    struct Case {
+        std::string file;
+        std::function<void(PlayerData&)> expected; // applied to a default record
+    };
+    const std::vector<Case> cases{
+        {R"({"currency":{"Coins":50}})", [](PlayerData& d) { d.currency[Currency::Coins] = 50; }},
+        {R"({"currency":{"Hints":3,"Coins":null}})", [](PlayerData& d) { d.currency[Currency::Hints] = 3; }},
+        {R"({"isSound":null})", [](PlayerData&) {}},
+        {R"({"isSound":false})", [](PlayerData& d) { d.isSound = false; }},
+        {R"({"language":"Deutsch","playerName":null,"region":"EU"})",
+         [](PlayerData& d) {
+             d.language = "Deutsch";
+             d.region = "EU";
+         }},
+        // Names are compared exactly, so a differently written member is one the record does not know.
+        {R"({"ISSOUND":false,"endlessMaxScore":12,"unknown":{"a":[1]}})",
+         [](PlayerData& d) { d.endlessMaxScore = 12; }},
+        {R"({"currencyAdRewardTimer":{"Hints":{"dateTime":"2024-02-29T23:59:58.5Z"}}})",
+         [](PlayerData& d) {
+             d.currencyAdRewardTimer[Currency::Hints] = *UDateTime::FromIso8601("2024-02-29T23:59:58.5Z");
+         }},
+        {R"({"lastLoginDate":{"dateTime":"2026-06-01T14:30:00+02:00"},"nextAdSpinTime":{}})",
+         [](PlayerData& d) {
+             d.lastLoginDate = UDateTime::FromIso8601("2026-06-01T14:30:00+02:00");
+             d.nextAdSpinTime = UDateTime();
+         }},
+        {R"({"quizMaxScore":-2147483648,"isFirstGame":true,"isHaptic":false})",
+         [](PlayerData& d) {
+             d.quizMaxScore = -2147483648;
+             d.isFirstGame = true;
+             d.isHaptic = false;
+         }},
+    };
+    for (const auto& [file, change] : cases) {
+        engine::LogCapture log;
+        ServiceWorld services;
+        services.WriteDataFile(file);
+        DataStorage& storage = BootStorage(services);
+
+        PlayerData expected;
+        change(expected);
+        EXPECT_EQ(PlayerDataToText(storage.PlayerData), PlayerDataToText(expected)) << file;
+        EXPECT_TRUE(log.Contains("[Data Storage] Loaded")) << file;
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u) << file;
+    }
+}
+
+TEST(PlayerDataStore, LoadingLogsTheDefaultsThenTheFileThenLoaded) {
+    constexpr std::string_view file = R"({"isTimer":false})";
+    engine::LogCapture log;
+    ServiceWorld services;
+    services.WriteDataFile(file);
+    BootStorage(services);
+
+    const std::vector<std::string> texts = log.Texts();
+    const auto at = [&](std::string_view text) { return std::ranges::find(texts, text) - texts.begin(); };
+    EXPECT_LT(at(freshRecordText), at(file));
+    EXPECT_LT(at(file), at("[Data Storage] Loaded"));
+    EXPECT_LT(at("[Data Storage] Loaded"), static_cast<long>(texts.size()));
+}
+
+TEST(PlayerDataStore, ASavedRecordSurvivesTheNextBoot) {
+    auto folder = std::make_shared<TempFolder>();
+    PlayerData saved;
+    {
+        ServiceWorld services(folder);
+        DataStorage& storage = BootStorage(services);
+        PlayerData& data = storage.PlayerData;
+        data.currency[Currency::Coins] = 7;
+        data.language = "Українська";
+        data.playerName = "Оля \"Q\" \\ 1";
+        data.isSound = false;
+        data.isFirstLaunchMetrics = false;
+        data.endlessMaxScore = 2147483647;
+        data.lastLoginDate = *UDateTime::FromIso8601("2026-06-01T14:30:05.25+02:00");
+        data.nextFreeSpinTime = UDateTime::Utc(services.world.Clock().WallTime());
+        data.currencyAdRewardTimer[Currency::Hints] = engine::DateTime{2030, 12, 31, 23, 59, 59, 999};
+        storage.SaveData();
+        saved = data;
+    }
+    engine::LogCapture log;
+    ServiceWorld services(folder);
+    DataStorage& storage = BootStorage(services);
+
+    EXPECT_TRUE(storage.PlayerData == saved) << PlayerDataToText(storage.PlayerData);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+}
+
+TEST(PlayerDataStore, MembersTheRecordDoesNotKnowAreGoneAfterTheNextSave) {
+    ServiceWorld services;
+    services.WriteDataFile(R"({"isFlash":false,"legacyBonus":{"x":1},"Language":"Deutsch"})");
+    DataStorage& storage = BootStorage(services);
+    storage.SaveData();
+
+    PlayerData expected;
+    expected.isFlash = false;
+    EXPECT_EQ(services.ReadDataFile(), PlayerDataToText(expected));
+}
+
+TEST(PlayerDataStore, TheCallbackRunsAfterARead) {
+    ServiceWorld services;
+    DataStorage& storage = BootStorage(services);
+    std::vector<std::string> calls;
+
+    storage.LoadData([&] { calls.push_back("no file"); });
+    services.WriteDataFile(R"({"isTimer":false})");
+    storage.LoadData([&] { calls.push_back(storage.PlayerData.isTimer ? "defaults" : "loaded"); });
+
+    EXPECT_EQ(calls, std::vector<std::string>{"loaded"});
+}
+
+// A file that is there but is not the record: the player's bytes are kept beside it, the boot goes on
+// with the defaults, and the next save replaces the file without touching the copy.
+TEST(PlayerDataStore, ADamagedFileIsKeptAsACopyAndTheDefaultsAreUsed) {
+    const std::vector<std::string> damaged{
+        "{\"currency\":{\"Coins\":5", // cut off mid-write
+        "",
+        "[1,2,3]",
+        "\"PlayerData\"",
+        std::string("{\"playerName\":\"\xff\xfe\"}"), // not UTF-8
+        R"({"isSound":"yes"})",
+        R"({"currency":{"Coins":5,"Gems":9}})",
+        R"({"currency":[5]})",
+        R"({"endlessMaxScore":1.5})",
+        R"({"quizMaxScore":4294967296})",
+        R"({"lastLoginDate":"2026-06-01T12:00:00"})",
+        R"({"lastLoginDate":{"dateTime":"yesterday"}})",
+        R"({"currencyAdRewardTimer":{"Coins":{"dateTime":"2026-02-30T00:00:00"}}})",
+    };
+    for (const std::string& bytes : damaged) {
+        engine::LogCapture log;
+        ServiceWorld services;
+        services.WriteDataFile(bytes);
+        DataStorage& storage = BootStorage(services);
+        const std::filesystem::path copy = services.Folder() / damagedCopyName;
+
+        EXPECT_EQ(PlayerDataToText(storage.PlayerData), freshRecordText) << bytes;
+        EXPECT_EQ(ReadBytes(copy), bytes) << bytes;
+        EXPECT_EQ(services.ReadDataFile(), bytes) << "loading alone changes nothing: " << bytes;
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u) << bytes;
+        EXPECT_TRUE(
+            log.Contains("[Data Storage] The data at " + services.DataFile().string() + " cannot be read"))
+            << bytes;
+        EXPECT_TRUE(log.Contains("kept as " + copy.string())) << bytes;
+
+        storage.SaveData();
+        EXPECT_EQ(services.ReadDataFile(), freshRecordText) << bytes;
+        EXPECT_EQ(ReadBytes(copy), bytes) << bytes;
+    }
+}
+
+TEST(PlayerDataStore, AnEarlierCopyOfADamagedFileIsNeverOverwritten) {
+    ServiceWorld services;
+    WriteBytes(services.Folder() / damagedCopyName, "first");
+    WriteBytes(services.Folder() / "PlayerData.damaged-20260601-120000-2.json", "second");
+    services.WriteDataFile("third");
+    BootStorage(services);
+
+    EXPECT_EQ(ReadBytes(services.Folder() / damagedCopyName), "first");
+    EXPECT_EQ(ReadBytes(services.Folder() / "PlayerData.damaged-20260601-120000-2.json"), "second");
+    EXPECT_EQ(ReadBytes(services.Folder() / "PlayerData.damaged-20260601-120000-3.json"), "third");
+}
+
+TEST(PlayerDataStore, AFileThatCannotBeReadAtAllIsMovedAside) {
+    engine::LogCapture log;
+    ServiceWorld services;
+    // A folder where the file should be reads as an error, not as a missing file.
+    std::filesystem::create_directory(services.DataFile());
+    WriteBytes(services.DataFile() / "inside", "kept");
+    DataStorage& storage = BootStorage(services);
+
+    EXPECT_EQ(PlayerDataToText(storage.PlayerData), freshRecordText);
+    EXPECT_EQ(ReadBytes(services.Folder() / damagedCopyName / "inside"), "kept");
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
+
+    storage.SaveData();
+    EXPECT_EQ(services.ReadDataFile(), freshRecordText);
+}
+
+TEST(PlayerDataStore, AFailedSaveIsLoggedAndLeavesWhatWasThere) {
+    engine::LogCapture log;
+    ServiceWorld services;
+    DataStorage& storage = BootStorage(services);
+    // Something the rename cannot replace now stands where the file goes.
+    std::filesystem::create_directory(services.DataFile());
+    WriteBytes(services.DataFile() / "inside", "kept");
+
+    storage.PlayerData.isSound = false;
+    storage.SaveData();
+
+    EXPECT_TRUE(log.Contains("[Data Storage] Not saved: "));
+    EXPECT_FALSE(log.Contains("[Data Storage] Saved"));
+    EXPECT_EQ(ReadBytes(services.DataFile() / "inside"), "kept");
+    EXPECT_EQ(FileNames(services.Folder()), std::set<std::string>{"PlayerData.json"});
+}
+
+TEST(PlayerDataStore, TheDataFolderIsCreatedOnTheFirstSave) {
+    ServiceWorld services;
+    const std::filesystem::path nested = services.Folder() / "not" / "yet";
+    engine::DataFolder folder(nested);
+    services.world.SetSystem(&folder);
+    DataStorage& storage = BootStorage(services);
+    EXPECT_FALSE(std::filesystem::exists(nested));
+
+    storage.SaveData();
+    EXPECT_EQ(ReadBytes(nested / "PlayerData.json"), freshRecordText);
+    services.world.SetSystem(&services.dataFolder);
+}
