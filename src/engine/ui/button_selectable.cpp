@@ -10,7 +10,7 @@ namespace engine {
 Selectable::Selectable(const Selectable& other)
     : Component(other), IPointerDownHandler(other), IPointerUpHandler(other), IPointerEnterHandler(other),
       IPointerExitHandler(other), interactable(other.interactable), targetGraphic(other.targetGraphic),
-      colors(other.colors), tinted(other.tinted), ownColor(other.ownColor), lastTinted(other.lastTinted) {}
+      colors(other.colors) {}
 
 void Selectable::SetInteractable(bool value) {
     if (interactable == value) return;
@@ -35,8 +35,7 @@ Graphic* Selectable::TargetGraphic() const {
 }
 
 void Selectable::SetTargetGraphic(Graphic* graphic) {
-    // The old target gets its own colour back.
-    if (Graphic* old = tinted.Get(); old && old != graphic) old->SetColor(ownColor);
+    if (Graphic* old = tinted.Get(); old && old != graphic) old->SetTint({});
     tinted = nullptr;
     targetGraphic = graphic;
     RefreshTint();
@@ -84,7 +83,7 @@ void Selectable::OnDisable() {
     pointerDown = false;
     pointerInside = false;
     // A disabled control shows its graphic's own colour.
-    if (Graphic* graphic = tinted.Get()) graphic->SetColor(ownColor);
+    if (Graphic* graphic = tinted.Get()) graphic->SetTint({});
     tinted = nullptr;
 }
 
@@ -94,17 +93,14 @@ void Selectable::Update() {
 
 void Selectable::OnCloned(const CloneMap& map) {
     targetGraphic = map.Remap(targetGraphic);
-    // The copied graphic carries the template's tinted colour; remembering the template's own colour
-    // keeps the copy from being tinted twice.
-    const ObjectRef<Graphic> copied = map.Remap(tinted);
-    tinted = copied.Get() != tinted.Get() ? copied : nullptr;
+    tinted = map.Remap(tinted);
 }
 
 void Selectable::RefreshTint() {
     if (!IsActiveAndEnabled()) return;
     Graphic* graphic = TargetGraphic();
     if (!graphic) return;
-    if (tinted.Get() != graphic || graphic->GetColor() != lastTinted) ownColor = graphic->GetColor();
+    if (Graphic* old = tinted.Get(); old && old != graphic) old->SetTint({});
     Color tint = colors.NormalColor;
     switch (CurrentState()) {
     case SelectionState::Normal:
@@ -119,9 +115,8 @@ void Selectable::RefreshTint() {
         tint = colors.DisabledColor;
         break;
     }
-    lastTinted = ownColor * tint;
     tinted = graphic;
-    graphic->SetColor(lastTinted);
+    graphic->SetTint(tint);
 }
 
 } // namespace engine

@@ -52,8 +52,7 @@ class Selectable : public Component,
 
     void OnEnable() override;
     void OnDisable() override;
-    // Keeps the tint on: a canvas group may have changed, or game code may have given the graphic a new
-    // colour.
+    // Keeps the tint on: a canvas group above may have changed.
     void Update() override;
     void OnCloned(const CloneMap& map) override;
 
@@ -68,11 +67,8 @@ class Selectable : public Component,
     ColorBlock colors;
     bool pointerDown = false;
     bool pointerInside = false;
-    // The graphic's own colour and the tinted one this control last gave it: a colour that differs from the
-    // last tinted one was set by someone else and becomes the new own colour.
+    // The graphic that carries this control's tint, so it can be given back when the target changes.
     ObjectRef<Graphic> tinted;
-    Color ownColor;
-    Color lastTinted;
 };
 
 } // namespace engine

@@ -11,6 +11,12 @@ void Graphic::SetColor(Color value) {
     SetDirty();
 }
 
+void Graphic::SetTint(Color value) {
+    if (value == tint) return;
+    tint = value;
+    SetDirty();
+}
+
 void Graphic::SetMaterial(std::shared_ptr<Material> value) {
     if (value == material) return;
     material = std::move(value);
@@ -18,7 +24,8 @@ void Graphic::SetMaterial(std::shared_ptr<Material> value) {
 }
 
 Color Graphic::DrawnColor() const {
-    return material ? color * material->GetColor() : color;
+    const Color tinted = color * tint;
+    return material ? tinted * material->GetColor() : tinted;
 }
 
 Color Graphic::ContextColor(const DrawContext& context) const {

@@ -15,14 +15,17 @@ class Canvas;
 class RectTransform;
 
 // Base of everything the UI draws. The object's RectTransform gives the rectangle; the drawn colour is
-// the graphic's own colour times its material's "_Color".
+// the graphic's own colour times the tint of the control it belongs to times its material's "_Color".
 class Graphic : public Component {
   public:
     Color GetColor() const { return color; }
     void SetColor(Color value);
     const std::shared_ptr<Material>& GetMaterial() const { return material; }
     void SetMaterial(std::shared_ptr<Material> value);
-    // The colour on screen before canvas groups fade it.
+    // A control's state colour, kept apart from the colour game code sets and reads back.
+    Color GetTint() const { return tint; }
+    void SetTint(Color value);
+    // The colour on screen before canvas groups fade it: colour x tint x material "_Color".
     Color DrawnColor() const;
 
     // Whether the pointer can hit this graphic; a hit area may be fully transparent.
@@ -51,6 +54,7 @@ class Graphic : public Component {
 
   private:
     Color color;
+    Color tint;
     std::shared_ptr<Material> material;
     bool raycastTarget = true;
     unsigned long version = 0;

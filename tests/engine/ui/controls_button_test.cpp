@@ -62,7 +62,8 @@ TEST_F(ButtonTest, TintShowsTheStateOnTheTargetGraphic) {
     };
     for (const Case& test : cases) {
         test.act();
-        ExpectColorNear(image.GetColor(), own * test.tint, test.label);
+        ExpectColorNear(image.DrawnColor(), own * test.tint, test.label);
+        ExpectColorNear(image.GetColor(), own, test.label);
     }
     Release(away);
 }
@@ -103,10 +104,11 @@ TEST_F(ButtonTest, ColourGivenByGameCodeWhileDisabledIsKeptUnderTheTint) {
     const Color red{1, 0, 0, 1};
     image.SetColor(red);
     world.Step(Frame);
-    ExpectColorNear(image.GetColor(), red * ColorBlock{}.DisabledColor, "disabled");
+    ExpectColorNear(image.DrawnColor(), red * ColorBlock{}.DisabledColor, "disabled");
+    EXPECT_EQ(image.GetColor(), red) << "game code reads back the colour it set";
     button.SetInteractable(true);
     world.Step(Frame);
-    ExpectColorNear(image.GetColor(), red, "enabled again");
+    ExpectColorNear(image.DrawnColor(), red, "enabled again");
 }
 
 TEST_F(ButtonTest, RemovedListenersAreNotCalled) {
