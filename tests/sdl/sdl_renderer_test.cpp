@@ -52,6 +52,32 @@ TEST_F(SdlRendererTest, TranslucentFillBlendsOverWhatIsBelow) {
     EXPECT_EQ(blended.a, 255);
 }
 
+TEST_F(SdlRendererTest, TranslucentFillUnderAnOpaqueOneShowsOnlyAroundIt) {
+    // A shadow and the shape that casts it, as the UI draws them.
+    renderer->Draw(
+        ListOf({FillRectCommand{{0, 0, 100, 100}, {0, 0, 0, 0.5f}}, FillRectCommand{{10, 10, 50, 50}, red}},
+               {0, 0, 1, 1}));
+    const Picture shot = Shot();
+    const Pixel shaded = shot.At(5, 5);
+    EXPECT_NEAR(shaded.b, 128, 2);
+    EXPECT_EQ(shaded.r, 0);
+    for (auto [x, y] :
+         std::vector<std::pair<int, int>>{{80, 80}, {30, 80}, {80, 30}, {5, 30}, {30, 5}, {99, 99}})
+        EXPECT_EQ(shot.At(x, y), shaded) << x << ", " << y;
+    EXPECT_EQ(shot.CountDifferent(10, 10, 50, 50, redPixel), 0);
+    EXPECT_EQ(shot.At(100, 100), (Pixel{0, 0, 255, 255}));
+}
+
+TEST_F(SdlRendererTest, FirstOpaqueFillOverTheWholeSurfaceStandsForTheClear) {
+    renderer->Draw(ListOf({FillRectCommand{{0, 0, Width, Height}, red}}));
+    EXPECT_EQ(Shot().CountDifferent(0, 0, Width, Height, redPixel), 0);
+    // One pixel short of the surface: the clear colour still shows there.
+    renderer->Draw(ListOf({FillRectCommand{{0, 0, Width - 1, Height}, red}}));
+    const Picture shot = Shot();
+    EXPECT_EQ(shot.At(Width - 1, 10), navyPixel);
+    EXPECT_EQ(shot.At(Width - 2, 10), redPixel);
+}
+
 TEST_F(SdlRendererTest, NineSliceKeepsCornersAtBorderScaleAndStretchesTheRest) {
     // 30 x 30: 10-pixel red corners, green edges, blue middle.
     MakeSprite("panel", 30, 30, [](int x, int y) {

@@ -97,19 +97,25 @@ SdlRenderer::Counters SdlRenderer::Count() const {
 
 void SdlRenderer::Paint(const DrawList& list) {
     const SDL_Color clear = ToSdl(list.clearColor);
-    SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(&renderer, clear.r, clear.g, clear.b, clear.a);
     clips.Clear();
     ApplyClip();
-    SDL_RenderClear(&renderer);
-    for (const auto& command : list.commands) PaintCommand(command);
+    // A list that starts by covering the surface with an opaque fill needs no clear under it.
+    const auto* first =
+        list.commands.empty() ? nullptr : std::get_if<FillRectCommand>(&list.commands.front());
+    if (!first || !IsOpaque(*first) || !CoversOutput(PixelBox(first->rect))) {
+        SDL_SetRenderDrawColor(&renderer, clear.r, clear.g, clear.b, clear.a);
+        SDL_RenderClear(&renderer);
+    }
+    for (size_t index = 0; index < list.commands.size(); ++index)
+        PaintCommand(list.commands[index],
+                     index + 1 < list.commands.size() ? &list.commands[index + 1] : nullptr);
     // A list that forgot a PopClip must not hide the overlay or the next frame.
     clips.Clear();
     ApplyClip();
-    for (const auto& command : overlay) PaintCommand(command);
+    for (const auto& command : overlay) PaintCommand(command, nullptr);
 }
 
-void SdlRenderer::PaintCommand(const DrawCommand& command) {
+void SdlRenderer::PaintCommand(const DrawCommand& command, const DrawCommand* next) {
     if (const auto* push = std::get_if<PushClipCommand>(&command)) {
         clips.Push(push->rect);
         ApplyClip();
@@ -121,18 +127,60 @@ void SdlRenderer::PaintCommand(const DrawCommand& command) {
         return;
     }
     if (clippedAway) return;
-    if (const auto* fill = std::get_if<FillRectCommand>(&command)) FillRect(*fill);
+    if (const auto* fill = std::get_if<FillRectCommand>(&command)) {
+        const auto* above = next ? std::get_if<FillRectCommand>(next) : nullptr;
+        FillRect(*fill, above && IsOpaque(*above) ? above : nullptr);
+    }
     if (const auto* sprite = std::get_if<SpriteCommand>(&command)) DrawSprite(*sprite);
     if (const auto* text = std::get_if<TextCommand>(&command)) DrawText(*text);
     if (const auto* triangles = std::get_if<TrianglesCommand>(&command)) DrawTriangles(*triangles);
 }
 
-void SdlRenderer::FillRect(const FillRectCommand& command) {
+bool SdlRenderer::IsOpaque(const FillRectCommand& command) {
+    return Channel(command.color.a) == 255;
+}
+
+SDL_Rect SdlRenderer::PixelBox(const PixelRect& rect) {
+    const int left = static_cast<int>(std::lround(rect.x));
+    const int top = static_cast<int>(std::lround(rect.y));
+    return {left, top, static_cast<int>(std::lround(rect.x + rect.width)) - left,
+            static_cast<int>(std::lround(rect.y + rect.height)) - top};
+}
+
+bool SdlRenderer::CoversOutput(const SDL_Rect& box) const {
+    const Vector2 size = OutputSize();
+    return box.x <= 0 && box.y <= 0 && box.x + box.w >= static_cast<int>(size.x) &&
+           box.y + box.h >= static_cast<int>(size.y);
+}
+
+void SdlRenderer::FillRect(const FillRectCommand& command, const FillRectCommand* opaqueAbove) {
     const SDL_Color color = ToSdl(command.color);
-    if (color.a == 0) return;
+    const SDL_Rect box = PixelBox(command.rect);
+    if (color.a == 0 || box.w <= 0 || box.h <= 0) return;
     SDL_SetRenderDrawColor(&renderer, color.r, color.g, color.b, color.a);
-    const SDL_FRect rect{command.rect.x, command.rect.y, command.rect.width, command.rect.height};
-    SDL_RenderFillRectF(&renderer, &rect);
+    // An opaque fill replaces the pixels outright: the software renderer's blended fill costs many times
+    // more.
+    if (color.a == 255) {
+        SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(&renderer, &box);
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_BLEND);
+    // A shadow is drawn just before the shape that casts it: only the part left showing is blended.
+    const SDL_Rect coverBox = opaqueAbove ? PixelBox(opaqueAbove->rect) : SDL_Rect{};
+    SDL_Rect hidden;
+    if (!opaqueAbove || SDL_IntersectRect(&box, &coverBox, &hidden) == SDL_FALSE) {
+        SDL_RenderFillRect(&renderer, &box);
+        return;
+    }
+    const SDL_Rect pieces[4] = {
+        {box.x, box.y, box.w, hidden.y - box.y},
+        {box.x, hidden.y + hidden.h, box.w, box.y + box.h - (hidden.y + hidden.h)},
+        {box.x, hidden.y, hidden.x - box.x, hidden.h},
+        {hidden.x + hidden.w, hidden.y, box.x + box.w - (hidden.x + hidden.w), hidden.h},
+    };
+    for (const SDL_Rect& piece : pieces)
+        if (piece.w > 0 && piece.h > 0) SDL_RenderFillRect(&renderer, &piece);
 }
 
 void SdlRenderer::DrawSprite(const SpriteCommand& command) {
@@ -194,6 +242,7 @@ void SdlRenderer::DrawText(const TextCommand& command) {
 
 void SdlRenderer::DrawTriangles(const TrianglesCommand& command) {
     if (command.vertices.empty()) return;
+    SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_BLEND);
     vertexBuffer.clear();
     for (const auto& vertex : command.vertices)
         vertexBuffer.push_back({{vertex.position.x, vertex.position.y}, ToSdl(vertex.color), {0, 0}});
@@ -209,10 +258,7 @@ void SdlRenderer::ApplyClip() {
         SDL_RenderSetClipRect(&renderer, nullptr);
         return;
     }
-    const int left = static_cast<int>(std::lround(clip->x));
-    const int top = static_cast<int>(std::lround(clip->y));
-    const SDL_Rect rect{left, top, static_cast<int>(std::lround(clip->x + clip->width)) - left,
-                        static_cast<int>(std::lround(clip->y + clip->height)) - top};
+    const SDL_Rect rect = PixelBox(*clip);
     // Nothing is drawn under an empty clip: SDL's drivers do not agree on what an empty clip rectangle means.
     clippedAway = rect.w <= 0 || rect.h <= 0;
     SDL_RenderSetClipRect(&renderer, clippedAway ? nullptr : &rect);

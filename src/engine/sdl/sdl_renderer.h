@@ -51,8 +51,14 @@ class SdlRenderer final : public IRenderer {
 
   private:
     void Paint(const DrawList& list);
-    void PaintCommand(const DrawCommand& command);
-    void FillRect(const FillRectCommand& command);
+    // `next` is the command drawn after this one, if any.
+    void PaintCommand(const DrawCommand& command, const DrawCommand* next);
+    // `opaqueAbove` is an opaque fill drawn right after this one, which hides part of it.
+    void FillRect(const FillRectCommand& command, const FillRectCommand* opaqueAbove);
+    static bool IsOpaque(const FillRectCommand& command);
+    // Whole-pixel edges, rounded, so fills and clips that touch share their edge.
+    static SDL_Rect PixelBox(const PixelRect& rect);
+    bool CoversOutput(const SDL_Rect& box) const;
     void DrawSprite(const SpriteCommand& command);
     void DrawText(const TextCommand& command);
     void DrawTriangles(const TrianglesCommand& command);
