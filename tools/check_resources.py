@@ -1,0 +1,192 @@
+#!/usr/bin/env python3
+"""Checks the built-in text resources: the catalogue "Dictations" and the text tables "00", "01", ...
+
+Reads the files the way the game reads them and reports every problem it finds, one line each;
+exits with 1 when there is any. Run from anywhere: python3 tools/check_resources.py [--resources DIR]
+"""
+import argparse
+import pathlib
+import re
+import subprocess
+import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+import dictation_format as fmt  # noqa: E402
+
+REPOSITORY = pathlib.Path(__file__).resolve().parent.parent
+
+SCREEN_TEXTS = 53
+COLOUR_WORDS = 8
+MIN_MOVES = 4  # the board lays moves out in rows of three and needs a second row
+LIST_PAGE = 8
+PAGE_COUNTER_PREFIX = 40
+HEADLINES = {0, 1, 2, 3, 4, 26, 42, 43}
+BUTTONS = {1, 2, 3, 4, 10, 11, 13, 14, 15, 16, 17, 19, 23, 24, 26, 29, 31, 35, 37, 41, 42, 43, 48, 49, 50, 52}
+MAX_HEADLINE = 22
+MAX_BUTTON = 18
+MAX_NAME = 18
+COUNT_DIGITS = fmt.DIGITS[1:fmt.MAX_MOVE + 1]
+
+
+class Report:
+    def __init__(self):
+        self.problems = []
+
+    def add(self, where, message):
+        self.problems.append(f"{where}: {message}")
+
+
+def read_text(path, report):
+    data = path.read_bytes()
+    try:
+        text = data.decode("utf-8")
+    except UnicodeDecodeError as error:
+        report.add(path.name, f"not UTF-8 ({error})")
+        return None
+    if re.search(r"\r(?!\n)|(?<!\r)\n", text):
+        report.add(path.name, "has a line end that is not CR LF")
+    return text
+
+
+def check_tail(name, tail, report):
+    if tail not in ("", fmt.LINE_END):
+        report.add(name, f"text after the end marker: {tail[:20]!r}")
+
+
+def check_instructions(where, instructions, report):
+    if len(instructions) % 2 or len(instructions) < 4 + 2 * MIN_MOVES:
+        report.add(where, f"{len(instructions)} characters: needs the 4 header characters and {MIN_MOVES} or more "
+                          "count/direction pairs")
+        return
+    left, top = instructions[0], instructions[1]
+    if not ("1" <= left <= "9" and "1" <= top <= "9"):
+        report.add(where, f"information characters {left!r} {top!r} must be digits 1..9 (they are shown as written)")
+        return
+    found = len(report.problems)
+    for position, char in enumerate(instructions[2:4], start=2):
+        if char not in fmt.DIGITS:
+            report.add(where, f"header character {position} {char!r} is not a count digit")
+            return
+    for index, (count, direction) in enumerate(zip(instructions[4::2], instructions[5::2])):
+        if count not in COUNT_DIGITS:
+            report.add(where, f"move {index} count {count!r} must be 1..{fmt.MAX_MOVE} ('1'..'9', 'A'..'D')")
+        if direction not in fmt.DIRECTION_STEPS:
+            report.add(where, f"move {index} direction {direction!r} must be '1'..'8'")
+    if len(report.problems) > found:
+        return
+    points = fmt.trace(instructions)
+    xs, ys = [x for x, _ in points], [y for _, y in points]
+    if min(xs) != 0 or min(ys) != 0:
+        report.add(where, f"start column/row {instructions[2]}{instructions[3]} do not put the picture's left and top "
+                          f"edges on column 0 and row 0 (it reaches column {min(xs)}, row {min(ys)})")
+    if max(xs) - min(xs) > fmt.MAX_EXTENT or max(ys) - min(ys) > fmt.MAX_EXTENT:
+        report.add(where, f"{max(xs) - min(xs)} x {max(ys) - min(ys)} cells, larger than the preview's "
+                          f"{fmt.MAX_EXTENT} x {fmt.MAX_EXTENT}")
+    column, row = points[0][0] - min(xs), points[0][1] - min(ys)
+    if int(left) <= column or int(top) <= row:
+        report.add(where, f"start dot {left} / {top} cells in, but the picture reaches {column} / {row} cells further "
+                          "left / up: it would run off the sheet")
+    if points[-1] != points[0]:
+        report.add(where, "the outline does not return to its start")
+
+
+def check_catalogue(path, report):
+    text = read_text(path, report)
+    if text is None:
+        return None
+    try:
+        records, tail = fmt.parse_catalogue(text)
+    except ValueError as error:
+        report.add(path.name, str(error))
+        return None
+    check_tail(path.name, tail, report)
+    if not records:
+        report.add(path.name, "the catalogue is empty")
+    if records and len(records) % LIST_PAGE == 0:
+        report.add(path.name, f"{len(records)} dictations, a multiple of {LIST_PAGE}: the list would end on an empty "
+                              "page")
+    for index, (author, instructions) in enumerate(records):
+        where = f"{path.name} record {index}"
+        if not author.strip() or author != author.strip():
+            report.add(where, f"author {author!r} is empty or has spaces at an end")
+        check_instructions(where, instructions, report)
+    return len(records)
+
+
+def check_entry_length(where, index, text, report):
+    for group, limit, kind in ((HEADLINES, MAX_HEADLINE, "headline"), (BUTTONS, MAX_BUTTON, "button label")):
+        if index in group and len(text) > limit:
+            report.add(where, f"{len(text)} characters, more than {limit} for a {kind}: {text!r}")
+
+
+def check_text_table(path, dictations, report):
+    text = read_text(path, report)
+    if text is None:
+        return
+    try:
+        (names, screen_texts, colour_words), tail = fmt.parse_text_table(text)
+    except ValueError as error:
+        report.add(path.name, str(error))
+        return
+    check_tail(path.name, tail, report)
+    if dictations is not None and len(names) != dictations:
+        report.add(path.name, f"{len(names)} dictation names for {dictations} dictations")
+    if len(screen_texts) != SCREEN_TEXTS:
+        report.add(path.name, f"{len(screen_texts)} screen texts, {SCREEN_TEXTS} expected")
+    if len(colour_words) != COLOUR_WORDS:
+        report.add(path.name, f"{len(colour_words)} colour words, {COLOUR_WORDS} expected")
+    for section, entries in (("name", names), ("screen text", screen_texts), ("colour word", colour_words)):
+        for index, entry in enumerate(entries):
+            where = f"{path.name} {section} {index}"
+            trimmed = entry.rstrip(" ") if section == "screen text" and index == PAGE_COUNTER_PREFIX else entry
+            if not trimmed.strip() or trimmed != trimmed.strip():
+                report.add(where, f"{entry!r} is empty or has spaces at an end")
+            if section == "name" and len(entry) > MAX_NAME:
+                report.add(where, f"{len(entry)} characters, more than {MAX_NAME} for a list entry: {entry!r}")
+            if section == "screen text":
+                check_entry_length(where, index, entry, report)
+    if len(screen_texts) > PAGE_COUNTER_PREFIX and not screen_texts[PAGE_COUNTER_PREFIX].endswith(" "):
+        report.add(f"{path.name} screen text {PAGE_COUNTER_PREFIX}",
+                   "the page counter prefix needs a trailing space before the page numbers")
+
+
+def check_kept_byte_for_byte(paths, report):
+    """Git must not touch the line ends of these files (.gitattributes marks them -text)."""
+    try:
+        result = subprocess.run(["git", "-C", str(REPOSITORY), "check-attr", "text", "--"] + [str(p) for p in paths],
+                                capture_output=True, text=True, check=True)
+    except (OSError, subprocess.CalledProcessError):
+        print("note: git could not tell the attributes of these files; the .gitattributes rule was not checked")
+        return
+    for line in result.stdout.splitlines():
+        if not line.endswith(": text: unset"):
+            report.add(line.split(":")[0], "git may convert its line ends: mark it -text in .gitattributes")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--resources", type=pathlib.Path, default=REPOSITORY / "assets" / "resources")
+    arguments = parser.parse_args()
+    report = Report()
+    catalogue = arguments.resources / "Dictations.txt"
+    dictations = check_catalogue(catalogue, report) if catalogue.exists() else None
+    if dictations is None and not catalogue.exists():
+        report.add(catalogue.name, "missing")
+    tables = sorted(arguments.resources.glob("[0-9][0-9].txt"))
+    expected = [f"{index:02}.txt" for index in range(len(tables))]
+    if [table.name for table in tables] != expected or len(tables) < 2:
+        report.add("text tables", f"found {[t.name for t in tables]}, expected 00.txt, 01.txt, ... without gaps")
+    for table in tables:
+        check_text_table(table, dictations, report)
+    check_kept_byte_for_byte([catalogue] + tables, report)
+    for problem in report.problems:
+        print(problem)
+    checked = f"{dictations or 0} dictations, {len(tables)} text tables"
+    if report.problems:
+        print(f"{len(report.problems)} problems ({checked})")
+        sys.exit(1)
+    print(f"resources are well formed ({checked})")
+
+
+if __name__ == "__main__":
+    main()
