@@ -39,9 +39,10 @@ SDL_Point WindowSize(const DeviceProfile& device, const SDL_Rect* usable) {
 SdlLibraries SdlApp::StartLibraries(bool headless) {
     // Hints are read when video starts, so they go first.
     if (headless) {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        // Over any driver the environment names: a headless run never opens a window.
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         // Nobody listens to a headless run, and a scripted session must not depend on a sound card.
-        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     }
     // Touches are read as fingers; a mouse copied as touches would press twice.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -78,10 +79,14 @@ void SdlApp::OpenWindow() {
         size = WindowSize(*setup.Device, known ? &usable : nullptr);
         flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     }
+    // An offscreen window is only memory: drawing it through the GPU (SDL tries OpenGL for window surfaces)
+    // would only add a copy back, so it gets the software renderer on a plain surface.
+    const bool offscreen = SDL_strcmp(SDL_GetCurrentVideoDriver(), "offscreen") == 0;
+    if (offscreen) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     window.reset(SDL_CreateWindow(setup.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
                                   size.y, flags));
     if (!window) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
-    if (!setup.Headless) sdlRenderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED));
+    if (!offscreen) sdlRenderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED));
     if (!sdlRenderer) sdlRenderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
     if (!sdlRenderer) throw std::runtime_error(std::string("cannot start a renderer: ") + SDL_GetError());
     SDL_RendererInfo info{};
