@@ -27,6 +27,9 @@ bool ScriptSession::Play(const std::filesystem::path& outputFolder) {
     played = played && Tap(fmt::format("{}ColourButton", controls)) &&
              Drag(fmt::format("{}Slider", controls), {120, 0});
     played = played && Shot("new-colour-and-slider");
+    played = played && Tap(fmt::format("{}NameField", controls)) && Type("Ann") &&
+             Tap(fmt::format("{}LanguageChoice", controls)) && Shot("typed-a-name-and-opened-the-choice");
+    played = played && Tap("Canvas/Dropdown List/Content/Item 1") && Shot("chose-a-language");
     for (std::string_view page : {"text", "drawing", "list"}) played = played && Tap(next) && Shot(page);
     played = played && Drag("Canvas/SafeArea/Page_3/List", {0, -300});
     Wait(90);
@@ -75,6 +78,13 @@ bool ScriptSession::Drag(std::string_view path, engine::Vector2 by) {
     }
     input.ReleasePointer(*centre + by);
     Wait(settle);
+    return true;
+}
+
+bool ScriptSession::Type(std::string_view text) {
+    host.GetWorld().GetInput().EnterText(text);
+    Wait(1);
+    PressKey(engine::Key::Enter);
     return true;
 }
 

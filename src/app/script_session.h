@@ -23,6 +23,8 @@ class ScriptSession {
   private:
     bool Tap(std::string_view path);
     bool Drag(std::string_view path, engine::Vector2 by);
+    // Types into the focused field and ends the edit with Enter.
+    bool Type(std::string_view text);
     void PressKey(engine::Key key);
     void Wait(int frames);
     bool Shot(std::string_view name);

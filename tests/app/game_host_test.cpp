@@ -38,12 +38,14 @@ TEST(GameHost, ScriptedSessionPlaysTheGalleryAndWritesItsPictures) {
     GameHost host(options);
     EXPECT_EQ(host.Run(), 0);
     const auto files = FilesIn(folder.Path() / "session");
-    ASSERT_EQ(files.size(), 9u);
+    ASSERT_EQ(files.size(), 11u);
     EXPECT_EQ(files.front(), "01-start.png");
-    EXPECT_EQ(files.back(), "09-back-on-the-first-page.png");
+    EXPECT_EQ(files.back(), "11-back-on-the-first-page.png");
     // What the taps did, as a player would see it.
     EXPECT_EQ(LabelAt(host, "Canvas/SafeArea/Page_0/TapCount"), "Tapped 3 times");
     EXPECT_NE(LabelAt(host, "Canvas/SafeArea/Page_0/SliderValue"), "Volume 50 %");
+    EXPECT_EQ(LabelAt(host, "Canvas/SafeArea/Page_0/NameField/Text"), "Ann");
+    EXPECT_EQ(LabelAt(host, "Canvas/SafeArea/Page_0/LanguageChoice/Label"), "Русский");
     EXPECT_EQ(host.GetWorld().FindObjectOfType<Gallery>()->CurrentPage(), 0);
     EXPECT_GT(host.App().FramesRun(), 200);
 }

@@ -76,6 +76,12 @@ void BuildControlsPage(const WidgetFactory& make, GameObject& page) {
     GameObject& faded = make.Panel(page, "FadedGroup", Placement::Row(408, 72), WidgetFactory::Card);
     faded.AddComponent<engine::CanvasGroup>().SetAlpha(0.45f);
     make.Label(faded, "Text", "A canvas group at 45 % fades everything in it.", Placement::Fill(12));
+
+    make.Label(page, "FieldHeading", "<b>Text field and choice</b>", Placement::Row(500, 28), 20);
+    auto& name = make.TextField(page, "NameField", "Your name", Placement::Row(536, 48, 0, 0.5f));
+    name.SetCharacterLimit(20);
+    make.Choice(page, "LanguageChoice", {"English", "Русский", "Deutsch", "Español", "Français"},
+                Placement::Row(536, 48, 0.5f, 1));
 }
 
 void BuildTextPage(const WidgetFactory& make, GameObject& page) {

@@ -107,6 +107,35 @@ engine::Slider& WidgetFactory::Slider(GameObject& parent, std::string name,
     return slider;
 }
 
+engine::InputField& WidgetFactory::TextField(GameObject& parent, std::string name, std::string placeholder,
+                                             const Placement& placement) const {
+    GameObject& object = Panel(parent, std::move(name), placement, Card);
+    object.AddComponent<engine::Shadow>().SetEffectDistance({0, -1});
+    auto& field = object.AddComponent<engine::InputField>();
+    field.SetTargetGraphic(object.GetComponent<engine::Image>());
+    auto& hint = Label(object, "Placeholder", std::move(placeholder), Placement::Fill(12));
+    hint.SetColor(Muted * Color{0.8f, 0.8f, 0.8f, 1});
+    field.SetTextComponent(&Label(object, "Text", "", Placement::Fill(12)));
+    field.SetPlaceholder(&hint);
+    return field;
+}
+
+engine::Dropdown& WidgetFactory::Choice(GameObject& parent, std::string name,
+                                        std::vector<std::string> options, const Placement& placement) const {
+    GameObject& object = Panel(parent, std::move(name), placement, Card);
+    object.AddComponent<engine::Shadow>().SetEffectDistance({0, -1});
+    auto& choice = object.AddComponent<engine::Dropdown>();
+    choice.SetTargetGraphic(object.GetComponent<engine::Image>());
+    choice.ItemHeight = 44;
+    auto& arrow = Label(object, "Arrow", "\u25BC", {{1, 0}, {1, 1}, {1, 0.5f}, {-12, 0}, {24, 0}}, 14,
+                        engine::TextAnchor::MiddleCenter);
+    arrow.SetColor(Card);
+    arrow.SetMaterial(accent);
+    choice.SetCaptionText(&Label(object, "Label", "", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {-12, 0}, {-48, 0}}));
+    choice.SetOptions(std::move(options));
+    return choice;
+}
+
 engine::ScrollRect& WidgetFactory::List(GameObject& parent, std::string name, const Placement& placement,
                                         int rows, float rowHeight) const {
     GameObject& object = Panel(parent, std::move(name), placement, Card);

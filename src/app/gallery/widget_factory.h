@@ -4,6 +4,8 @@
 #include "engine/math/vector2.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/material.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
@@ -12,6 +14,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 // Where a widget sits in its parent, in canvas units.
 struct Placement {
@@ -62,6 +65,12 @@ class WidgetFactory {
                            const Placement& placement) const;
     // Background track, accent fill and a round handle.
     engine::Slider& Slider(engine::GameObject& parent, std::string name, const Placement& placement) const;
+    // A one-line text field on a white card, with a grey placeholder while it is empty.
+    engine::InputField& TextField(engine::GameObject& parent, std::string name, std::string placeholder,
+                                  const Placement& placement) const;
+    // A white card showing the chosen option, with an arrow that says it opens.
+    engine::Dropdown& Choice(engine::GameObject& parent, std::string name, std::vector<std::string> options,
+                             const Placement& placement) const;
     // A vertical scroll view: a masked viewport and a content column of `rows` entries, each a button.
     engine::ScrollRect& List(engine::GameObject& parent, std::string name, const Placement& placement,
                              int rows, float rowHeight) const;
