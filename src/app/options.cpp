@@ -9,7 +9,7 @@
 
 namespace {
 
-struct OptionSpec {
+struct OptionEntry {
     std::string_view Name;
     // Empty for a switch.
     std::string_view Value;
@@ -36,8 +36,8 @@ void ChooseDevice(AppOptions& options, std::string_view name) {
     options.Device = name;
 }
 
-const std::vector<OptionSpec>& Specs() {
-    static const std::vector<OptionSpec> specs{
+const std::vector<OptionEntry>& Entries() {
+    static const std::vector<OptionEntry> entries{
         {"--headless", "", "no window: SDL's offscreen driver and the software renderer",
          [](AppOptions& options, std::string_view) { options.Headless = true; }},
         {"--frames", "N", "run N frames, then exit (headless runs 60 unless told)",
@@ -58,12 +58,12 @@ const std::vector<OptionSpec>& Specs() {
         {"--version", "", "show the version",
          [](AppOptions& options, std::string_view) { options.ShowVersion = true; }},
     };
-    return specs;
+    return entries;
 }
 
-const OptionSpec* FindSpec(std::string_view name) {
-    for (const auto& spec : Specs())
-        if (spec.Name == name) return &spec;
+const OptionEntry* FindEntry(std::string_view name) {
+    for (const auto& entry : Entries())
+        if (entry.Name == name) return &entry;
     return nullptr;
 }
 
@@ -76,12 +76,12 @@ AppOptions ParseOptions(std::span<const std::string_view> arguments) {
         if (!argument.starts_with("--")) throw OptionError(fmt::format("unexpected argument '{}'", argument));
         const size_t equals = argument.find('=');
         const std::string_view name = argument.substr(0, equals);
-        const OptionSpec* spec = FindSpec(name);
-        if (!spec) throw OptionError(fmt::format("unknown option '{}'", name));
-        if (spec->Value.empty()) {
+        const OptionEntry* entry = FindEntry(name);
+        if (!entry) throw OptionError(fmt::format("unknown option '{}'", name));
+        if (entry->Value.empty()) {
             if (equals != std::string_view::npos)
                 throw OptionError(fmt::format("option '{}' takes no value", name));
-            spec->Apply(options, {});
+            entry->Apply(options, {});
             continue;
         }
         std::string_view value;
@@ -90,18 +90,18 @@ AppOptions ParseOptions(std::span<const std::string_view> arguments) {
         else if (index + 1 < arguments.size() && !arguments[index + 1].starts_with("--"))
             value = arguments[++index];
         if (value.empty())
-            throw OptionError(fmt::format("option '{}' needs a value ({})", name, spec->Value));
-        spec->Apply(options, value);
+            throw OptionError(fmt::format("option '{}' needs a value ({})", name, entry->Value));
+        entry->Apply(options, value);
     }
     return options;
 }
 
 std::string UsageText() {
     std::string text = "usage: dictation [OPTIONS]\n\n";
-    for (const auto& spec : Specs()) {
+    for (const auto& entry : Entries()) {
         const std::string left =
-            spec.Value.empty() ? std::string(spec.Name) : fmt::format("{} {}", spec.Name, spec.Value);
-        text += fmt::format("  {:<22} {}\n", left, spec.Help);
+            entry.Value.empty() ? std::string(entry.Name) : fmt::format("{} {}", entry.Name, entry.Value);
+        text += fmt::format("  {:<22} {}\n", left, entry.Help);
     }
     return text;
 }
