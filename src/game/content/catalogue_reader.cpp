@@ -1,0 +1,29 @@
+#include "game/content/catalogue_reader.h"
+
+#include "engine/services/log.h"
+
+std::vector<CatalogueRecord> ReadCatalogue(std::string_view text) {
+    std::vector<CatalogueRecord> records;
+    size_t position = 0;
+    while (true) {
+        if (position >= text.size()) {
+            engine::Log::Warning("[Dictations] the catalogue ends without its '.' after {} records",
+                                 records.size());
+            break;
+        }
+        if (text[position] == '.') break;
+        const size_t colon = text.find(':', position);
+        const size_t semicolon = colon == std::string_view::npos ? colon : text.find(';', colon + 1);
+        // An author never holds ';': one there means this record lost its ':' and ran into the next.
+        if (semicolon == std::string_view::npos ||
+            text.substr(position, colon - position).find(';') != std::string_view::npos) {
+            engine::Log::Warning("[Dictations] record {} of the catalogue is damaged; {} records read",
+                                 records.size() + 1, records.size());
+            break;
+        }
+        records.push_back({std::string(text.substr(position, colon - position)),
+                           std::string(text.substr(colon + 1, semicolon - colon - 1))});
+        position = semicolon + 3;
+    }
+    return records;
+}

@@ -1,0 +1,33 @@
+#include "game/content/text_table_reader.h"
+
+#include "engine/services/log.h"
+
+#include <array>
+
+TextTable ReadTextTable(std::string_view text, std::string_view resourceName) {
+    TextTable table;
+    const std::array<std::vector<std::string>*, 3> sections{&table.Names, &table.ScreenTexts,
+                                                            &table.ColorWords};
+    size_t position = 0;
+    for (size_t section = 0; section < sections.size(); ++section) {
+        while (true) {
+            if (position >= text.size()) {
+                engine::Log::Warning("[Localization] text table \"{}\" ends inside section {}", resourceName,
+                                     section + 1);
+                return table;
+            }
+            if (text[position] == '$') break;
+            const size_t semicolon = text.find(';', position);
+            if (semicolon == std::string_view::npos) {
+                engine::Log::Warning(
+                    "[Localization] text table \"{}\" has an entry without its ';' in section {}",
+                    resourceName, section + 1);
+                return table;
+            }
+            sections[section]->emplace_back(text.substr(position, semicolon - position));
+            position = semicolon + 3;
+        }
+        position += 3;
+    }
+    return table;
+}

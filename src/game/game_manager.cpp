@@ -1,0 +1,319 @@
+#include "game/game_manager.h"
+
+#include "engine/input/input.h"
+#include "engine/services/log.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/rect_transform.h"
+#include "game/game_ui.h"
+#include "game/sections/ads.h"
+#include "game/sections/audio.h"
+#include "game/sections/color_theme.h"
+#include "game/sections/dictation_creation.h"
+#include "game/sections/dictations.h"
+#include "game/sections/game_state.h"
+#include "game/sections/go.h"
+#include "game/sections/localization.h"
+#include "game/sections/menu.h"
+#include "game/services/app_shell.h"
+#include "game/services/game_settings.h"
+
+#include <array>
+
+namespace {
+
+// The screen fix lifts the bottom of the full-screen panel by this much.
+constexpr float screenFixLift = 32;
+
+// The screen text shown by each label of CachedText; label 43 is the privacy notice with its heading.
+constexpr int privacyNoticeLabel = 43;
+constexpr std::array<int, GameManager::CachedTextCount> labelTexts{
+    1,  2,  3,  4,  5,  6,  10, 11, 10, 11, 12, 14, 15, 16, 17, 18, 19, 20, 21,
+    22, 23, 24, 25, 26, 32, 33, 34, 35, 31, 36, 29, 30, 31, 24, 37, 38, 31, 39,
+    41, 42, 13, 43, 44, 44, 45, 46, 47, 48, 49, 50, 48, 51, 52, 23, 24};
+
+bool IsWebAddress(std::string_view address) {
+    return address.starts_with("https://") || address.starts_with("http://");
+}
+
+// Hands an address to the browser, refusing anything that is not a web page: the address comes from a
+// settings file that anyone can edit.
+void OpenWebPage(const GameManager::GameUI& ui, std::string_view address, std::string_view what) {
+    if (!IsWebAddress(address)) {
+        engine::Log::Warning("[Game] the {} address \"{}\" is not a web address", what, address);
+        return;
+    }
+    if (IAppShell* shell = ui.Shell())
+        shell->OpenUrl(address);
+    else
+        engine::Log::Warning("[Game] cannot open {}: no browser", address);
+}
+
+} // namespace
+
+using GO = GameManager::GameUI::GO;
+using Menu = GameManager::GameUI::Menu;
+
+GameManager::GameManager() = default;
+
+GameManager::GameManager(const GameManager& other)
+    : engine::Cloneable<GameManager>(other), CachedText(other.CachedText),
+      firstStartPage(other.firstStartPage), PrivacyPolicyPage(other.PrivacyPolicyPage),
+      colorButtonTemplate(other.colorButtonTemplate), star(other.star), back(other.back), menu(other.menu),
+      box(other.box), round(other.round), time(other.time), boxChecked(other.boxChecked),
+      roundChecked(other.roundChecked), timeChecked(other.timeChecked), undo(other.undo), point(other.point),
+      boxEmpty(other.boxEmpty), openInBrowser(other.openInBrowser), arrow(other.arrow) {}
+
+GameManager::~GameManager() = default;
+
+GameManager::GameUI& GameManager::UI() const {
+    return *ui;
+}
+
+void GameManager::OnCloned(const engine::CloneMap& map) {
+    for (auto& label : CachedText) label = map.Remap(label);
+    firstStartPage = map.Remap(firstStartPage);
+    PrivacyPolicyPage = map.Remap(PrivacyPolicyPage);
+    colorButtonTemplate = map.Remap(colorButtonTemplate);
+}
+
+void GameManager::Start() {
+    ui = std::make_unique<GameUI>(*this);
+    GetWorld().InvokeRepeating(
+        *this, [this] { UpdatePuzzle(); }, 0, PuzzleTick);
+    PrivacyPolicyPage->SetActive(true);
+    engine::IPreferenceStore& prefs = ui->Prefs();
+    if (prefs.GetInt("FirstLaunch") != 0)
+        ui->Get<GameUI::Localization>().LoadLocalizationIndex();
+    else
+        firstStartPage->SetActive(true);
+    ui->LoadAll();
+    LocalizeText();
+    ui->CheckLocalizationBar();
+    PrivacyPolicyPage->SetActive(prefs.GetInt("FirstPrivacyPolicy") == 0);
+    TryToFix(prefs.GetInt("ScreenFix") != 0);
+    ui->ChangeColorVideo(prefs.GetInt("UnlockedColors"));
+}
+
+void GameManager::Update() {
+    if (!ui) return;
+    const engine::Input& input = GetWorld().GetInput();
+    if (input.KeyWentDown(engine::Key::Back)) ChangeMenu(10);
+    HandleSwipe();
+}
+
+void GameManager::HandleSwipe() {
+    const engine::Input& input = GetWorld().GetInput();
+    if (input.PointerWentDown() && input.PointerPosition().x < SwipeStartLimit) isSwiping = true;
+    if (input.PointerWentUp() && isSwiping) {
+        isSwiping = false;
+        if (input.PointerPosition().x > SwipeEndLimit) ui->Get<GameUI::Menu>().ChangePage(0);
+    }
+}
+
+// ---- pages, header and settings
+
+void GameManager::ChangeMenu(int i) {
+    static constexpr std::array<int, 10> pageOfCode{1, 2, 3, 4, 5, 6, 1, 9, 13, 14};
+    if (i >= 0 && i < static_cast<int>(pageOfCode.size())) {
+        ui->LoadPage(pageOfCode[i]);
+        return;
+    }
+    if (i != 10) return;
+    Menu& menu = ui->Get<GameUI::Menu>();
+    switch (menu.activeMenu) {
+    case 0:
+        menu.ShowOrHidePage(8, true);
+        break;
+    case 1:
+    case 3:
+    case 4:
+    case 5:
+    case 13:
+        ui->LoadPage(0);
+        break;
+    case 2:
+        ui->Get<GameUI::GameState>().CheckDestroy();
+        ui->LoadPage(1);
+        break;
+    case 9:
+        ui->Get<GameUI::DictationCreation>().CheckShowWarning();
+        break;
+    case 14:
+        ui->ChangeHeadLine();
+        ui->LoadPage(5);
+        break;
+    default:
+        break;
+    }
+}
+
+void GameManager::HeaderButton() {
+    if (ui->GetActiveMenu() != 0) {
+        ChangeMenu(10);
+        return;
+    }
+    ui->Get<GameUI::Audio>().Play();
+    ui->Get<GameUI::Menu>().ShowOrHidePage(15, true);
+}
+
+void GameManager::QuitGame(bool quit) {
+    ui->Get<GameUI::Audio>().Play();
+    ui->Get<GameUI::Menu>().ShowOrHidePage(8, false);
+    if (!quit) return;
+    if (IAppShell* shell = ui->Shell())
+        shell->Quit();
+    else
+        engine::Log::Warning("[Game] nothing to quit to");
+}
+
+void GameManager::TryToFix(bool doFix) {
+    ui->Prefs().SetInt("ScreenFix", doFix ? 1 : 0);
+    ui->FixScreen(doFix);
+    engine::GameObject* canvas = GetWorld().Find("Canvas");
+    if (!canvas) throw MissingSceneObject("no active object \"Canvas\"");
+    engine::RectTransform& fullScreen = engine::RectTransform::Of(GO::Child(*canvas, "FullScreen"));
+    fullScreen.SetOffsetMin({fullScreen.OffsetMin().x, doFix ? screenFixLift : 0.0f});
+}
+
+void GameManager::toggleFix() {
+    TryToFix(ui->Prefs().GetInt("ScreenFix") == 0);
+}
+
+// ---- languages and the privacy notice
+
+void GameManager::LocalizeText() {
+    GameUI::Localization& localization = ui->Get<GameUI::Localization>();
+    for (int k = 0; k < CachedTextCount; ++k) {
+        std::string text = localization.OtherText(labelTexts[k]);
+        if (k == privacyNoticeLabel) text = "<size=\"24\">Privacy Policy</size>\n" + text;
+        CachedText[k]->SetText(std::move(text));
+    }
+    localization.ClearOtherText();
+    ui->Get<GameUI::Menu>().LoadDictationInfo();
+}
+
+void GameManager::ChangeLocalization() {
+    ui->SetLocalization(ui->GetLocalizationIndex());
+    LocalizeText();
+    Menu& menu = ui->Get<GameUI::Menu>();
+    menu.LoadDictationPage(menu.activeDictationPage);
+}
+
+void GameManager::ChangeLocalizationFirst(const std::string& localizationIndex) {
+    ui->SetLocalization(localizationIndex);
+    LocalizeText();
+    firstStartPage->SetActive(false);
+}
+
+void GameManager::ContinueFromPrivacyPolicy() {
+    PrivacyPolicyPage->SetActive(false);
+    ui->Prefs().SetInt("FirstPrivacyPolicy", 1);
+}
+
+void GameManager::OpenPrivacyPolicy() {
+    OpenWebPage(*ui, ui->Settings().PrivacyPolicyUrl, "privacy policy");
+}
+
+// ---- the list
+
+void GameManager::DictationsPageChange(bool isRight) {
+    ui->Get<GameUI::Audio>().Play();
+    ui->Get<GameUI::Menu>().TryChangePage(isRight);
+}
+
+// ---- the board and the puzzle
+
+void GameManager::Check(bool) {
+    // Reporting a picture comes with the board; its buttons are bound already.
+}
+
+void GameManager::UncheckTags() {
+    ui->Get<GameUI::Audio>().Play();
+    ui->Get<GameUI::GameState>().UncheckAll();
+}
+
+void GameManager::StartPuzzle() {
+    // The timed puzzle comes with its own change; the start button is bound already.
+}
+
+void GameManager::ResetPuzzleMode() {
+    // The timed puzzle comes with its own change; the reset button is bound already.
+}
+
+void GameManager::UpdatePuzzle() {
+    // Runs every tick from the start of the screen; the puzzle clock it drives comes with the puzzle.
+}
+
+// ---- the editor and the send dialog
+
+void GameManager::AddSide(int) {
+    // Drawing comes with the editor; the eight direction buttons are bound already.
+}
+
+void GameManager::UndoOrDoneInstruction() {
+    // Drawing comes with the editor; the button is bound already.
+}
+
+void GameManager::DoneInstructions() {
+    // Finishing a drawing comes with the editor; the button is bound already.
+}
+
+void GameManager::GoBackToCreation(bool back) {
+    ui->Get<GameUI::Menu>().ShowOrHidePage(10, false);
+    if (back) return;
+    ui->Get<GameUI::DictationCreation>().ResetCreateMode();
+    ui->LoadPage(0);
+}
+
+void GameManager::HideWarning() {
+    ui->Get<GameUI::Menu>().ShowOrHidePage(12, false);
+}
+
+void GameManager::GoBackOrSend(bool back) {
+    // Sending comes with the submission; going back already works.
+    if (back) ui->Get<GameUI::Menu>().ShowOrHidePage(11, false);
+}
+
+void GameManager::SaveName() {
+    const Menu& menu = ui->Get<GameUI::Menu>();
+    engine::GameObject& name = GO::Child(GO::Child(GO::Child(*menu.pages[11], "Panel"), "Image"), "Name");
+    auto* input = name.GetComponentInChildren<engine::InputField>(true);
+    if (!input) throw MissingSceneObject("the send dialog has no author-name input");
+    if (ui->Prefs().GetString("Name") != input->GetText()) ui->Prefs().SetString("Name", input->GetText());
+}
+
+// ---- colours, sound, videos and the rate prompt
+
+void GameManager::ChangeColor(int colorIndex) {
+    ui->Get<GameUI::Audio>().Play();
+    ui->Get<GameUI::ColorTheme>().ChangeColor(colorIndex);
+}
+
+void GameManager::MuteSound() {
+    GameUI::Audio& audio = ui->Get<GameUI::Audio>();
+    audio.ToggleMute();
+    audio.Play();
+}
+
+void GameManager::LoadGooglePlay(int index) {
+    if (index == 2 || index == 0) ui->Prefs().SetInt("DontShowRatePage", 1);
+    if (index == 2) OpenWebPage(*ui, ui->Settings().StorePageUrl, "store page");
+    ui->Get<GameUI::Menu>().ShowOrHidePage(7, false);
+}
+
+void GameManager::WatchVideoAd(int) {
+    // The rewarded video itself comes with the advertising; the offer already closes.
+    ui->Get<GameUI::Menu>().ShowOrHidePage(15, false);
+}
+
+void GameManager::WatchAdVideo() {
+    // Rewarded videos come with the advertising; the button is bound already.
+}
+
+void GameManager::WatchColorAdVideo() {
+    // Rewarded videos come with the advertising; the button is bound already.
+}
+
+void GameManager::ProviderWatchVideo() {
+    ui->AddColorVideo();
+}

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/object.h"
+#include "engine/ui/text.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+
+// The controller of the game screen. Its start-up finds the screen's objects, loads the texts and the
+// catalogue and shows the main page; every frame it watches the back key and the swipe from the left edge;
+// the screen's buttons call its public actions, which hand the work to the sections of GameUI.
+//
+// The sections live in the GameUI this controller owns, so each game screen (and each test) starts with
+// fresh state.
+class GameManager final : public engine::Cloneable<GameManager> {
+  public:
+    class GameUI;
+
+    static constexpr std::string_view Version = "1.4.0";
+    static constexpr int CachedTextCount = 55;
+    // A press this close to the left edge starts a swipe; a release beyond the second limit finishes it.
+    static constexpr float SwipeStartLimit = 50;
+    static constexpr float SwipeEndLimit = 100;
+    static constexpr double PuzzleTick = 0.1;
+
+    GameManager();
+    // A copy carries the authored references; its sections are made when its own screen starts.
+    GameManager(const GameManager& other);
+    ~GameManager() override;
+
+    // -- authored references, set by the screen
+    std::array<engine::ObjectRef<engine::Text>, CachedTextCount> CachedText;
+    engine::ObjectRef<engine::GameObject> firstStartPage;
+    engine::ObjectRef<engine::GameObject> PrivacyPolicyPage;
+    engine::ObjectRef<engine::GameObject> colorButtonTemplate;
+    std::string star, back, menu, box, round, time, boxChecked, roundChecked, timeChecked, undo, point,
+        boxEmpty, openInBrowser;
+    std::array<std::string, 8> arrow;
+
+    // -- state of the running screen
+    int timer = 0;
+    bool isSwiping = false;
+    bool puzzleMode = false;
+    bool puzzleModeDoStep = false;
+    int puzzleModeDifficulty = 2;
+    int nextTime = 0;
+
+    // The sections; present from the start of the screen on.
+    GameUI& UI() const;
+    bool HasStarted() const { return ui != nullptr; }
+
+    void Start() override;
+    void Update() override;
+    void OnCloned(const engine::CloneMap& map) override;
+
+    // -- pages, header and settings
+    void ChangeMenu(int i);
+    // The header button: the video offer on the main page, the back action everywhere else.
+    void HeaderButton();
+    void QuitGame(bool quit);
+    void TryToFix(bool doFix);
+    void toggleFix();
+
+    // -- languages and the privacy notice
+    void LocalizeText();
+    void ChangeLocalization();
+    void ChangeLocalizationFirst(const std::string& localizationIndex);
+    void ContinueFromPrivacyPolicy();
+    void OpenPrivacyPolicy();
+
+    // -- the list
+    void DictationsPageChange(bool isRight);
+
+    // -- the board and the puzzle
+    void Check(bool isRight);
+    void UncheckTags();
+    void StartPuzzle();
+    void ResetPuzzleMode();
+    void UpdatePuzzle();
+
+    // -- the editor and the send dialog
+    void AddSide(int sideIndex);
+    void UndoOrDoneInstruction();
+    void DoneInstructions();
+    void GoBackToCreation(bool back);
+    void HideWarning();
+    void GoBackOrSend(bool back);
+    void SaveName();
+
+    // -- colours, sound, videos and the rate prompt
+    void ChangeColor(int colorIndex);
+    void MuteSound();
+    void LoadGooglePlay(int index);
+    void WatchVideoAd(int index);
+    void WatchAdVideo();
+    void WatchColorAdVideo();
+    void ProviderWatchVideo();
+
+  private:
+    void HandleSwipe();
+
+    std::unique_ptr<GameUI> ui;
+};

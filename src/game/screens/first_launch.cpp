@@ -1,0 +1,48 @@
+#include "game/content/languages.h"
+#include "game/screens/pages.h"
+#include "game/screens/safe_area_hook.h"
+
+#include <string>
+
+using engine::GameObject;
+
+// What a first start shows over the main page: the privacy notice until it is accepted, and above it the
+// choice of language, so the notice is read in the language chosen.
+void BuildFirstLaunch(const PageBuilder& make, GameObject& fullScreen, const engine::Screen* screen) {
+    GameObject& privacy = make.Panel(fullScreen, "PrivacyPolicyPage", Box::Fill(), Look::Dim);
+    GameObject& privacyArea = make.Group(privacy, "Panel", Box::Fill());
+    FitToSafeArea(engine::RectTransform::Of(privacyArea), screen);
+    GameObject& notice = make.Card(privacyArea, "Image", Box::Inset(Look::Margin, 40, Look::Margin, 40));
+    constexpr float buttonRow = Look::ControlHeight - 4;
+    make.CachedLabel(43, notice, "Text",
+                     Box::Inset(Look::Margin, Look::Margin, Look::Margin, 2 * buttonRow + 3 * Look::Margin),
+                     {.Alignment = engine::TextAnchor::UpperLeft});
+    make.CachedButton(
+        52, notice, "ReadPolicy", Box::Bottom(2 * Look::Margin + buttonRow, buttonRow, Look::Margin),
+        [](GameManager& game) { game.OpenPrivacyPolicy(); }, ButtonLook::Plain);
+    make.CachedButton(32, notice, "Accept", Box::Bottom(Look::Margin, buttonRow, Look::Margin),
+                      [](GameManager& game) { game.ContinueFromPrivacyPolicy(); });
+    privacy.SetActive(false);
+    make.Manager().PrivacyPolicyPage = privacy;
+
+    GameObject& first = make.Panel(fullScreen, "FirstStartPage", Box::Fill(), Look::Paper);
+    GameObject& area = make.Group(first, "Panel", Box::Fill());
+    FitToSafeArea(engine::RectTransform::Of(area), screen);
+    constexpr float step = Look::ControlHeight + Look::Gap;
+    const float height = 2 * Look::Margin + 64 + static_cast<float>(languages.size()) * step;
+    GameObject& card =
+        make.Card(area, "Image", Box::At({0.5f, 0.5f}, {0, 0}, {450 - 2 * Look::Margin, height}));
+    make.CachedLabel(
+        35, card, "Title", Box::Top(Look::Margin, 52, Look::Margin),
+        {.Size = Look::HeadingSize, .Bold = true, .Alignment = engine::TextAnchor::MiddleCenter});
+    float top = Look::Margin + 64;
+    for (const Language& language : languages) {
+        const std::string index(language.Index);
+        make.ButtonWith(card, "Language " + index, Box::Top(top, Look::ControlHeight, Look::Margin),
+                        std::string(language.Name),
+                        [index](GameManager& game) { game.ChangeLocalizationFirst(index); });
+        top += step;
+    }
+    first.SetActive(false);
+    make.Manager().firstStartPage = first;
+}

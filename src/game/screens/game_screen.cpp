@@ -1,0 +1,108 @@
+#include "game/screens/game_screen.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/audio/audio_system.h"
+#include "engine/platform/screen.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "game/behaviours/color_manager.h"
+#include "game/game_manager.h"
+#include "game/screens/pages.h"
+#include "game/screens/safe_area_hook.h"
+#include "game/screens/sprites.h"
+
+#include <fmt/format.h>
+#include <stdexcept>
+
+using engine::GameObject;
+
+namespace {
+
+void GiveSprites(GameManager& manager) {
+    manager.star = Sprites::Star;
+    manager.back = Sprites::Back;
+    manager.menu = Sprites::Menu;
+    manager.box = Sprites::Box;
+    manager.round = Sprites::Round;
+    manager.time = Sprites::Time;
+    manager.boxChecked = Sprites::BoxChecked;
+    manager.roundChecked = Sprites::RoundChecked;
+    manager.timeChecked = Sprites::TimeChecked;
+    manager.undo = Sprites::Undo;
+    manager.point = Sprites::Point;
+    manager.boxEmpty = Sprites::BoxEmpty;
+    manager.openInBrowser = Sprites::OpenInBrowser;
+    for (size_t k = 0; k < manager.arrow.size(); ++k) manager.arrow[k] = Sprites::Arrow[k];
+}
+
+// The controller's object: the click sound and the two theme materials live here too.
+GameManager& BuildController(engine::Scene& scene, std::shared_ptr<engine::Material> themeMaterial,
+                             std::shared_ptr<engine::Material> inverseMaterial) {
+    GameObject& object = scene.CreateRoot("GameManager");
+    object.SetTag("GameManager");
+    auto& sound = object.AddComponent<engine::AudioSource>();
+    if (auto* audio = scene.GetWorld().GetSystem<engine::AudioSystem>())
+        sound.SetClip(audio->LoadClip("click"));
+    auto& colors = object.AddComponent<ColorManager>();
+    colors.colorMaterial = std::move(themeMaterial);
+    colors.inverseColorMaterial = std::move(inverseMaterial);
+    GameManager& manager = object.AddComponent<GameManager>();
+    GiveSprites(manager);
+    return manager;
+}
+
+// Templates are kept outside the canvas: active, so the start-up finds them, and never drawn.
+void BuildTemplates(engine::Scene& scene, const PageBuilder& make) {
+    GameObject& templates = scene.CreateRoot("Templates");
+    engine::RectTransform::Of(templates);
+    GameObject& row = BuildInstructionRow(make, templates, "InstructionLineTemplate");
+    row.SetTag("InstructionLineTemplate");
+    make.Manager().colorButtonTemplate = BuildSwatchTemplate(make, templates);
+}
+
+void CheckEveryLabelPlaced(const GameManager& manager) {
+    for (size_t k = 0; k < manager.CachedText.size(); ++k)
+        if (!manager.CachedText[k]) throw std::logic_error(fmt::format("the game screen has no label {}", k));
+}
+
+} // namespace
+
+void RegisterGameScreen(engine::World& world) {
+    world.RegisterScreen(std::string(GameScreenName), BuildGameScreen);
+}
+
+void BuildGameScreen(engine::Scene& scene) {
+    const engine::Screen* screen = scene.GetWorld().GetSystem<engine::Screen>();
+    auto themeMaterial = engine::Material::Create("ColorMaterial", Look::Theme);
+    auto inverseMaterial = engine::Material::Create("InverseColorMaterial", {0, 0, 0, 1});
+    GameManager& manager = BuildController(scene, themeMaterial, inverseMaterial);
+    const PageBuilder make(manager, themeMaterial, inverseMaterial);
+
+    GameObject& canvas = scene.CreateRoot("Canvas");
+    canvas.AddComponent<engine::Canvas>();
+    engine::RectTransform::Of(canvas);
+    make.Panel(canvas, "Background", Box::Fill(), Look::Paper)
+        .GetComponent<engine::Image>()
+        ->SetRaycastTarget(false);
+    GameObject& fullScreen = make.Group(canvas, "FullScreen", Box::Fill());
+    GameObject& safeArea = make.Group(fullScreen, "SafeArea", Box::Fill());
+    FitToSafeArea(engine::RectTransform::Of(safeArea), screen);
+
+    GameObject& pages = make.Group(safeArea, "Pages", Box::Inset(0, Look::HeaderHeight, 0, 0));
+    BuildMainPage(make, pages);
+    BuildListPage(make, pages);
+    BuildBoardPage(make, pages);
+    BuildHowToPlayPage(make, pages);
+    BuildColorsPage(make, pages);
+    BuildSettingsPage(make, pages);
+    BuildPreviewPage(make, pages);
+    BuildEditorPage(make, pages);
+    BuildAboutPage(make, pages);
+    BuildPrivacyPage(make, pages);
+    BuildHeader(make, safeArea);
+    BuildOverlays(make, fullScreen, screen);
+    BuildFirstLaunch(make, fullScreen, screen);
+    BuildTemplates(scene, make);
+    CheckEveryLabelPlaced(manager);
+}

@@ -1,0 +1,26 @@
+#include "game/screens/pages.h"
+#include "game/screens/sprites.h"
+
+using engine::GameObject;
+
+// The bar at the top of every page: the header button (the star on the main page, back elsewhere), the
+// headline, and on the privacy page the link to the full policy.
+void BuildHeader(const PageBuilder& make, GameObject& safeArea) {
+    GameObject& header = make.ThemePanel(safeArea, "Header", Box::Top(0, Look::HeaderHeight));
+    auto& button = make.IconButton(
+        header, "HeadLineButton", Box::At({0, 0.5f}, {8, 0}, {Look::IconButton, Look::IconButton}),
+        std::string(Sprites::Star), [](GameManager& game) { game.HeaderButton(); }, {1, 1, 1, 1});
+    button.GetComponent<engine::Image>()->SetMaterial(make.InverseMaterial());
+    make.Tag(button.GetGameObject(), "HeadLineButton");
+
+    GameObject& title = make.Group(header, "HeadLineArea", Box::Inset(68, 0, Look::Margin, 0));
+    engine::Text& headLine = make.Label(title, "HeadLine", "", Box::Fill(),
+                                        {.Size = Look::TitleSize, .Bold = true, .OnTheme = true});
+    make.Tag(headLine.GetGameObject(), "HeadLine");
+
+    auto& link = make.IconButton(header, "PrivacyPolicy", Box::At({1, 0.5f}, {-8, 0}, {44, 44}),
+                                 std::string(Sprites::OpenInBrowser),
+                                 [](GameManager& game) { game.OpenPrivacyPolicy(); }, {1, 1, 1, 1});
+    link.GetComponent<engine::Image>()->SetMaterial(make.InverseMaterial());
+    make.Tag(link.GetGameObject(), "PrivacyPolicy");
+}

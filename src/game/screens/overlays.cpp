@@ -1,0 +1,106 @@
+#include "engine/ui/input_field.h"
+#include "game/screens/pages.h"
+#include "game/screens/safe_area_hook.h"
+
+#include <string>
+
+using engine::GameObject;
+
+namespace {
+
+constexpr float buttonRow = Look::ControlHeight - 4;
+
+// An overlay page: a dimmed backdrop over the whole screen that takes every tap, and a card of the given
+// height in the middle of the safe area ("Panel/Image").
+GameObject& Dialog(const PageBuilder& make, GameObject& fullScreen, std::string name, float height,
+                   const engine::Screen* screen) {
+    GameObject& page = make.Panel(fullScreen, std::move(name), Box::Fill(), Look::Dim);
+    GameObject& panel = make.Group(page, "Panel", Box::Fill());
+    FitToSafeArea(engine::RectTransform::Of(panel), screen);
+    return make.Card(panel, "Image", Box::At({0.5f, 0.5f}, {0, 0}, {450 - 2 * Look::Margin, height}));
+}
+
+// Two answers side by side at the bottom of a dialog.
+void Answers(const PageBuilder& make, GameObject& card, int first, GameAction firstAction, int second,
+             GameAction secondAction) {
+    make.CachedButton(first, card, "Yes", Box::BottomColumn(Look::Margin, buttonRow, 0, 0.5f),
+                      std::move(firstAction));
+    make.CachedButton(second, card, "No", Box::BottomColumn(Look::Margin, buttonRow, 0.5f, 1),
+                      std::move(secondAction), ButtonLook::Plain);
+}
+
+engine::Text& Message(const PageBuilder& make, GameObject& card, int index, float height) {
+    return make.CachedLabel(index, card, "Text", Box::Top(Look::Margin, height, Look::Margin),
+                            {.Alignment = engine::TextAnchor::MiddleCenter});
+}
+
+// A caption over a one-line text input, as the send dialog asks for the picture's and the author's name.
+engine::InputField& NameInput(const PageBuilder& make, GameObject& card, std::string name, float top,
+                              int caption) {
+    GameObject& group = make.Group(card, std::move(name), Box::Top(top, 84, Look::Margin));
+    make.CachedLabel(caption, group, "Caption", Box::Top(0, 28), {.Bold = true});
+    GameObject& box = make.Panel(group, "Input", Box::Top(32, 52), Look::Quiet);
+    auto& input = box.AddComponent<engine::InputField>();
+    input.SetCharacterLimit(40);
+    input.SetTextComponent(&make.Label(box, "Text", "", Box::Inset(12, 0, 12, 0)));
+    return input;
+}
+
+void BuildSendDialog(const PageBuilder& make, GameObject& fullScreen, const engine::Screen* screen) {
+    GameObject& card = Dialog(make, fullScreen, "Page_11", 336, screen);
+    make.CachedLabel(
+        24, card, "Title", Box::Top(Look::Margin, 32, Look::Margin),
+        {.Size = Look::HeadingSize, .Bold = true, .Alignment = engine::TextAnchor::MiddleCenter});
+    NameInput(make, card, "Dictation Name", 60, 25);
+    engine::InputField& author = NameInput(make, card, "Name", 156, 26);
+    author.OnEndEdit.AddListener<GameManager>(make.Manager(),
+                                              [](GameManager& game, const std::string&) { game.SaveName(); });
+    Answers(
+        make, card, 27, [](GameManager& game) { game.GoBackOrSend(false); }, 54,
+        [](GameManager& game) { game.GoBackOrSend(true); });
+}
+
+} // namespace
+
+// The overlays: rate prompt (7), quit (8), leaving the editor (10), the send dialog (11), an empty field in
+// it (12) and the video offer (15).
+void BuildOverlays(const PageBuilder& make, GameObject& fullScreen, const engine::Screen* screen) {
+    GameObject& rate = Dialog(make, fullScreen, "Page_7", 312, screen);
+    Message(make, rate, 46, 80);
+    make.CachedButton(48, rate, "RateNow",
+                      Box::Bottom(Look::Margin + 2 * (buttonRow + 8), buttonRow, Look::Margin),
+                      [](GameManager& game) { game.LoadGooglePlay(2); });
+    make.CachedButton(
+        47, rate, "Later", Box::Bottom(Look::Margin + buttonRow + 8, buttonRow, Look::Margin),
+        [](GameManager& game) { game.LoadGooglePlay(1); }, ButtonLook::Plain);
+    make.CachedButton(
+        49, rate, "Never", Box::Bottom(Look::Margin, buttonRow, Look::Margin),
+        [](GameManager& game) { game.LoadGooglePlay(0); }, ButtonLook::Plain);
+
+    GameObject& quit = Dialog(make, fullScreen, "Page_8", 152, screen);
+    make.CachedLabel(
+        10, quit, "Text", Box::Top(Look::Margin, 56, Look::Margin),
+        {.Size = Look::HeadingSize, .Bold = true, .Alignment = engine::TextAnchor::MiddleCenter});
+    Answers(
+        make, quit, 6, [](GameManager& game) { game.QuitGame(true); }, 7,
+        [](GameManager& game) { game.QuitGame(false); });
+
+    GameObject& leave = Dialog(make, fullScreen, "Page_10", 176, screen);
+    Message(make, leave, 31, 80);
+    Answers(
+        make, leave, 34, [](GameManager& game) { game.GoBackToCreation(false); }, 33,
+        [](GameManager& game) { game.GoBackToCreation(true); });
+
+    BuildSendDialog(make, fullScreen, screen);
+
+    GameObject& empty = Dialog(make, fullScreen, "Page_12", 176, screen);
+    Message(make, empty, 29, 80);
+    make.CachedButton(28, empty, "Ok", Box::Bottom(Look::Margin, buttonRow, Look::Margin),
+                      [](GameManager& game) { game.HideWarning(); });
+
+    GameObject& video = Dialog(make, fullScreen, "Page_15", 176, screen);
+    Message(make, video, 51, 80);
+    Answers(
+        make, video, 53, [](GameManager& game) { game.WatchVideoAd(1); }, 50,
+        [](GameManager& game) { game.WatchVideoAd(0); });
+}

@@ -1,0 +1,176 @@
+#include "game/screens/page_builder.h"
+
+#include "engine/ui/button_press_animation.h"
+#include "engine/ui/pointer_trigger.h"
+#include "engine/ui/shadow.h"
+#include "game/behaviours/shadow_recolor.h"
+
+using engine::GameObject;
+
+PageBuilder::PageBuilder(GameManager& manager, std::shared_ptr<engine::Material> themeMaterial,
+                         std::shared_ptr<engine::Material> inverseMaterial)
+    : manager(manager), themeMaterial(std::move(themeMaterial)), inverseMaterial(std::move(inverseMaterial)) {
+}
+
+engine::RectTransform& PageBuilder::Place(GameObject& parent, std::string name, const Box& box) {
+    engine::RectTransform& rect = engine::RectTransform::Of(parent.CreateChild(std::move(name)));
+    rect.SetAnchors(box.AnchorMin, box.AnchorMax);
+    rect.SetPivot(box.Pivot);
+    rect.SetAnchoredPosition(box.Position);
+    rect.SetSizeDelta(box.Size);
+    return rect;
+}
+
+GameObject& PageBuilder::Tag(GameObject& object, std::string tag) {
+    object.SetTag(std::move(tag));
+    return object;
+}
+
+GameObject& PageBuilder::Group(GameObject& parent, std::string name, const Box& box) const {
+    return Place(parent, std::move(name), box).GetGameObject();
+}
+
+GameObject& PageBuilder::Panel(GameObject& parent, std::string name, const Box& box,
+                               engine::Color fill) const {
+    GameObject& panel = Group(parent, std::move(name), box);
+    panel.AddComponent<engine::Image>(fill);
+    return panel;
+}
+
+GameObject& PageBuilder::ThemePanel(GameObject& parent, std::string name, const Box& box) const {
+    GameObject& panel = Panel(parent, std::move(name), box, {1, 1, 1, 1});
+    panel.GetComponent<engine::Image>()->SetMaterial(themeMaterial);
+    return panel;
+}
+
+GameObject& PageBuilder::Card(GameObject& parent, std::string name, const Box& box) const {
+    GameObject& card = Panel(parent, std::move(name), box, Look::Card);
+    auto& shadow = card.AddComponent<engine::Shadow>();
+    shadow.SetEffectDistance({0, -2});
+    shadow.SetEffectColor(Look::Shade);
+    card.AddComponent<ShadowRecolor>();
+    return card;
+}
+
+engine::Image& PageBuilder::Picture(GameObject& parent, std::string name, const Box& box, std::string sprite,
+                                    engine::Color tint) const {
+    auto& image = Group(parent, std::move(name), box).AddComponent<engine::Image>(std::move(sprite));
+    image.SetColor(tint);
+    image.SetPreserveAspect(true);
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+engine::Text& PageBuilder::Label(GameObject& parent, std::string name, std::string text, const Box& box,
+                                 const LabelStyle& style) const {
+    auto& label = Group(parent, std::move(name), box).AddComponent<engine::Text>(std::move(text), style.Size);
+    label.SetBold(style.Bold);
+    label.SetAlignment(style.Alignment);
+    label.SetRaycastTarget(false);
+    if (style.OnTheme) {
+        label.SetColor({1, 1, 1, 1});
+        label.SetMaterial(inverseMaterial);
+    } else {
+        label.SetColor(style.Color);
+    }
+    return label;
+}
+
+engine::Text& PageBuilder::CachedLabel(int index, GameObject& parent, std::string name, const Box& box,
+                                       const LabelStyle& style) const {
+    engine::Text& label = Label(parent, std::move(name), "", box, style);
+    manager.CachedText.at(index) = label;
+    return label;
+}
+
+engine::Button& PageBuilder::MakeButton(GameObject& object, GameAction action) const {
+    auto& button = object.AddComponent<engine::Button>();
+    if (action) Bind(button, std::move(action));
+    return button;
+}
+
+void PageBuilder::Bind(engine::Button& button, GameAction action) const {
+    button.OnClick.AddListener<GameManager>(manager, std::move(action));
+}
+
+void PageBuilder::AnimatePress(engine::Button& button) const {
+    GameObject& object = button.GetGameObject();
+    auto& animation = object.AddComponent<engine::ButtonPressAnimation>();
+    animation.panel = object;
+    auto& trigger = object.AddComponent<engine::PointerTrigger>();
+    trigger.PointerDown.AddListener(animation, &engine::ButtonPressAnimation::PointerDown);
+    trigger.PointerUp.AddListener(animation, &engine::ButtonPressAnimation::PointerUp);
+}
+
+LabeledButton PageBuilder::ButtonWith(GameObject& parent, std::string name, const Box& box, std::string text,
+                                      GameAction action, ButtonLook look) const {
+    GameObject& object = look == ButtonLook::Theme ? ThemePanel(parent, std::move(name), box)
+                                                   : Panel(parent, std::move(name), box, Look::Line);
+    if (look == ButtonLook::Plain)
+        Panel(object, "Face", Box::Fill(2), Look::Card)
+            .GetComponent<engine::Image>()
+            ->SetRaycastTarget(false);
+    engine::Button& button = MakeButton(object, std::move(action));
+    AnimatePress(button);
+    LabelStyle style{.Size = Look::ButtonSize,
+                     .Bold = true,
+                     .Alignment = engine::TextAnchor::MiddleCenter,
+                     .OnTheme = look == ButtonLook::Theme};
+    engine::Text& label = Label(object, "Text", std::move(text), Box::Fill(8), style);
+    return {button, label};
+}
+
+LabeledButton PageBuilder::CachedButton(int index, GameObject& parent, std::string name, const Box& box,
+                                        GameAction action, ButtonLook look) const {
+    LabeledButton made = ButtonWith(parent, std::move(name), box, "", std::move(action), look);
+    manager.CachedText.at(index) = made.Label;
+    return made;
+}
+
+engine::Button& PageBuilder::IconButton(GameObject& parent, std::string name, const Box& box,
+                                        std::string sprite, GameAction action, engine::Color tint) const {
+    GameObject& object = Group(parent, std::move(name), box);
+    auto& image = object.AddComponent<engine::Image>(std::move(sprite));
+    image.SetColor(tint);
+    image.SetPreserveAspect(true);
+    return MakeButton(object, std::move(action));
+}
+
+engine::Button& PageBuilder::CheckRow(GameObject& parent, std::string name, const Box& box, int labelIndex,
+                                      GameAction action) const {
+    GameObject& row = Panel(parent, std::move(name), box, Look::Card);
+    engine::Button& button = MakeButton(row, std::move(action));
+    Picture(row, "Image", Box::At({1, 0.5f}, {-Look::Margin, 0}, {32, 32}), manager.boxEmpty);
+    CachedLabel(labelIndex, row, "Text", Box::Inset(Look::Margin, 0, Look::Margin + 44, 0));
+    return button;
+}
+
+GameObject& PageBuilder::SquaredPaper(GameObject& parent, std::string name, const Box& box,
+                                      engine::Vector2 size, float cell) const {
+    Box placed = box;
+    placed.Size = size;
+    GameObject& paper = Group(parent, std::move(name), placed);
+    const int columns = static_cast<int>(size.x / cell);
+    const int rows = static_cast<int>(size.y / cell);
+    for (int i = 0; i <= columns; ++i)
+        Panel(paper, "V" + std::to_string(i),
+              Box{{0, 0}, {0, 1}, {0.5f, 0.5f}, {cell * static_cast<float>(i), 0}, {1, 0}}, Look::GridLine)
+            .GetComponent<engine::Image>()
+            ->SetRaycastTarget(false);
+    for (int i = 0; i <= rows; ++i)
+        Panel(paper, "H" + std::to_string(i),
+              Box{{0, 0}, {1, 0}, {0.5f, 0.5f}, {0, cell * static_cast<float>(i)}, {0, 1}}, Look::GridLine)
+            .GetComponent<engine::Image>()
+            ->SetRaycastTarget(false);
+    return paper;
+}
+
+engine::UILineRenderer& PageBuilder::Drawing(GameObject& parent, std::string name, const Box& box,
+                                             std::vector<engine::Vector2> points, float thickness) const {
+    auto& line = Group(parent, std::move(name), box).AddComponent<engine::UILineRenderer>();
+    line.SetPoints(std::move(points));
+    line.SetLineThickness(thickness);
+    line.SetColor(Look::Pencil);
+    line.SetRaycastTarget(false);
+    return line;
+}

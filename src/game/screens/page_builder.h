@@ -1,0 +1,107 @@
+#pragma once
+
+#include "engine/math/color.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/material.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_line_renderer.h"
+#include "game/game_manager.h"
+#include "game/screens/box.h"
+#include "game/screens/look.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+// What a button of the screen does: one action of the running GameManager.
+using GameAction = std::function<void(GameManager&)>;
+
+struct LabelStyle {
+    float Size = Look::BodySize;
+    bool Bold = false;
+    engine::TextAnchor Alignment = engine::TextAnchor::MiddleLeft;
+    engine::Color Color = Look::Ink;
+    // Text on the theme colour takes the inverse material, black or white as the theme needs.
+    bool OnTheme = false;
+};
+
+enum class ButtonLook {
+    // Filled with the theme colour.
+    Theme,
+    // White with a thin outline.
+    Plain,
+};
+
+struct LabeledButton {
+    engine::Button& Control;
+    engine::Text& Label;
+};
+
+// The small API the page files build the game screen with: placed objects, panels, labels and buttons
+// in the screen's one look, bound to GameManager's actions.
+class PageBuilder {
+  public:
+    PageBuilder(GameManager& manager, std::shared_ptr<engine::Material> themeMaterial,
+                std::shared_ptr<engine::Material> inverseMaterial);
+
+    GameManager& Manager() const { return manager; }
+    const std::shared_ptr<engine::Material>& ThemeMaterial() const { return themeMaterial; }
+    const std::shared_ptr<engine::Material>& InverseMaterial() const { return inverseMaterial; }
+
+    // An object with a rectangle and nothing drawn.
+    engine::GameObject& Group(engine::GameObject& parent, std::string name, const Box& box) const;
+    // A rectangle of one colour.
+    engine::GameObject& Panel(engine::GameObject& parent, std::string name, const Box& box,
+                              engine::Color fill) const;
+    // A panel in the theme colour.
+    engine::GameObject& ThemePanel(engine::GameObject& parent, std::string name, const Box& box) const;
+    // A white card with a soft shadow.
+    engine::GameObject& Card(engine::GameObject& parent, std::string name, const Box& box) const;
+    engine::Image& Picture(engine::GameObject& parent, std::string name, const Box& box, std::string sprite,
+                           engine::Color tint = Look::Ink) const;
+    engine::Text& Label(engine::GameObject& parent, std::string name, std::string text, const Box& box,
+                        const LabelStyle& style = {}) const;
+    // A label whose text the language tables give: CachedText[index] of the controller.
+    engine::Text& CachedLabel(int index, engine::GameObject& parent, std::string name, const Box& box,
+                              const LabelStyle& style = {}) const;
+
+    // A button with a centred label named "Text".
+    LabeledButton ButtonWith(engine::GameObject& parent, std::string name, const Box& box, std::string text,
+                             GameAction action, ButtonLook look = ButtonLook::Theme) const;
+    // The same with its label from CachedText[index].
+    LabeledButton CachedButton(int index, engine::GameObject& parent, std::string name, const Box& box,
+                               GameAction action, ButtonLook look = ButtonLook::Theme) const;
+    // A square button that shows a sprite.
+    engine::Button& IconButton(engine::GameObject& parent, std::string name, const Box& box,
+                               std::string sprite, GameAction action, engine::Color tint = Look::Ink) const;
+    // A full-width row with a tick box (child "Image") and a label, the whole row tappable.
+    engine::Button& CheckRow(engine::GameObject& parent, std::string name, const Box& box, int labelIndex,
+                             GameAction action) const;
+
+    // Squared paper: grid lines `cell` units apart over a rectangle of `size`, placed by `box`.
+    engine::GameObject& SquaredPaper(engine::GameObject& parent, std::string name, const Box& box,
+                                     engine::Vector2 size, float cell) const;
+    // A polyline in pencil colour; points in the object's units from its bottom left.
+    engine::UILineRenderer& Drawing(engine::GameObject& parent, std::string name, const Box& box,
+                                    std::vector<engine::Vector2> points, float thickness) const;
+
+    void Bind(engine::Button& button, GameAction action) const;
+    // Gives the button's own graphic the shrink-on-press animation.
+    void AnimatePress(engine::Button& button) const;
+
+    static engine::RectTransform& Place(engine::GameObject& parent, std::string name, const Box& box);
+    static engine::GameObject& Tag(engine::GameObject& object, std::string tag);
+
+  private:
+    engine::Button& MakeButton(engine::GameObject& object, GameAction action) const;
+
+    GameManager& manager;
+    std::shared_ptr<engine::Material> themeMaterial;
+    std::shared_ptr<engine::Material> inverseMaterial;
+};

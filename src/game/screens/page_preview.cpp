@@ -1,0 +1,37 @@
+#include "engine/ui/rect_mask.h"
+#include "engine/ui/scroll_rect.h"
+#include "game/screens/pages.h"
+
+using engine::GameObject;
+using engine::Vector2;
+
+namespace {
+
+// The preview draws 16 units a cell, column 0 at x 32 and row 0 at y 340, from the area's bottom left.
+constexpr float previewCell = 16;
+constexpr Vector2 previewArea{26 * previewCell, 23 * previewCell};
+
+} // namespace
+
+// Page 6: the picture of the active dictation on squared paper, in a scroll view for large pictures.
+void BuildPreviewPage(const PageBuilder& make, GameObject& pages) {
+    GameObject& page = make.Group(pages, "Page_6", Box::Fill());
+    GameObject& card = make.Card(
+        page, "Card",
+        Box::Inset(Look::Margin, Look::Margin, Look::Margin, Look::ControlHeight + 2 * Look::Margin));
+    GameObject& placeholder =
+        make.Tag(make.Group(card, "LinesPlaceholder", Box::Fill(1)), "LinesPlaceholder");
+    placeholder.AddComponent<engine::RectMask>();
+    auto& view = placeholder.AddComponent<engine::ScrollRect>();
+    view.Horizontal = true;
+    view.Vertical = true;
+    GameObject& area =
+        make.Panel(placeholder, "ScrollArea", Box::At({0.5f, 0.5f}, {0, 0}, previewArea), {1, 1, 1, 0});
+    view.SetContent(&engine::RectTransform::Of(area));
+    make.SquaredPaper(area, "Paper", Box::At({0.5f, 0.5f}, {0, 0}, {}), previewArea, previewCell);
+    GameObject& lines = make.Tag(make.Group(area, "UILine", Box::Fill()), "UILine");
+    make.Drawing(lines, "Line", Box::Fill(), {}, 4);
+    make.CachedButton(
+        21, page, "Back", Box::Bottom(Look::Margin, Look::ControlHeight, Look::Margin),
+        [](GameManager& game) { game.ChangeMenu(1); }, ButtonLook::Plain);
+}

@@ -1,0 +1,83 @@
+#include "engine/ui/dropdown.h"
+#include "game/content/languages.h"
+#include "game/screens/pages.h"
+#include "game/screens/sprites.h"
+
+#include <string>
+#include <vector>
+
+using engine::GameObject;
+
+namespace {
+
+constexpr float rowHeight = 60;
+constexpr float rowStep = rowHeight + 10;
+
+float RowTop(int row) {
+    return Look::Margin + static_cast<float>(row) * rowStep;
+}
+
+// The language selector: its options are the languages of the text tables, in the order of their indices.
+void BuildLanguageRow(const PageBuilder& make, GameObject& page) {
+    GameObject& row = make.Card(page, "Language", Box::Top(RowTop(0), rowHeight, Look::Margin));
+    make.CachedLabel(17, row, "Text", Box::Inset(Look::Margin, 0, 200, 0));
+    GameObject& holder =
+        make.Tag(make.Panel(row, "LocalizationIndex", Box::At({1, 0.5f}, {-8, 0}, {180, 48}), Look::Quiet),
+                 "LocalizationIndex");
+    auto& selector = holder.AddComponent<engine::Dropdown>();
+    engine::Text& caption = make.Label(holder, "Label", "", Box::Inset(12, 0, 40, 0), {.Bold = true});
+    make.Picture(holder, "Arrow", Box::At({1, 0.5f}, {-8, 0}, {24, 24}), std::string(Sprites::Arrow[4]));
+    std::vector<std::string> options;
+    for (const Language& language : languages) options.emplace_back(language.Name);
+    selector.SetOptions(std::move(options));
+    selector.SetCaptionText(&caption);
+    selector.ItemHeight = 48;
+    selector.ItemFontSize = Look::BodySize;
+    selector.ItemTextColor = Look::Ink;
+    selector.OnValueChanged.AddListener<GameManager>(
+        make.Manager(), [](GameManager& game, int) { game.ChangeLocalization(); });
+}
+
+// Reset progress, behind a confirmation of its own so that no tap clears the marks by accident.
+void BuildResetRow(const PageBuilder& make, GameObject& page) {
+    GameObject& holder = make.Tag(
+        make.Group(page, "CheckRemove", Box::Top(RowTop(3), rowHeight + 130, Look::Margin)), "CheckRemove");
+    GameObject& confirm = make.Card(holder, "Confirm", Box::Top(rowHeight + 8, 124));
+    engine::ObjectRef<GameObject> shown(confirm);
+    make.CachedButton(
+        38, holder, "Button", Box::Top(0, rowHeight), [shown](GameManager&) { shown->SetActive(true); },
+        ButtonLook::Plain);
+    make.CachedLabel(37, confirm, "Question", Box::Top(8, 52, Look::Margin),
+                     {.Alignment = engine::TextAnchor::MiddleCenter});
+    make.CachedButton(8, confirm, "Yes", Box::BottomColumn(10, 52, 0, 0.5f), [shown](GameManager& game) {
+        shown->SetActive(false);
+        game.UncheckTags();
+    });
+    make.CachedButton(
+        9, confirm, "No", Box::BottomColumn(10, 52, 0.5f, 1),
+        [shown](GameManager&) { shown->SetActive(false); }, ButtonLook::Plain);
+    confirm.SetActive(false);
+}
+
+} // namespace
+
+// Settings: language, sound, the screen fix, reset progress, the privacy policy and rating the game.
+void BuildSettingsPage(const PageBuilder& make, GameObject& pages) {
+    GameObject& page = make.Group(pages, "Page_5", Box::Fill());
+    BuildLanguageRow(make, page);
+    make.Tag(make.CheckRow(page, "CheckSound", Box::Top(RowTop(1), rowHeight, Look::Margin), 18,
+                           [](GameManager& game) { game.MuteSound(); })
+                 .GetGameObject(),
+             "CheckSound");
+    make.Tag(make.CheckRow(page, "CheckFix", Box::Top(RowTop(2), rowHeight, Look::Margin), 19,
+                           [](GameManager& game) { game.toggleFix(); })
+                 .GetGameObject(),
+             "CheckFix");
+    BuildResetRow(make, page);
+    make.CachedButton(
+        41, page, "PrivacyPolicyButton",
+        Box::Bottom(Look::Margin + rowStep, Look::ControlHeight, Look::Margin),
+        [](GameManager& game) { game.ChangeMenu(9); }, ButtonLook::Plain);
+    make.CachedButton(40, page, "RateGame", Box::Bottom(Look::Margin, Look::ControlHeight, Look::Margin),
+                      [](GameManager& game) { game.LoadGooglePlay(2); });
+}

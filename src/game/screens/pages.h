@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/platform/screen.h"
+#include "engine/scene/game_object.h"
+#include "game/screens/page_builder.h"
+
+// The parts of the game screen, one function per page or group of pages. `pages` is the area below the
+// header inside the safe area; `overlays` covers the whole screen above it.
+void BuildHeader(const PageBuilder& make, engine::GameObject& safeArea);
+void BuildMainPage(const PageBuilder& make, engine::GameObject& pages);
+void BuildListPage(const PageBuilder& make, engine::GameObject& pages);
+void BuildBoardPage(const PageBuilder& make, engine::GameObject& pages);
+// The row of the board: three move cells and the highlight; row "0" and the template share it.
+engine::GameObject& BuildInstructionRow(const PageBuilder& make, engine::GameObject& parent,
+                                        std::string name);
+void BuildHowToPlayPage(const PageBuilder& make, engine::GameObject& pages);
+void BuildColorsPage(const PageBuilder& make, engine::GameObject& pages);
+// The swatch that the colour panel is filled with at start-up.
+engine::GameObject& BuildSwatchTemplate(const PageBuilder& make, engine::GameObject& parent);
+void BuildSettingsPage(const PageBuilder& make, engine::GameObject& pages);
+void BuildPreviewPage(const PageBuilder& make, engine::GameObject& pages);
+void BuildEditorPage(const PageBuilder& make, engine::GameObject& pages);
+void BuildAboutPage(const PageBuilder& make, engine::GameObject& pages);
+void BuildPrivacyPage(const PageBuilder& make, engine::GameObject& pages);
+void BuildOverlays(const PageBuilder& make, engine::GameObject& fullScreen, const engine::Screen* screen);
+void BuildFirstLaunch(const PageBuilder& make, engine::GameObject& fullScreen, const engine::Screen* screen);

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/math/color.h"
+#include "game/game_ui.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+// Page 2, where one dictation is played: on the instruction board or in the timed puzzle. It also owns
+// the reset of every completion state.
+class GameManager::GameUI::GameState {
+  public:
+    // The colours of the puzzle's blocks, one per colour word.
+    class PuzzleMode {
+      public:
+        std::array<engine::Color, 8> color{};
+        std::array<int, 2> wrongColors{-1, -1};
+        int wrongColorLastIndex = 0;
+        int previousColor = 0;
+
+        void Load();
+    };
+
+    explicit GameState(GameUI& ui) : ui(ui) {}
+
+    int mode = 0;
+    int activeDictation = 0;
+    int selectIndex = 0;
+    std::optional<std::string> arrayArrow;
+    std::optional<std::string> arrayNumbers;
+    int cycleStep = 0;
+    PuzzleMode Puzzle;
+
+    void Load();
+    int GetActiveDictation() const { return activeDictation; }
+    void PreStart(int i, bool SandBox);
+    void CheckDestroy();
+    void UncheckAll();
+    void SaveGame();
+
+    // A count digit, '0'..'9' then 'A'..'Z', as its value written in decimal.
+    static std::string CharToIntStrExtend(char digit);
+    // A count digit of the puzzle as a number.
+    static int CharToIntExtend(char digit);
+
+  private:
+    GameUI& ui;
+};

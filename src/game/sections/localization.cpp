@@ -1,0 +1,107 @@
+#include "game/sections/localization.h"
+
+#include "engine/services/log.h"
+#include "game/content/text_table_reader.h"
+#include "game/sections/dictations.h"
+#include "game/sections/go.h"
+
+#include <array>
+#include <charconv>
+
+namespace {
+
+constexpr std::string_view fallbackLanguage = "00";
+const std::string emptyText;
+
+// The screen texts kept after start-up, by their place in the table.
+constexpr std::array<int, 14> keptTexts{0, 1, 2, 3, 4, 7, 8, 9, 26, 27, 28, 40, 42, 43};
+
+} // namespace
+
+void GameManager::GameUI::Localization::Load(bool change) {
+    std::optional<std::string> text = ui.Resources().Load(countryIndex);
+    if (!text && countryIndex != fallbackLanguage) {
+        engine::Log::Error("[Localization] no text table \"{}\"; using \"{}\"", countryIndex,
+                           fallbackLanguage);
+        countryIndex = fallbackLanguage;
+        text = ui.Resources().Load(countryIndex);
+    }
+    if (!text) engine::Log::Error("[Localization] no text table \"{}\"", countryIndex);
+    ui.Prefs().SetString("CountryIndex", countryIndex);
+    if (change) {
+        dictationName.clear();
+        otherText.clear();
+        colorText.clear();
+    }
+    TextTable table = ReadTextTable(text.value_or(""), countryIndex);
+    if (table.ScreenTexts.size() < screenTextCount || table.ColorWords.size() < colorTextCount)
+        engine::Log::Warning(
+            "[Localization] text table \"{}\" has {} screen texts and {} colour words; {} and "
+            "{} are read",
+            countryIndex, table.ScreenTexts.size(), table.ColorWords.size(), screenTextCount, colorTextCount);
+    auto append = [](std::vector<std::string>& to, std::vector<std::string>& from) {
+        to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
+    };
+    append(dictationName, table.Names);
+    append(otherText, table.ScreenTexts);
+    append(colorText, table.ColorWords);
+    if (change) ui.Get<GO>().headLine->SetText(OtherText(3));
+}
+
+void GameManager::GameUI::Localization::LoadLocalizationIndex() {
+    if (ui.Prefs().HasKey("CountryIndex")) countryIndex = ui.Prefs().GetString("CountryIndex");
+}
+
+void GameManager::GameUI::Localization::ClearTexts() {
+    dictationName.clear();
+    dictationAuthor.clear();
+}
+
+void GameManager::GameUI::Localization::ClearOtherText() {
+    cachedText.clear();
+    for (int t : keptTexts) cachedText.push_back(OtherText(t));
+    otherText.clear();
+}
+
+const std::string& GameManager::GameUI::Localization::OtherText(int t) const {
+    return t >= 0 && static_cast<size_t>(t) < otherText.size() ? otherText[t] : emptyText;
+}
+
+std::string GameManager::GameUI::Localization::InformationBlock(std::string_view parameters) const {
+    const char first = parameters.size() > 0 ? parameters[0] : ' ';
+    const char second = parameters.size() > 1 ? parameters[1] : ' ';
+    return cachedText.at(5) + " " + TextChange(first) + " " + cachedText.at(6) + " " + TextChange(second) +
+           " " + cachedText.at(7);
+}
+
+std::string GameManager::GameUI::Localization::TextChange(char ch) const {
+    std::string text(1, ch);
+    if (countryIndex == "00") {
+        text += " клет";
+        if (ch == '1')
+            text += "ку";
+        else if (ch == '2' || ch == '3' || ch == '4')
+            text += "ки";
+        else
+            text += "ок";
+    } else if (countryIndex == "01") {
+        text += " cell";
+        if (ch != '1') text += "s";
+    }
+    return text;
+}
+
+std::string GameManager::GameUI::Localization::Name(int _ID) const {
+    return _ID >= 0 && static_cast<size_t>(_ID) < dictationName.size() ? dictationName[_ID] : std::string();
+}
+
+std::string GameManager::GameUI::Localization::Author(int _ID) const {
+    return _ID >= 0 && static_cast<size_t>(_ID) < dictationAuthor.size() ? dictationAuthor[_ID]
+                                                                         : std::string();
+}
+
+int GameManager::GameUI::Localization::GetIndex() const {
+    int index = 0;
+    std::from_chars(countryIndex.data(), countryIndex.data() + countryIndex.size(), index);
+    return index;
+}

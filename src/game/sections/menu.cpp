@@ -1,0 +1,192 @@
+#include "game/sections/menu.h"
+
+#include "engine/math/vector2.h"
+#include "engine/ui/rect_transform.h"
+#include "game/content/direction.h"
+#include "game/sections/color_theme.h"
+#include "game/sections/dictation_creation.h"
+#include "game/sections/dictations.h"
+#include "game/sections/game_state.h"
+#include "game/sections/go.h"
+#include "game/sections/localization.h"
+
+#include <fmt/format.h>
+#include <vector>
+
+namespace {
+
+// The preview's grid: 16 units a cell, column 0 at x 32, row 0 at y 340, rows counted downwards.
+constexpr float previewCell = 16;
+constexpr float previewLeft = 32;
+constexpr float previewTop = 340;
+
+} // namespace
+
+void GameManager::GameUI::Menu::Load() {
+    engine::World& world = ui.World();
+    for (int k = 0; k < pagesCount; ++k) {
+        const std::string name = "Page_" + std::to_string(k);
+        engine::GameObject* page = world.Find(name);
+        if (!page) throw MissingSceneObject(fmt::format("no active page \"{}\"", name));
+        pages[k] = page;
+        page->SetActive(false);
+    }
+    pages[0]->SetActive(true);
+    GameManager& manager = ui.Manager();
+    for (int i = 0; i < entriesPerPage; ++i) {
+        engine::GameObject& slot = GO::Child(*ui.Get<GO>().dictationsList, std::to_string(i));
+        dictation[i] = slot;
+        auto open = [&](std::string_view button, bool SandBox) {
+            engine::Button* control = GO::Child(slot, button).GetComponent<engine::Button>();
+            if (!control)
+                throw MissingSceneObject(fmt::format("list entry {} has no button \"{}\"", i, button));
+            control->OnClick.AddListener<GameManager>(manager, [i, SandBox](GameManager& owner) {
+                owner.UI().Get<GameState>().PreStart(i, SandBox);
+            });
+        };
+        open("B_S", true);
+        open("B_D", false);
+    }
+    dictationPages = ui.Get<Dictations>().dictationsCount / entriesPerPage;
+}
+
+void GameManager::GameUI::Menu::ChangePage(int i) {
+    pages[activeMenu]->SetActive(false);
+    activeMenu = i;
+    pages[i]->SetActive(true);
+    GO& go = ui.Get<GO>();
+    const Localization& localization = ui.Get<Localization>();
+    auto header = [&](int text, const std::string& sprite) {
+        go.headLine->SetText(localization.cachedText.at(text));
+        go.headLineButton->SetSprite(sprite);
+    };
+    switch (i) {
+    case 0:
+        header(0, go.Sprites.star);
+        break;
+    case 1:
+        header(1, go.Sprites.back);
+        break;
+    case 2:
+        go.headLine->SetText(ui.Get<Dictations>().GetName(ui.Get<GameState>().activeDictation));
+        break;
+    case 3:
+        header(2, go.Sprites.back);
+        break;
+    case 4:
+        header(3, go.Sprites.back);
+        break;
+    case 5:
+        header(4, go.Sprites.back);
+        go.privacyPolicyButton->SetActive(false);
+        break;
+    case 6:
+        ShowLines();
+        break;
+    case 9:
+        header(8, go.Sprites.back);
+        ui.Get<DictationCreation>().StartCreateMode();
+        break;
+    case 13:
+        header(12, go.Sprites.back);
+        break;
+    case 14:
+        engine::RectTransform::Of(go.headLine->GetGameObject()).SetOffsetMax({-45, 0});
+        go.headLine->SetText(localization.cachedText.at(13));
+        go.privacyPolicyButton->SetActive(true);
+        break;
+    default:
+        break;
+    }
+}
+
+void GameManager::GameUI::Menu::ShowOrHidePage(int index, bool show) {
+    pages[index]->SetActive(show);
+}
+
+void GameManager::GameUI::Menu::LoadDictationPage(int index) {
+    const Dictations& dictations = ui.Get<Dictations>();
+    for (int i = 0; i < entriesPerPage; ++i) {
+        const int ID = index * entriesPerPage + i;
+        const bool shown = ID < dictations.dictationsCount;
+        GO::Child(*dictation[i], "Text")
+            .GetComponent<engine::Text>()
+            ->SetText(shown ? dictations.GetName(ID) : "");
+        GO::Child(*dictation[i], "Author")
+            .GetComponent<engine::Text>()
+            ->SetText(shown ? dictations.GetAuthor(ID) : "");
+    }
+    ui.Get<ColorTheme>().ReloadStatesColor(activeDictationPage);
+}
+
+engine::Button& GameManager::GameUI::Menu::Arrow(std::string_view name) const {
+    engine::GameObject& arrow = GO::Child(GO::Child(*pages[1], "Bottom Panel"), name);
+    engine::Button* button = arrow.GetComponent<engine::Button>();
+    if (!button) throw MissingSceneObject(fmt::format("the list arrow \"{}\" is not a button", name));
+    return *button;
+}
+
+void GameManager::GameUI::Menu::LoadDictationInfo() {
+    if (activeDictationPage == 0) {
+        Arrow("Left").SetInteractable(false);
+        Arrow("Right").SetInteractable(true);
+    }
+    if (activeDictationPage == dictationPages) {
+        Arrow("Left").SetInteractable(true);
+        Arrow("Right").SetInteractable(false);
+    }
+    ui.Get<GO>().pageCount->SetText(fmt::format("{}{} / {}", ui.Get<Localization>().cachedText.at(11),
+                                                activeDictationPage + 1, dictationPages + 1));
+}
+
+void GameManager::GameUI::Menu::TryChangePage(bool isRight) {
+    if (isRight) {
+        if (activeDictationPage < dictationPages) {
+            ++activeDictationPage;
+            LoadDictationPage(activeDictationPage);
+            LoadDictationInfo();
+            if (activeDictationPage == 1) Arrow("Left").SetInteractable(true);
+        }
+        if (activeDictationPage == dictationPages) Arrow("Right").SetInteractable(false);
+    } else {
+        if (activeDictationPage > 0) {
+            --activeDictationPage;
+            LoadDictationPage(activeDictationPage);
+            LoadDictationInfo();
+            if (activeDictationPage == dictationPages - 1) {
+                Arrow("Right").SetInteractable(true);
+                ui.Get<ColorTheme>().ResetAllStatesIamges(activeDictationPage);
+            }
+        }
+        if (activeDictationPage == 0) Arrow("Left").SetInteractable(false);
+    }
+}
+
+void GameManager::GameUI::Menu::ShowLines() {
+    GO& go = ui.Get<GO>();
+    engine::RectTransform::Of(GO::Child(*go.linesPlaceholder, "ScrollArea")).SetLocalPosition({0, 0, 0});
+    DrawLines();
+    if (ui.Get<GameState>().mode == 1) go.headLineButton->SetSprite(go.Sprites.round);
+}
+
+void GameManager::GameUI::Menu::DrawLines() {
+    const std::string& s = ui.Get<Dictations>().GetInstructions(ui.Get<GameState>().activeDictation);
+    auto digit = [&](size_t at) {
+        return at < s.size() ? std::stoi(GameState::CharToIntStrExtend(s[at])) : 0;
+    };
+    float x = previewCell * static_cast<float>(digit(2)) + previewLeft;
+    float y = previewTop - previewCell * static_cast<float>(digit(3));
+    std::vector<engine::Vector2> points{{x, y}};
+    for (size_t i = 5; i < s.size(); i += 2) {
+        const float step = previewCell * static_cast<float>(digit(i - 1));
+        const engine::Vector2 direction = DirectionStep(s[i]);
+        x += step * direction.x;
+        y += step * direction.y;
+        points.push_back({x, y});
+    }
+    ui.Get<GO>().UILinePreview->SetPoints(std::move(points));
+}
+
+void GameManager::GameUI::Menu::ClearLines() {
+    ui.Get<GO>().UILinePreview->SetPoints({});
+}

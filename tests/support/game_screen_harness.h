@@ -1,0 +1,104 @@
+#pragma once
+
+#include "engine/audio/audio_system.h"
+#include "engine/audio/silent_audio_device.h"
+#include "engine/math/vector2.h"
+#include "engine/platform/device_profile.h"
+#include "engine/platform/screen.h"
+#include "engine/render/recording_renderer.h"
+#include "engine/scene/world.h"
+#include "engine/services/log.h"
+#include "engine/services/memory_preference_store.h"
+#include "engine/services/memory_resources.h"
+#include "engine/time/clock.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/ui_system.h"
+#include "game/game_manager.h"
+#include "game/services/game_settings.h"
+#include "support/recording_shell.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The game as a test plays it: the real screens in a headless world with a hand-stepped clock, the
+// recording renderer's fonts, in-memory preferences and resources, a silent audio device and a recording
+// browser. Preferences and resources outlive a launch, so a second Launch() is the next start of the game.
+class GameScreenHarness {
+  public:
+    static constexpr double FrameSeconds = 1.0 / 60;
+    static constexpr std::string_view PrivacyPolicyUrl = "https://example.com/privacy";
+    static constexpr std::string_view StorePageUrl = "https://example.com/store";
+
+    explicit GameScreenHarness(const engine::DeviceProfile& device = engine::DeviceProfile::Desktop());
+    ~GameScreenHarness();
+    GameScreenHarness(const GameScreenHarness&) = delete;
+    GameScreenHarness& operator=(const GameScreenHarness&) = delete;
+
+    engine::MemoryPreferenceStore& Prefs() { return prefs; }
+    engine::MemoryResources& Resources() { return resources; }
+    RecordingShell& Shell() { return shell; }
+    // The shipped catalogue and text tables from assets/resources.
+    void UseShippedResources();
+
+    // Starts the game (again): a new world opens the boot screen, which hands over to the game screen;
+    // returns once the game screen's first frame has run.
+    void Launch();
+
+    engine::World& World() { return session->world; }
+    GameManager& Game() const;
+    engine::RecordingRenderer& Renderer() { return session->renderer; }
+    const engine::Screen& Screen() const { return session->screen; }
+
+    // -- driving, in window pixels (origin top left)
+    // Taps the control at a path whose first name is an active object ("Page_1/DictationsList/3/B_S");
+    // fails the test when it is not there, not shown or covered by something else.
+    void Tap(std::string_view path);
+    void PressBack();
+    // A press at `fromX` and, a frame later, a release at `toX`, halfway down the window.
+    void Swipe(float fromX, float toX);
+    void Step(double seconds = FrameSeconds);
+    void StepFrames(int frames);
+
+    // -- reading
+    // The object at the path, active or not; null when there is none.
+    engine::GameObject* Find(std::string_view path) const;
+    engine::GameObject& Get(std::string_view path) const;
+    bool IsShown(std::string_view path) const;
+    // The text of the first label at or below the path.
+    std::string Label(std::string_view path) const;
+    std::string Sprite(std::string_view path) const;
+    bool Interactable(std::string_view path) const;
+    // The numbers of the pages whose objects are active, the current page and any overlays.
+    std::vector<int> ShownPages() const;
+    int ActivePage() const;
+    // Clicks the silent device was asked to play.
+    size_t ClicksPlayed() const;
+    const engine::LogCapture& Log() const { return log; }
+
+  private:
+    struct Session {
+        explicit Session(const engine::DeviceProfile& device);
+        ~Session();
+        engine::ManualClock* clock;
+        engine::World world;
+        engine::Screen screen;
+        engine::RecordingRenderer renderer;
+        engine::UiSystem ui;
+        engine::EventSystem events;
+        engine::SilentAudioDevice* audioDevice;
+        engine::AudioSystem audio;
+    };
+
+    void RegisterServices();
+    engine::Vector2 CentreOf(const engine::GameObject& object) const;
+
+    const engine::DeviceProfile& device;
+    engine::LogCapture log;
+    engine::MemoryPreferenceStore prefs;
+    engine::MemoryResources resources;
+    RecordingShell shell;
+    GameSettings settings;
+    std::unique_ptr<Session> session;
+};
