@@ -2,7 +2,6 @@
 #include "engine/sdl/sdl_libraries.h"
 #include "engine/sdl/sdl_renderer.h"
 #include "engine/services/log.h"
-#include "engine/tween/tween_manager.h"
 #include "engine/ui/ui_system.h"
 #include "gallery/gallery.h"
 #include "gallery/gallery_screen.h"
@@ -23,19 +22,16 @@ struct GalleryFrame {
     engine::RendererHandle sdlRenderer{SDL_CreateSoftwareRenderer(surface.get())};
     engine::SdlRenderer renderer{*sdlRenderer};
     engine::World world{std::make_unique<engine::ManualClock>()};
-    engine::TweenManager tweens{world.Time()};
     engine::UiSystem ui{world, &renderer};
 
     explicit GalleryFrame(int page) {
         engine::Log::SetConsoleEnabled(false);
-        world.SetSystem<engine::TweenManager>(&tweens);
         world.RegisterScreen("gallery", [](engine::Scene& scene) { BuildGalleryScreen(scene, [] {}); });
         world.LoadScreen("gallery");
         world.Step(1.0 / 60);
         world.FindObjectOfType<Gallery>()->ShowPage(page);
         world.Step(1.0 / 60);
     }
-    ~GalleryFrame() { world.SetSystem<engine::TweenManager>(nullptr); }
 
     void ClearAndPresent() {
         SDL_SetRenderDrawColor(sdlRenderer.get(), 0, 0, 0, 255);

@@ -32,12 +32,10 @@ engine::SdlAppSetup GameHost::AppSetup(const AppOptions& options) {
 
 GameHost::GameHost(const AppOptions& options)
     : options(options), world(ClockFor(RunsHeadless(options))), app(world, AppSetup(options)),
-      tweens(world.Time()), ui(world, &app.Renderer()), events(world),
-      audio(std::make_unique<engine::SdlAudioDevice>()), dataFolder(options.DataFolder) {
-    world.SetSystem<engine::TweenManager>(&tweens);
+      ui(world, &app.Renderer()), events(world), audio(std::make_unique<engine::SdlAudioDevice>()),
+      dataFolder(options.DataFolder) {
     world.SetSystem<engine::AudioSystem>(&audio);
     world.SetSystem<engine::DataFolder>(&dataFolder);
-    tweenHook = world.AddFrameHook(engine::FramePhase::Tweens, [this] { tweens.Update(); });
     ui.SetClearColor({0, 0, 0, 1});
     engine::Log::Info("[App] data folder {}", dataFolder.Path().string());
     if (options.SettingsFile) engine::Log::Info("[App] settings from {}", options.SettingsFile->string());
@@ -49,8 +47,6 @@ GameHost::GameHost(const AppOptions& options)
 }
 
 GameHost::~GameHost() {
-    world.RemoveFrameHook(tweenHook);
-    world.SetSystem<engine::TweenManager>(nullptr);
     world.SetSystem<engine::AudioSystem>(nullptr);
     world.SetSystem<engine::DataFolder>(nullptr);
 }

@@ -4,7 +4,6 @@
 #include "engine/scene/world.h"
 #include "engine/sdl/sdl_app.h"
 #include "engine/services/data_folder.h"
-#include "engine/tween/tween_manager.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/ui_system.h"
 #include "options.h"
@@ -12,7 +11,7 @@
 #include <memory>
 
 // Everything one run of the program needs, wired together: the world, the SDL window (or offscreen
-// surface), tweens, UI, events and sound, with the first screen open. Headless runs (and the shots and the
+// surface), UI, events and sound, with the first screen open. Headless runs (and the shots and the
 // scripted session, which are always headless) step a manual clock by one frame each loop.
 class GameHost {
   public:
@@ -35,10 +34,8 @@ class GameHost {
     AppOptions options;
     engine::World world;
     engine::SdlApp app;
-    engine::TweenManager tweens;
     engine::UiSystem ui;
     engine::EventSystem events;
     engine::AudioSystem audio;
     engine::DataFolder dataFolder;
-    int tweenHook = 0;
 };
