@@ -1,0 +1,7 @@
+#include "core/boot/dont_desntroy_init.h"
+
+#include "engine/scene/world.h"
+
+void DontDesntroyInit::Awake() {
+    GetWorld().DontDestroyOnLoad(GetGameObject());
+}
