@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/scene/object.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+class GameObject;
+class Screen;
+class Text;
+
+// What a full-screen test ad shows and what its controls do.
+struct TestAdContent {
+    // "Interstitial" or "Rewarded".
+    std::string Format;
+    std::string AdUnitId;
+    // Present for an ad that pays once it has run this many real seconds.
+    std::optional<double> RewardSeconds;
+    std::function<void()> OnClick;
+    std::function<void()> OnClose;
+    std::function<void()> OnReward;
+};
+
+// A full-screen test ad over the whole game: a dark page that takes every tap, the words "Test ad", a
+// close control in the safe area's top right corner, and for a rewarded ad a countdown to its reward.
+class TestAdView final : public Cloneable<TestAdView> {
+  public:
+    // Above every canvas of the game, the test banner included.
+    static constexpr int CanvasSortOrder = 30000;
+    static constexpr std::string_view ObjectName = "TestAd";
+
+    TestAdView() = default;
+    explicit TestAdView(TestAdContent content, double shownAt)
+        : content(std::move(content)), shownAt(shownAt) {}
+
+    // Builds the ad on a canvas of its own under `parent`.
+    static TestAdView& Build(GameObject& parent, const Screen& screen, TestAdContent content);
+
+    void Update() override;
+    void OnCloned(const CloneMap& map) override;
+
+    // What the close control does.
+    void Close();
+    // What a tap anywhere else on the ad does.
+    void Click();
+
+    bool HasPaid() const { return paid; }
+    // Whole seconds until the reward, as the countdown shows them; absent for an ad without one.
+    std::optional<int> SecondsToReward() const;
+
+  private:
+    double Elapsed() const;
+
+    TestAdContent content;
+    double shownAt = 0;
+    bool paid = false;
+    ObjectRef<Text> countdown;
+};
+
+} // namespace engine
