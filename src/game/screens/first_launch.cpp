@@ -12,7 +12,8 @@ void BuildFirstLaunch(const PageBuilder& make, GameObject& fullScreen, const eng
     GameObject& privacy = make.Panel(fullScreen, "PrivacyPolicyPage", Box::Fill(), Look::Dim);
     GameObject& privacyArea = make.Group(privacy, "Panel", Box::Fill());
     FitToSafeArea(engine::RectTransform::Of(privacyArea), screen);
-    GameObject& notice = make.Card(privacyArea, "Image", Box::Inset(Look::Margin, 40, Look::Margin, 40));
+    GameObject& notice =
+        make.Card(privacyArea, "Image", Box::At({0.5f, 0.5f}, {0, 0}, {450 - 2 * Look::Margin, 500}));
     constexpr float buttonRow = Look::ControlHeight - 4;
     make.CachedLabel(43, notice, "Text",
                      Box::Inset(Look::Margin, Look::Margin, Look::Margin, 2 * buttonRow + 3 * Look::Margin),
@@ -29,13 +30,13 @@ void BuildFirstLaunch(const PageBuilder& make, GameObject& fullScreen, const eng
     GameObject& area = make.Group(first, "Panel", Box::Fill());
     FitToSafeArea(engine::RectTransform::Of(area), screen);
     constexpr float step = Look::ControlHeight + Look::Gap;
-    const float height = 2 * Look::Margin + 64 + static_cast<float>(languages.size()) * step;
+    const float height = 2 * Look::Margin + 76 + static_cast<float>(languages.size()) * step;
     GameObject& card =
         make.Card(area, "Image", Box::At({0.5f, 0.5f}, {0, 0}, {450 - 2 * Look::Margin, height}));
     make.CachedLabel(
-        35, card, "Title", Box::Top(Look::Margin, 52, Look::Margin),
+        35, card, "Title", Box::Top(Look::Margin, 64, Look::Margin),
         {.Size = Look::HeadingSize, .Bold = true, .Alignment = engine::TextAnchor::MiddleCenter});
-    float top = Look::Margin + 64;
+    float top = Look::Margin + 76;
     for (const Language& language : languages) {
         const std::string index(language.Index);
         make.ButtonWith(card, "Language " + index, Box::Top(top, Look::ControlHeight, Look::Margin),

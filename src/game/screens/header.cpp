@@ -13,9 +13,9 @@ void BuildHeader(const PageBuilder& make, GameObject& safeArea) {
     button.GetComponent<engine::Image>()->SetMaterial(make.InverseMaterial());
     make.Tag(button.GetGameObject(), "HeadLineButton");
 
-    GameObject& title = make.Group(header, "HeadLineArea", Box::Inset(68, 0, Look::Margin, 0));
+    GameObject& title = make.Group(header, "HeadLineArea", Box::Inset(64, 0, 12, 0));
     engine::Text& headLine = make.Label(title, "HeadLine", "", Box::Fill(),
-                                        {.Size = Look::TitleSize, .Bold = true, .OnTheme = true});
+                                        {.Size = Look::HeadingSize, .Bold = true, .OnTheme = true});
     make.Tag(headLine.GetGameObject(), "HeadLine");
 
     auto& link = make.IconButton(header, "PrivacyPolicy", Box::At({1, 0.5f}, {-8, 0}, {44, 44}),

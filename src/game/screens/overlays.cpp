@@ -1,6 +1,7 @@
 #include "engine/ui/input_field.h"
 #include "game/screens/pages.h"
 #include "game/screens/safe_area_hook.h"
+#include "game/screens/sprites.h"
 
 #include <string>
 
@@ -39,7 +40,7 @@ engine::InputField& NameInput(const PageBuilder& make, GameObject& card, std::st
                               int caption) {
     GameObject& group = make.Group(card, std::move(name), Box::Top(top, 84, Look::Margin));
     make.CachedLabel(caption, group, "Caption", Box::Top(0, 28), {.Bold = true});
-    GameObject& box = make.Panel(group, "Input", Box::Top(32, 52), Look::Quiet);
+    GameObject& box = make.Rounded(group, "Input", Box::Top(32, 52), Look::Quiet);
     auto& input = box.AddComponent<engine::InputField>();
     input.SetCharacterLimit(40);
     input.SetTextComponent(&make.Label(box, "Text", "", Box::Inset(12, 0, 12, 0)));
@@ -98,9 +99,12 @@ void BuildOverlays(const PageBuilder& make, GameObject& fullScreen, const engine
     make.CachedButton(28, empty, "Ok", Box::Bottom(Look::Margin, buttonRow, Look::Margin),
                       [](GameManager& game) { game.HideWarning(); });
 
-    GameObject& video = Dialog(make, fullScreen, "Page_15", 176, screen);
+    GameObject& video = Dialog(make, fullScreen, "Page_15", 236, screen);
     Message(make, video, 51, 80);
-    Answers(
-        make, video, 53, [](GameManager& game) { game.WatchVideoAd(1); }, 50,
-        [](GameManager& game) { game.WatchVideoAd(0); });
+    make.CachedButton(
+        53, video, "Watch", Box::Bottom(Look::Margin + buttonRow + 8, buttonRow, Look::Margin),
+        [](GameManager& game) { game.WatchVideoAd(1); }, ButtonLook::Theme, Sprites::Video);
+    make.CachedButton(
+        50, video, "NotNow", Box::Bottom(Look::Margin, buttonRow, Look::Margin),
+        [](GameManager& game) { game.WatchVideoAd(0); }, ButtonLook::Plain);
 }

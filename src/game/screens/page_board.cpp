@@ -27,7 +27,7 @@ void BuildPuzzlePanel(const PageBuilder& make, GameObject& panel) {
     for (int b = 0; b < 3; ++b) {
         const float from = static_cast<float>(b) / 3;
         GameObject& block =
-            make.Panel(blocks, std::to_string(b), Box::Column(0, 84, from, from + 1.0f / 3), Look::Quiet);
+            make.Rounded(blocks, std::to_string(b), Box::Column(0, 84, from, from + 1.0f / 3), Look::Quiet);
         make.Label(
             block, "Text", "", Box::Area({0, 0}, {0.5f, 1}, 8, 0, 0, 0),
             {.Size = 28, .Bold = true, .Alignment = engine::TextAnchor::MiddleRight, .Color = {1, 1, 1, 1}});
@@ -35,32 +35,34 @@ void BuildPuzzlePanel(const PageBuilder& make, GameObject& panel) {
                      std::string(Sprites::Arrow[0]), {1, 1, 1, 1});
     }
     GameObject& time = make.Group(puzzle, "Time", Box::Top(144, 24, Look::Margin));
-    GameObject& track = make.Panel(time, "Slider", Box::Fill(), Look::Line);
+    GameObject& track = make.Rounded(time, "Slider", Box::Fill(), Look::Line);
     auto& slider = track.AddComponent<engine::Slider>();
     slider.SetInteractable(false);
     slider.SetWholeNumbers(true);
     GameObject& fillArea = make.Group(track, "Fill Area", Box::Fill());
-    slider.SetFillRect(&engine::RectTransform::Of(make.ThemePanel(fillArea, "Fill", Box::Fill())));
+    slider.SetFillRect(&engine::RectTransform::Of(make.Rounded(fillArea, "Fill", Box::Fill(), std::nullopt)));
 }
 
 // The check controls: right and not right side by side, the picture below; they sit around the centre of
-// the area the board places after its rows.
+// the area the board places after its rows, reaching into the room the board leaves above and below it.
 void BuildCheckControls(const PageBuilder& make, GameObject& panel) {
     GameObject& area = make.Group(
         panel, "Button", Box{{0, 1}, {1, 1}, {0.5f, 0.5f}, {0, checkAreaCentre - rowPitch}, {-10, 62}});
-    auto row = [](float centre, float from, float to) {
-        Box box = Box::Column(0, Look::ControlHeight - 4, from, to, Look::Gap, 6);
+    auto band = [](float top, float height, float from, float to) {
+        Box box = Box::Column(0, height, from, to, Look::Gap, Look::Margin - 5);
         box.AnchorMin.y = box.AnchorMax.y = 0.5f;
-        box.Pivot.y = 0.5f;
-        box.Position.y = centre;
+        box.Position.y = top;
         return box;
     };
-    make.CachedButton(11, area, "Button", row(28, 0, 0.5f), [](GameManager& game) { game.Check(true); });
-    make.CachedButton(
-        12, area, "Wrong", row(28, 0.5f, 1), [](GameManager& game) { game.Check(false); }, ButtonLook::Plain);
-    make.CachedButton(
-        13, area, "Preview", row(-28, 0, 1), [](GameManager& game) { game.ChangeMenu(5); },
+    const LabeledButton right = make.CachedButton(11, area, "Button", band(60, 60, 0, 0.5f),
+                                                  [](GameManager& game) { game.Check(true); });
+    const LabeledButton wrong = make.CachedButton(
+        12, area, "Wrong", band(60, 60, 0.5f, 1), [](GameManager& game) { game.Check(false); },
         ButtonLook::Plain);
+    for (engine::Text* label : {&right.Label, &wrong.Label}) label->SetFontSize(Look::BodySize);
+    make.CachedButton(
+        13, area, "Preview", band(-8, 48, 0, 1), [](GameManager& game) { game.ChangeMenu(5); },
+        ButtonLook::Plain, Sprites::Eye);
 }
 
 } // namespace
@@ -69,7 +71,7 @@ GameObject& BuildInstructionRow(const PageBuilder& make, GameObject& parent, std
     GameObject& row =
         make.Card(parent, std::move(name), Box{{0, 1}, {1, 1}, {0.5f, 0.5f}, {0, -27}, {-22, 54}});
     row.AddComponent<engine::Button>();
-    auto* select = make.ThemePanel(row, "Select", Box::Fill()).GetComponent<engine::Image>();
+    auto* select = make.Rounded(row, "Select", Box::Fill(), std::nullopt).GetComponent<engine::Image>();
     select->SetColor({1, 1, 1, 0.45f});
     select->SetRaycastTarget(false);
     select->SetEnabled(false);
@@ -114,8 +116,9 @@ void BuildBoardPage(const PageBuilder& make, GameObject& pages) {
     make.CachedLabel(15, hint, "Text", Box::Inset(12, 4, 12, 4),
                      {.Alignment = engine::TextAnchor::MiddleCenter});
     hint.SetActive(false);
-    make.CachedButton(14, panel, "StartB", Box::Top(150, Look::ControlHeight, Look::Margin),
-                      [](GameManager& game) { game.StartPuzzle(); })
+    make.CachedButton(
+            14, panel, "StartB", Box::Top(150, Look::ControlHeight, Look::Margin),
+            [](GameManager& game) { game.StartPuzzle(); }, ButtonLook::Theme, Sprites::Play)
         .Control.GetGameObject()
         .SetActive(false);
     BuildPuzzlePanel(make, panel);
@@ -124,7 +127,7 @@ void BuildBoardPage(const PageBuilder& make, GameObject& pages) {
                  "PuzzleModeButtons");
     make.Tag(make.CachedButton(
                      16, puzzleButtons, "Reset", Box::Fill(),
-                     [](GameManager& game) { game.ResetPuzzleMode(); }, ButtonLook::Plain)
+                     [](GameManager& game) { game.ResetPuzzleMode(); }, ButtonLook::Plain, Sprites::Restart)
                  .Control.GetGameObject(),
              "Reset");
 }

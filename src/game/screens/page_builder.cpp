@@ -4,6 +4,7 @@
 #include "engine/ui/pointer_trigger.h"
 #include "engine/ui/shadow.h"
 #include "game/behaviours/shadow_recolor.h"
+#include "game/screens/sprites.h"
 
 using engine::GameObject;
 
@@ -43,13 +44,32 @@ GameObject& PageBuilder::ThemePanel(GameObject& parent, std::string name, const 
     return panel;
 }
 
+GameObject& PageBuilder::Rounded(GameObject& parent, std::string name, const Box& box,
+                                 std::optional<engine::Color> fill) const {
+    GameObject& panel = Group(parent, std::move(name), box);
+    auto& image = panel.AddComponent<engine::Image>(std::string(Sprites::Panel), Sprites::PanelBorder);
+    image.SetPixelsPerUnitMultiplier(Sprites::PanelPixelsPerUnit);
+    image.SetColor(fill.value_or(engine::Color{1, 1, 1, 1}));
+    if (!fill) image.SetMaterial(themeMaterial);
+    return panel;
+}
+
 GameObject& PageBuilder::Card(GameObject& parent, std::string name, const Box& box) const {
-    GameObject& card = Panel(parent, std::move(name), box, Look::Card);
+    GameObject& card = Rounded(parent, std::move(name), box, Look::Card);
     auto& shadow = card.AddComponent<engine::Shadow>();
     shadow.SetEffectDistance({0, -2});
     shadow.SetEffectColor(Look::Shade);
     card.AddComponent<ShadowRecolor>();
     return card;
+}
+
+void PageBuilder::Tint(engine::Graphic& graphic, ButtonLook on) const {
+    if (on == ButtonLook::Theme) {
+        graphic.SetColor({1, 1, 1, 1});
+        graphic.SetMaterial(inverseMaterial);
+    } else {
+        graphic.SetColor(Look::Ink);
+    }
 }
 
 engine::Image& PageBuilder::Picture(GameObject& parent, std::string name, const Box& box, std::string sprite,
@@ -103,26 +123,29 @@ void PageBuilder::AnimatePress(engine::Button& button) const {
 }
 
 LabeledButton PageBuilder::ButtonWith(GameObject& parent, std::string name, const Box& box, std::string text,
-                                      GameAction action, ButtonLook look) const {
-    GameObject& object = look == ButtonLook::Theme ? ThemePanel(parent, std::move(name), box)
-                                                   : Panel(parent, std::move(name), box, Look::Line);
+                                      GameAction action, ButtonLook look, std::string_view icon) const {
+    GameObject& object = look == ButtonLook::Theme ? Rounded(parent, std::move(name), box, std::nullopt)
+                                                   : Rounded(parent, std::move(name), box, Look::Line);
     if (look == ButtonLook::Plain)
-        Panel(object, "Face", Box::Fill(2), Look::Card)
+        Rounded(object, "Face", Box::Fill(2), Look::Card)
             .GetComponent<engine::Image>()
             ->SetRaycastTarget(false);
     engine::Button& button = MakeButton(object, std::move(action));
     AnimatePress(button);
-    LabelStyle style{.Size = Look::ButtonSize,
-                     .Bold = true,
-                     .Alignment = engine::TextAnchor::MiddleCenter,
-                     .OnTheme = look == ButtonLook::Theme};
-    engine::Text& label = Label(object, "Text", std::move(text), Box::Fill(8), style);
+    const float iconRoom = icon.empty() ? 0 : 40;
+    if (!icon.empty())
+        Tint(Picture(object, "Icon", Box::At({0, 0.5f}, {Look::Margin, 0}, {28, 28}), std::string(icon)),
+             look);
+    LabelStyle style{.Size = Look::ButtonSize, .Bold = true, .Alignment = engine::TextAnchor::MiddleCenter};
+    engine::Text& label =
+        Label(object, "Text", std::move(text), Box::Inset(8 + iconRoom, 4, 8 + iconRoom, 4), style);
+    Tint(label, look);
     return {button, label};
 }
 
 LabeledButton PageBuilder::CachedButton(int index, GameObject& parent, std::string name, const Box& box,
-                                        GameAction action, ButtonLook look) const {
-    LabeledButton made = ButtonWith(parent, std::move(name), box, "", std::move(action), look);
+                                        GameAction action, ButtonLook look, std::string_view icon) const {
+    LabeledButton made = ButtonWith(parent, std::move(name), box, "", std::move(action), look, icon);
     manager.CachedText.at(index) = made.Label;
     return made;
 }
@@ -138,9 +161,10 @@ engine::Button& PageBuilder::IconButton(GameObject& parent, std::string name, co
 
 engine::Button& PageBuilder::CheckRow(GameObject& parent, std::string name, const Box& box, int labelIndex,
                                       GameAction action) const {
-    GameObject& row = Panel(parent, std::move(name), box, Look::Card);
+    GameObject& row = Card(parent, std::move(name), box);
     engine::Button& button = MakeButton(row, std::move(action));
     Picture(row, "Image", Box::At({1, 0.5f}, {-Look::Margin, 0}, {32, 32}), manager.boxEmpty);
+    AnimatePress(button);
     CachedLabel(labelIndex, row, "Text", Box::Inset(Look::Margin, 0, Look::Margin + 44, 0));
     return button;
 }

@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // What a button of the screen does: one action of the running GameManager.
@@ -61,7 +62,10 @@ class PageBuilder {
                               engine::Color fill) const;
     // A panel in the theme colour.
     engine::GameObject& ThemePanel(engine::GameObject& parent, std::string name, const Box& box) const;
-    // A white card with a soft shadow.
+    // A panel with rounded corners; in the theme colour when `fill` is absent.
+    engine::GameObject& Rounded(engine::GameObject& parent, std::string name, const Box& box,
+                                std::optional<engine::Color> fill) const;
+    // A white card with rounded corners and a soft shadow.
     engine::GameObject& Card(engine::GameObject& parent, std::string name, const Box& box) const;
     engine::Image& Picture(engine::GameObject& parent, std::string name, const Box& box, std::string sprite,
                            engine::Color tint = Look::Ink) const;
@@ -71,12 +75,14 @@ class PageBuilder {
     engine::Text& CachedLabel(int index, engine::GameObject& parent, std::string name, const Box& box,
                               const LabelStyle& style = {}) const;
 
-    // A button with a centred label named "Text".
+    // A button with a centred label named "Text", and an icon at its left when one is named.
     LabeledButton ButtonWith(engine::GameObject& parent, std::string name, const Box& box, std::string text,
-                             GameAction action, ButtonLook look = ButtonLook::Theme) const;
+                             GameAction action, ButtonLook look = ButtonLook::Theme,
+                             std::string_view icon = {}) const;
     // The same with its label from CachedText[index].
     LabeledButton CachedButton(int index, engine::GameObject& parent, std::string name, const Box& box,
-                               GameAction action, ButtonLook look = ButtonLook::Theme) const;
+                               GameAction action, ButtonLook look = ButtonLook::Theme,
+                               std::string_view icon = {}) const;
     // A square button that shows a sprite.
     engine::Button& IconButton(engine::GameObject& parent, std::string name, const Box& box,
                                std::string sprite, GameAction action, engine::Color tint = Look::Ink) const;
@@ -100,6 +106,8 @@ class PageBuilder {
 
   private:
     engine::Button& MakeButton(engine::GameObject& object, GameAction action) const;
+    // Tints a white glyph or shape: with the inverse material on the theme colour, in ink elsewhere.
+    void Tint(engine::Graphic& graphic, ButtonLook on) const;
 
     GameManager& manager;
     std::shared_ptr<engine::Material> themeMaterial;

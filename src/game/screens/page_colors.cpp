@@ -47,6 +47,7 @@ void BuildColorsPage(const PageBuilder& make, GameObject& pages) {
                                           {.Alignment = engine::TextAnchor::MiddleCenter});
     make.Label(text.GetGameObject(), "Count", "0 / 5", Box{{0, 0}, {1, 0}, {0.5f, 1}, {0, -12}, {0, 56}},
                {.Size = 28, .Bold = true, .Alignment = engine::TextAnchor::MiddleCenter});
-    make.CachedButton(20, video, "Watch", Box::Bottom(Look::Margin, Look::ControlHeight, Look::Margin),
-                      [](GameManager& game) { game.WatchColorAdVideo(); });
+    make.CachedButton(
+        20, video, "Watch", Box::Bottom(Look::Margin, Look::ControlHeight, Look::Margin),
+        [](GameManager& game) { game.WatchColorAdVideo(); }, ButtonLook::Theme, Sprites::Video);
 }

@@ -14,12 +14,15 @@ constexpr float gridCell = 16;
 constexpr float gridCard = 352;
 constexpr float padButton = 52;
 constexpr float padGap = 8;
+// The pad and the finish button hang below the grid.
+constexpr float gridTop = 64;
+constexpr float padTop = gridTop + gridCard + Look::Margin;
 
 // The eight direction buttons around the start/undo button, each where its arrow points.
 void BuildPad(const PageBuilder& make, GameObject& page) {
     constexpr float pad = 3 * padButton + 2 * padGap;
     GameObject& area =
-        make.Group(page, "Pad", Box{{0, 0}, {0, 0}, {0, 0}, {Look::Margin + 8, Look::Margin}, {pad, pad}});
+        make.Group(page, "Pad", Box{{0, 1}, {0, 1}, {0, 1}, {Look::Margin + 8, -padTop}, {pad, pad}});
     // Direction code by pad cell, row by row from the top; 0 is the middle.
     constexpr std::array<int, 9> codes{8, 1, 2, 7, 0, 3, 6, 5, 4};
     for (size_t cell = 0; cell < codes.size(); ++cell) {
@@ -28,15 +31,15 @@ void BuildPad(const PageBuilder& make, GameObject& page) {
         const Box box{{0, 1}, {0, 1}, {0, 1}, at, {padButton, padButton}};
         const int code = codes[cell];
         if (code == 0) {
-            GameObject& undo = make.Tag(make.ThemePanel(area, "UndoDone", box), "UndoDone");
+            GameObject& undo = make.Tag(make.Rounded(area, "UndoDone", box, std::nullopt), "UndoDone");
             make.Bind(undo.AddComponent<engine::Button>(),
                       [](GameManager& game) { game.UndoOrDoneInstruction(); });
             make.Picture(undo, "Icon", Box::Fill(10), std::string(Sprites::RoundChecked), {1, 1, 1, 1})
                 .SetMaterial(make.InverseMaterial());
             continue;
         }
-        GameObject& side = make.Panel(area, "Side " + std::to_string(code), box, Look::Line);
-        make.Panel(side, "Face", Box::Fill(2), Look::Card)
+        GameObject& side = make.Rounded(area, "Side " + std::to_string(code), box, Look::Line);
+        make.Rounded(side, "Face", Box::Fill(2), Look::Card)
             .GetComponent<engine::Image>()
             ->SetRaycastTarget(false);
         make.Bind(side.AddComponent<engine::Button>(), [code](GameManager& game) { game.AddSide(code); });
@@ -56,16 +59,18 @@ void BuildEditorPage(const PageBuilder& make, GameObject& pages) {
              "CreationInfo");
 
     GameObject& card =
-        make.Card(page, "Grid", Box{{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -64}, {gridCard, gridCard}});
-    make.SquaredPaper(card, "Paper", Box::At({0.5f, 0.5f}, {0, 0}, {}), {20 * gridCell, 20 * gridCell},
-                      gridCell);
+        make.Card(page, "Grid", Box{{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -gridTop}, {gridCard, gridCard}});
+    // The grid's sprite has its 21 x 21 points 16 units apart, the middle one at its centre.
+    make.Picture(card, "Paper", Box::At({0.5f, 0.5f}, {0, 0}, {21 * gridCell, 21 * gridCell}),
+                 std::string(Sprites::GridEditor), {1, 1, 1, 1});
     GameObject& creator = make.Tag(make.Group(card, "UILineCreator", Box::Fill()), "UILineCreator");
     make.Drawing(creator, "Line", Box::At({0.5f, 0.5f}, {0, 0}, {384, 392}), {}, 4);
     // Markers sit 16 units a cell from a point 5 units left of and 9 below the grid's middle.
     GameObject& markers = make.Group(card, "Markers", Box::At({0.5f, 0.5f}, {-5, -9}, {0, 0}));
     GameObject& start =
         make.Tag(make.Group(markers, "StartPoint", Box::At({0.5f, 0.5f}, {5, 9}, {22, 22})), "StartPoint");
-    make.Picture(start, "Image", Box::Fill(), std::string(Sprites::Round));
+    make.Picture(start, "Image", Box::Fill(), std::string(Sprites::Round), {1, 1, 1, 1})
+        .SetMaterial(make.ThemeMaterial());
     make.Tag(
         make.Picture(markers, "Point", Box::At({0.5f, 0.5f}, {5, 9}, {16, 16}), std::string(Sprites::Point))
             .GetGameObject(),
@@ -73,9 +78,9 @@ void BuildEditorPage(const PageBuilder& make, GameObject& pages) {
 
     BuildPad(make, page);
     constexpr float pad = 3 * padButton + 2 * padGap;
-    GameObject& side = make.Group(page, "Finish",
-                                  Box::Area({0, 0}, {1, 0}, 2 * Look::Margin + 8 + pad, -(Look::Margin + pad),
-                                            Look::Margin, Look::Margin));
+    GameObject& side = make.Group(
+        page, "Finish",
+        Box::Area({0, 1}, {1, 1}, 2 * Look::Margin + 8 + pad, padTop, Look::Margin, -(padTop + pad)));
     GameObject& count = make.Tag(make.Group(side, "Count", Box::Top(0, 52)), "Count");
     make.Label(count, "Text", "", Box::Fill(),
                {.Size = 28, .Bold = true, .Alignment = engine::TextAnchor::MiddleCenter});

@@ -24,6 +24,9 @@ void BuildExample(const PageBuilder& make, GameObject& card, float top) {
                   {1 * exampleCell, 2 * exampleCell},
                   {1 * exampleCell, 5 * exampleCell}},
                  4);
+    make.Picture(drawing, "Start",
+                 Box{{0, 0}, {0, 0}, {0.5f, 0.5f}, {exampleCell, 5 * exampleCell}, {14, 14}},
+                 std::string(Sprites::Point));
     GameObject& moves = make.Group(example, "Moves", Box::Inset(paper.x + Look::Margin, 0, 0, 0));
     constexpr std::array<int, 4> directions{2, 4, 6, 0};
     for (size_t m = 0; m < directions.size(); ++m) {

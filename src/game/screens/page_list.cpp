@@ -20,7 +20,7 @@ void BuildEntry(const PageBuilder& make, GameObject& list, int slot) {
                {.Size = 22, .Bold = true, .Alignment = engine::TextAnchor::LowerLeft});
     make.Label(entry, "Author", "", Box::Area({0, 0}, {1, 0.5f}, Look::Margin, 1, 132, 4),
                {.Alignment = engine::TextAnchor::UpperLeft, .Color = Look::Muted});
-    make.IconButton(entry, "B_S", Box::At({1, 0.5f}, {-72, 0}, {48, 48}), std::string(Sprites::Round), {});
+    make.IconButton(entry, "B_S", Box::At({1, 0.5f}, {-76, 0}, {48, 48}), std::string(Sprites::Round), {});
     make.IconButton(entry, "B_D", Box::At({1, 0.5f}, {-16, 0}, {48, 48}), std::string(Sprites::Time), {});
 }
 
@@ -39,7 +39,7 @@ void BuildListPage(const PageBuilder& make, GameObject& pages) {
     GameObject& bar = make.Group(page, "Bottom Panel", Box::Bottom(0, bottomBar));
     auto arrow = [&](const char* name, engine::Vector2 anchor, float x, std::string_view sprite,
                      bool isRight) {
-        GameObject& button = make.ThemePanel(bar, name, Box::At(anchor, {x, 0}, {56, 56}));
+        GameObject& button = make.Rounded(bar, name, Box::At(anchor, {x, 0}, {56, 56}), std::nullopt);
         make.Bind(button.AddComponent<engine::Button>(),
                   [isRight](GameManager& game) { game.DictationsPageChange(isRight); });
         make.Picture(button, "Icon", Box::Fill(12), std::string(sprite), {1, 1, 1, 1})

@@ -1,6 +1,8 @@
 #include "game/screens/pages.h"
+#include "game/screens/sprites.h"
 
 #include <array>
+#include <string_view>
 #include <vector>
 
 using engine::GameObject;
@@ -8,7 +10,7 @@ using engine::Vector2;
 
 namespace {
 
-constexpr float heroCell = 20;
+constexpr float heroCell = 16;
 
 // A cat from the catalogue, corner by corner on squared paper (rows counted from the top).
 constexpr std::array<Vector2, 17> catCorners{{{1, 0},
@@ -41,32 +43,32 @@ std::vector<Vector2> CatDrawing(Vector2 margin) {
 // The main page: a drawn picture on squared paper and the way to every other part of the game.
 void BuildMainPage(const PageBuilder& make, GameObject& pages) {
     GameObject& page = make.Group(pages, "Page_0", Box::Fill());
-    constexpr float row = Look::ControlHeight + Look::Gap;
-    constexpr float buttons = 4 * row;
+    constexpr float row = Look::ControlHeight + 10;
+    struct Entry {
+        int label;
+        const char* name;
+        int code;
+        ButtonLook look;
+        std::string_view icon;
+    };
+    constexpr std::array<Entry, 6> entries{{{0, "Dictations", 0, ButtonLook::Theme, Sprites::List},
+                                            {23, "Create", 7, ButtonLook::Theme, Sprites::Pencil},
+                                            {1, "HowToPlay", 2, ButtonLook::Plain, Sprites::Help},
+                                            {2, "Colors", 3, ButtonLook::Plain, Sprites::Palette},
+                                            {3, "Settings", 4, ButtonLook::Plain, Sprites::Settings},
+                                            {39, "About", 8, ButtonLook::Plain, Sprites::Info}}};
+    const float buttons = static_cast<float>(entries.size()) * row;
+    for (size_t k = 0; k < entries.size(); ++k) {
+        const Entry& entry = entries[k];
+        const float bottom = Look::Margin + static_cast<float>(entries.size() - 1 - k) * row;
+        make.CachedButton(
+            entry.label, page, entry.name, Box::Bottom(bottom, Look::ControlHeight, Look::Margin),
+            [code = entry.code](GameManager& game) { game.ChangeMenu(code); }, entry.look, entry.icon);
+    }
 
     GameObject& hero =
         make.Card(page, "Hero", Box::Inset(Look::Margin, Look::Margin, Look::Margin, buttons + Look::Margin));
     constexpr Vector2 paper{15 * heroCell, 17 * heroCell};
     make.SquaredPaper(hero, "Paper", Box::At({0.5f, 0.5f}, {0, 0}, {}), paper, heroCell);
     make.Drawing(hero, "Picture", Box::At({0.5f, 0.5f}, {0, 0}, paper), CatDrawing({1, 1}), 4);
-
-    auto column = [](float bottom, float from, float to) {
-        return Box::BottomColumn(bottom, Look::ControlHeight, from, to);
-    };
-    make.CachedButton(0, page, "Dictations", column(Look::Margin + 3 * row, 0, 1),
-                      [](GameManager& game) { game.ChangeMenu(0); });
-    make.CachedButton(23, page, "Create", column(Look::Margin + 2 * row, 0, 1),
-                      [](GameManager& game) { game.ChangeMenu(7); });
-    make.CachedButton(
-        1, page, "HowToPlay", column(Look::Margin + row, 0, 0.5f),
-        [](GameManager& game) { game.ChangeMenu(2); }, ButtonLook::Plain);
-    make.CachedButton(
-        2, page, "Colors", column(Look::Margin + row, 0.5f, 1), [](GameManager& game) { game.ChangeMenu(3); },
-        ButtonLook::Plain);
-    make.CachedButton(
-        3, page, "Settings", column(Look::Margin, 0, 0.5f), [](GameManager& game) { game.ChangeMenu(4); },
-        ButtonLook::Plain);
-    make.CachedButton(
-        39, page, "About", column(Look::Margin, 0.5f, 1), [](GameManager& game) { game.ChangeMenu(8); },
-        ButtonLook::Plain);
 }

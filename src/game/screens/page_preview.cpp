@@ -10,6 +10,8 @@ namespace {
 // The preview draws 16 units a cell, column 0 at x 32 and row 0 at y 340, from the area's bottom left.
 constexpr float previewCell = 16;
 constexpr Vector2 previewArea{26 * previewCell, 23 * previewCell};
+// Paper for the tallest screens; the card clips what it cannot show.
+constexpr Vector2 sheet{27 * previewCell, 60 * previewCell};
 
 } // namespace
 
@@ -25,12 +27,12 @@ void BuildPreviewPage(const PageBuilder& make, GameObject& pages) {
     auto& view = placeholder.AddComponent<engine::ScrollRect>();
     view.Horizontal = true;
     view.Vertical = true;
-    GameObject& area =
-        make.Panel(placeholder, "ScrollArea", Box::At({0.5f, 0.5f}, {0, 0}, previewArea), {1, 1, 1, 0});
+    // The sheet fills the card; the picture keeps to its top left, where the preview's grid starts.
+    GameObject& area = make.Panel(placeholder, "ScrollArea", Box::Fill(), {1, 1, 1, 0});
     view.SetContent(&engine::RectTransform::Of(area));
-    make.SquaredPaper(area, "Paper", Box::At({0.5f, 0.5f}, {0, 0}, {}), previewArea, previewCell);
+    make.SquaredPaper(area, "Paper", Box{{0, 1}, {0, 1}, {0, 1}, {0, 0}, {}}, sheet, previewCell);
     GameObject& lines = make.Tag(make.Group(area, "UILine", Box::Fill()), "UILine");
-    make.Drawing(lines, "Line", Box::Fill(), {}, 4);
+    make.Drawing(lines, "Line", Box{{0, 1}, {0, 1}, {0, 1}, {0, 0}, previewArea}, {}, 4);
     make.CachedButton(
         21, page, "Back", Box::Bottom(Look::Margin, Look::ControlHeight, Look::Margin),
         [](GameManager& game) { game.ChangeMenu(1); }, ButtonLook::Plain);

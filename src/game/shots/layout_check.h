@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/scene/world.h"
+
+#include <string>
+#include <vector>
+
+// Something on the screen a player would see as unfinished.
+struct LayoutProblem {
+    // The object's path from its root, such as "Canvas/FullScreen/SafeArea/Pages/Page_1/Bottom Panel/Left".
+    std::string Object;
+    std::string Description;
+};
+
+// Checks what is shown now: every visible label's text fits its rectangle, every tappable control is at
+// least 44 x 44 units, and every visible control lies inside the screen's safe area. Objects clipped away
+// by a scroll view are not seen and not checked.
+std::vector<LayoutProblem> CheckLayout(const engine::World& world);
+
+// The smallest control a finger hits reliably, in canvas units.
+constexpr float MinimumControlSize = 44;

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/services/i_preference_store.h"
+#include "game/game_manager.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// One picture of the game screen: what the store holds when the screen starts, and what the player did
+// after the start to reach the page or overlay.
+struct ShotSetup {
+    std::string Name;
+    // A first start shows the language page; otherwise it is a later start in the given language.
+    bool FirstLaunch = false;
+    bool PrivacyAccepted = true;
+    std::function<void(GameManager&)> Arrange;
+
+    void PrepareStore(engine::IPreferenceStore& prefs, std::string_view language) const;
+};
+
+// Every page and every overlay of the game screen.
+std::vector<ShotSetup> ShotList();
