@@ -3,6 +3,8 @@
 #include <coroutine>
 #include <exception>
 #include <functional>
+#include <memory>
+#include <type_traits>
 #include <utility>
 #include <variant>
 
@@ -16,15 +18,48 @@ struct WaitRealSeconds {
     double Seconds = 0;
 };
 struct NextFrame {};
+// Resumes once the condition holds; the scheduler tests it once a frame.
+//
+// GCC 12 destroys the temporaries of a co_await operand twice. So the awaited object is trivially
+// destructible (the condition lives on the heap until the routine takes it over), and a condition written
+// inline must capture only references or plain values; a condition with owning captures is passed as a
+// moved std::function, which leaves nothing behind in the temporary.
 struct WaitUntil {
-    std::function<bool()> Condition;
+    template <class Condition>
+    requires(!std::is_same_v<std::decay_t<Condition>, WaitUntil>) explicit WaitUntil(Condition&& condition)
+        : condition(Adopt(std::forward<Condition>(condition))) {}
+
+    std::function<bool()>* condition;
+
+  private:
+    template <class Condition>
+    static std::function<bool()>* Adopt(Condition&& condition) {
+        using Plain = std::decay_t<Condition>;
+        static_assert(std::is_invocable_r_v<bool, Plain&>, "a WaitUntil condition returns bool");
+        static_assert(
+            std::is_trivially_destructible_v<Plain> ||
+                (std::is_same_v<Plain, std::function<bool()>> && std::is_rvalue_reference_v<Condition&&>),
+            "capture by reference, or pass std::move(aStdFunction): GCC 12 destroys co_await temporaries "
+            "twice");
+        return new std::function<bool()>(std::forward<Condition>(condition));
+    }
 };
+static_assert(std::is_trivially_destructible_v<WaitUntil>);
+
+namespace detail {
+// The condition of a WaitUntil, owned by the waiting routine.
+struct ConditionWait {
+    std::shared_ptr<std::function<bool()>> Condition;
+};
+} // namespace detail
+
 // Resumes once scaled game time reaches an absolute moment; used by repeating calls so they keep step.
 struct WaitUntilGameTime {
     double Time = 0;
 };
 
-using RoutineWait = std::variant<NextFrame, WaitSeconds, WaitRealSeconds, WaitUntil, WaitUntilGameTime>;
+using RoutineWait =
+    std::variant<NextFrame, WaitSeconds, WaitRealSeconds, detail::ConditionWait, WaitUntilGameTime>;
 
 // A coroutine the per-frame scheduler resumes. Write it as a function returning FrameRoutine that uses
 // `co_await WaitSeconds{0.5}` and the like, and start it with World::StartRoutine on a component.
@@ -44,7 +79,11 @@ class FrameRoutine {
         template <class Wait>
         requires std::is_constructible_v<RoutineWait, Wait> std::suspend_always
         await_transform(Wait request) {
-            wait = std::move(request);
+            wait = request;
+            return {};
+        }
+        std::suspend_always await_transform(WaitUntil request) {
+            wait = detail::ConditionWait{std::shared_ptr<std::function<bool()>>(request.condition)};
             return {};
         }
     };

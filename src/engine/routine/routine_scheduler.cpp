@@ -164,8 +164,8 @@ bool RoutineScheduler::Ready(Entry& entry) const {
                 return time.FrameCount() > entry.armedFrame;
             else if constexpr (std::is_same_v<Request, WaitRealSeconds>)
                 return time.RealtimeSinceStartup() >= entry.deadline;
-            else if constexpr (std::is_same_v<Request, WaitUntil>)
-                return !request.Condition || request.Condition();
+            else if constexpr (std::is_same_v<Request, detail::ConditionWait>)
+                return !request.Condition || !*request.Condition || (*request.Condition)();
             else
                 return time.Time() >= entry.deadline;
         },

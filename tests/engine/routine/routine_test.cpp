@@ -127,6 +127,11 @@ FrameRoutine WaitsFor(const bool& flag, int& resumed) {
     ++resumed;
 }
 
+FrameRoutine WaitsForOwnedCondition(std::function<bool()> condition, int& resumed) {
+    co_await WaitUntil{std::move(condition)};
+    ++resumed;
+}
+
 FrameRoutine Throws() {
     co_await NextFrame{};
     throw std::runtime_error("routine broke");
@@ -158,6 +163,18 @@ TEST_F(RoutineTest, ConditionIsTestedOnTheNextPassNotAtStart) {
     flag = true;
     world.Step(Frame);
     EXPECT_EQ(resumed, 2);
+}
+
+TEST_F(RoutineTest, ConditionWithOwningCapturesIsReleasedOnceWhenTheRoutineEnds) {
+    auto shared = std::make_shared<int>(0);
+    int resumed = 0;
+    world.StartRoutine(*host, WaitsForOwnedCondition([shared] { return *shared > 0; }, resumed));
+    world.StepFrames(2, Frame);
+    EXPECT_EQ(shared.use_count(), 2) << "held by the waiting condition only";
+    *shared = 1;
+    world.Step(Frame);
+    EXPECT_EQ(resumed, 1);
+    EXPECT_EQ(shared.use_count(), 1);
 }
 
 TEST_F(RoutineTest, FailingRoutineIsLoggedAndDropped) {
