@@ -29,6 +29,13 @@ void ForEachActive(const GameObject& object, Visit& visit) {
     for (const auto& child : object.Children()) ForEachActive(*child, visit);
 }
 
+std::vector<ObjectRef<GameObject>> Handles(const std::vector<std::unique_ptr<GameObject>>& objects) {
+    std::vector<ObjectRef<GameObject>> handles;
+    handles.reserve(objects.size());
+    for (const auto& object : objects) handles.emplace_back(object.get());
+    return handles;
+}
+
 const GameObject* FirstActive(const std::vector<std::unique_ptr<Scene>>& scenes,
                               const std::function<bool(const GameObject&)>& match) {
     const GameObject* found = nullptr;
@@ -222,8 +229,9 @@ void World::OpenScreen(const std::string& name, LoadSceneMode mode) {
     }
     scene.building = false;
     ++screenLoads;
-    for (size_t index = 0; index < scene.roots.size(); ++index)
-        if (scene.roots[index]->ActiveInHierarchy()) WakeTree(*scene.roots[index]);
+    // A snapshot: an Awake may move its root to the persistent screen or add new roots.
+    for (const auto& root : Handles(scene.roots))
+        if (root && root->ActiveInHierarchy()) WakeTree(*root);
 }
 
 void World::CloseScene(Scene& scene) {
@@ -411,11 +419,11 @@ void World::Wake(Component& component) {
 }
 
 void World::WakeTree(GameObject& object) {
-    // Indexes, not iterators: an Awake may add components or children.
+    // Indexes and handles, not iterators: an Awake may add components, or add and move children.
     for (size_t index = 0; index < object.components.size() && object.ActiveInHierarchy(); ++index)
         Wake(*object.components[index]);
-    for (size_t index = 0; index < object.children.size() && object.ActiveInHierarchy(); ++index)
-        if (object.children[index]->ActiveInHierarchy()) WakeTree(*object.children[index]);
+    for (const auto& child : Handles(object.children))
+        if (child && child->ActiveInHierarchy()) WakeTree(*child);
 }
 
 void World::DisableTree(GameObject& object) {

@@ -204,3 +204,20 @@ TEST_F(LifecycleTest, WorldShutdownDestroysEverything) {
     shortLived.reset();
     EXPECT_EQ(*journal, (Lines{"a.OnDisable", "a.OnDestroy"}));
 }
+
+namespace {
+// Keeps its root alive across screens from its Awake, as service objects do.
+class SurvivesFromAwake : public Cloneable<SurvivesFromAwake> {
+  public:
+    void Awake() override { GetWorld().DontDestroyOnLoad(GetGameObject()); }
+};
+} // namespace
+
+TEST_F(LifecycleTest, RootMovedToThePersistentScreenInAwakeDoesNotMakeTheNextRootMissItsWake) {
+    OpenScreen([&](Scene& scene) {
+        scene.CreateRoot("Service").AddComponent<SurvivesFromAwake>();
+        scene.CreateRoot("Next").AddComponent<Recorder>(journal, "next");
+    });
+    EXPECT_EQ(*journal, (Lines{"next.Awake", "next.OnEnable"}));
+    EXPECT_NE(world.PersistentScene().FindRoot("Service"), nullptr);
+}
