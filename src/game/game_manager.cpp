@@ -88,6 +88,9 @@ void GameManager::Start() {
         firstStartPage->SetActive(true);
     ui->LoadAll();
     LocalizeText();
+    // The authored header has no text of its own: it shows the main page's headline in the language just
+    // loaded.
+    ui->Get<GameUI::Menu>().ChangePage(0);
     ui->CheckLocalizationBar();
     PrivacyPolicyPage->SetActive(prefs.GetInt("FirstPrivacyPolicy") == 0);
     TryToFix(prefs.GetInt("ScreenFix") != 0);

@@ -75,7 +75,7 @@ class GameScreenHarness {
     int ActivePage() const;
     // Clicks the silent device was asked to play.
     size_t ClicksPlayed() const;
-    const engine::LogCapture& Log() const { return log; }
+    engine::LogCapture& Log() { return log; }
 
   private:
     struct Session {

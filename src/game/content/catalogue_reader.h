@@ -8,6 +8,8 @@
 struct CatalogueRecord {
     std::string Author;
     std::string Instructions;
+
+    bool operator==(const CatalogueRecord&) const = default;
 };
 
 // Reads the "Dictations" resource: records of author ':' instructions ';' and two line-end characters,

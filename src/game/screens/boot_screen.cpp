@@ -1,0 +1,254 @@
+#include "game/screens/boot_screen.h"
+
+#include "ads/ads_controller.h"
+#include "core/boot/cloud_services_init.h"
+#include "core/boot/dont_desntroy_init.h"
+#include "core/boot/game_state_controller.h"
+#include "core/boot/init.h"
+#include "core/boot/initialization_scene_controller.h"
+#include "core/boot/load_scale_controller.h"
+#include "core/boot/scene_loader.h"
+#include "core/services/data_storage.h"
+#include "core/services/language_controller.h"
+#include "core/services/server_time.h"
+#include "core/services/sound_manager.h"
+#include "core/services/utility_tool.h"
+#include "engine/audio/audio_source.h"
+#include "engine/math/color.h"
+#include "engine/math/vector2.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_line_renderer.h"
+
+#include <cmath>
+#include <string>
+#include <string_view>
+#include <vector>
+
+using engine::Color;
+using engine::GameObject;
+using engine::RectTransform;
+using engine::TextAnchor;
+using engine::Vector2;
+
+namespace {
+
+constexpr std::string_view versionLine = "Version 1.4.0";
+
+// Each progress step plays this long, so the bar visibly fills before the game screen takes over.
+constexpr float progressStepSeconds = 0.2f;
+constexpr float musicTransitionSeconds = 1.0f;
+
+// Squared paper: one cell in canvas units, and the rows drawn above and below the middle so that the
+// tallest phone screens are covered too.
+constexpr float cell = 25;
+constexpr int columns = 18;
+constexpr int halfRows = 26;
+
+constexpr Color paper{0.976f, 0.969f, 0.941f, 1};
+constexpr Color gridLine{0.62f, 0.76f, 0.90f, 0.5f};
+constexpr Color ink{0.13f, 0.17f, 0.26f, 1};
+constexpr Color mutedInk{0.40f, 0.45f, 0.52f, 1};
+constexpr Color pen{0.16f, 0.35f, 0.70f, 1};
+constexpr Color track{0.84f, 0.87f, 0.91f, 1};
+constexpr Color shine{1, 1, 1, 0.35f};
+
+constexpr float barWidth = 12 * cell;
+constexpr float barHeight = 12;
+
+// Where a UI object sits in its parent.
+struct Box {
+    Vector2 AnchorMin{0.5f, 0.5f};
+    Vector2 AnchorMax{0.5f, 0.5f};
+    Vector2 Pivot{0.5f, 0.5f};
+    Vector2 Position;
+    Vector2 Size{100, 100};
+
+    static Box Fill() { return {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}; }
+    // A box centred across, its middle `above` units above the parent's middle.
+    static Box Centred(float above, Vector2 size) {
+        return {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, above}, size};
+    }
+};
+
+RectTransform& Place(GameObject& parent, std::string name, const Box& box) {
+    RectTransform& rect = RectTransform::Of(parent.CreateChild(std::move(name)));
+    rect.SetAnchors(box.AnchorMin, box.AnchorMax);
+    rect.SetPivot(box.Pivot);
+    rect.SetAnchoredPosition(box.Position);
+    rect.SetSizeDelta(box.Size);
+    return rect;
+}
+
+engine::Image& Paint(GameObject& parent, std::string name, const Box& box, Color color) {
+    auto& image = Place(parent, std::move(name), box).GetGameObject().AddComponent<engine::Image>(color);
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+engine::Text& Label(GameObject& parent, std::string name, std::string text, const Box& box, float size,
+                    Color color, TextAnchor alignment = TextAnchor::MiddleCenter) {
+    auto& label =
+        Place(parent, std::move(name), box).GetGameObject().AddComponent<engine::Text>(std::move(text), size);
+    label.SetColor(color);
+    label.SetAlignment(alignment);
+    label.SetRaycastTarget(false);
+    return label;
+}
+
+GameObject& CanvasRoot(engine::Scene& scene) {
+    GameObject& root = scene.CreateRoot("Canvas");
+    RectTransform::Of(root);
+    root.AddComponent<engine::Canvas>();
+    Paint(root, "Background", Box::Fill(), paper);
+    return root;
+}
+
+// The lines run through the middle of the screen, so a picture placed from the middle sits on them.
+void SquaredPaper(GameObject& canvas) {
+    GameObject& grid = Place(canvas, "Grid", Box::Fill()).GetGameObject();
+    for (int column = 1; column < columns; ++column)
+        Paint(grid, "Column", {{0, 0}, {0, 1}, {0.5f, 0.5f}, {column * cell, 0}, {1, 0}}, gridLine);
+    for (int row = -halfRows; row <= halfRows; ++row)
+        Paint(grid, "Row", {{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, row * cell}, {0, 1}}, gridLine);
+}
+
+// A heart drawn the way a dictation reads: three cells up-left, one up, one up-right and so on round.
+void Picture(GameObject& canvas) {
+    RectTransform& rect = Place(canvas, "Picture",
+                                {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0}, {0, 6 * cell}, {6 * cell, 5 * cell}});
+    auto& line = rect.GetGameObject().AddComponent<engine::UILineRenderer>();
+    std::vector<Vector2> points;
+    for (const Vector2 corner :
+         {Vector2{3, 0}, Vector2{0, 3}, Vector2{0, 4}, Vector2{1, 5}, Vector2{2, 5}, Vector2{3, 4},
+          Vector2{4, 5}, Vector2{5, 5}, Vector2{6, 4}, Vector2{6, 3}, Vector2{3, 0}})
+        points.push_back(corner * cell);
+    line.SetPoints(std::move(points));
+    line.SetLineThickness(4);
+    line.SetColor(pen);
+    line.SetRaycastTarget(false);
+}
+
+// A bar the player watches and cannot drag, with a percentage above its right end. The percentage and
+// the bar's shine follow the bar's value.
+engine::Slider& ProgressBar(GameObject& canvas) {
+    GameObject& progress =
+        Place(canvas, "Progress",
+              {{0.5f, 1.0f / 3}, {0.5f, 1.0f / 3}, {0.5f, 0.5f}, {0, 0}, {barWidth, barHeight}})
+            .GetGameObject();
+    Paint(progress, "Background", Box::Fill(), track);
+    GameObject& fillArea = Place(progress, "Fill Area", Box::Fill()).GetGameObject();
+    engine::Image& fill = Paint(fillArea, "Fill", Box::Fill(), pen);
+    engine::Image& strip = Paint(progress, "Shine", {{0, 1}, {0, 1}, {0, 1}, {0, -2}, {0, 3}}, shine);
+
+    Label(progress, "Caption", "Loading", {{0, 1}, {0, 1}, {0, 0}, {0, 8}, {200, 24}}, 16, mutedInk,
+          TextAnchor::LowerLeft);
+    engine::Text& percent = Label(progress, "Percent", "0%", {{1, 1}, {1, 1}, {1, 0}, {0, 8}, {100, 24}}, 16,
+                                  ink, TextAnchor::LowerRight);
+
+    auto& slider = progress.AddComponent<engine::Slider>();
+    slider.SetFillRect(fill.GetRectTransform());
+    slider.SetInteractable(false);
+
+    auto& scale = progress.AddComponent<LoadScaleController>();
+    scale.SetMinWidth(0);
+    scale.SetMaxWidth(barWidth);
+    scale.SetScale(strip.GetRectTransform());
+    scale.SetCountProc(&percent);
+    scale.Init();
+    slider.OnValueChanged.AddListener(
+        scale, std::function<void(LoadScaleController&, float)>([](LoadScaleController& shown, float value) {
+            shown.SetProcent(static_cast<int>(std::lround(value)));
+        }));
+    return slider;
+}
+
+// -- The module objects, one function each; the priorities set the start order.
+
+template <class T>
+T& ModuleObject(engine::Scene& scene, int priority) {
+    auto& module = scene.CreateRoot(std::string(T::ClassName)).template AddComponent<T>();
+    module.SetPriority(priority);
+    return module;
+}
+
+// First, so that deferred actions work for everything after it.
+VeltorCore::Module& UtilityToolObject(engine::Scene& scene) {
+    return ModuleObject<VeltorCore::UtilityTool>(scene, 0);
+}
+
+VeltorCore::Module& SceneLoaderObject(engine::Scene& scene) {
+    return ModuleObject<SceneLoader>(scene, 1);
+}
+
+VeltorCore::Module& DataStorageObject(engine::Scene& scene) {
+    return ModuleObject<DataStorage>(scene, 10);
+}
+
+VeltorCore::Module& ServerTimeObject(engine::Scene& scene) {
+    return ModuleObject<ServerTime>(scene, 11);
+}
+
+// After DataStorage: it reads the stored language from the player data.
+VeltorCore::Module& LanguageControllerObject(engine::Scene& scene) {
+    return ModuleObject<LanguageController>(scene, 20);
+}
+
+VeltorCore::Module& SoundManagerObject(engine::Scene& scene) {
+    auto& manager = ModuleObject<SoundManager>(scene, 30);
+    GameObject& object = manager.GetGameObject();
+    manager.SetSoundSource(&object.AddComponent<engine::AudioSource>());
+    auto& music = object.AddComponent<engine::AudioSource>();
+    music.SetLoop(true);
+    manager.SetMusicSource(&music);
+    manager.SetMusicTransitionTime(musicTransitionSeconds);
+    return manager;
+}
+
+VeltorCore::Module& AdsControllerObject(engine::Scene& scene) {
+    return ModuleObject<AdsController>(scene, 40);
+}
+
+VeltorCore::Module& GameStateControllerObject(engine::Scene& scene) {
+    return ModuleObject<GameStateController>(scene, 50);
+}
+
+} // namespace
+
+void BuildBootScreen(engine::Scene& scene) {
+    auto& init = scene.CreateRoot("Init").AddComponent<Init>();
+    init.ModulesInstances = {
+        &UtilityToolObject(scene),   &SceneLoaderObject(scene),         &DataStorageObject(scene),
+        &ServerTimeObject(scene),    &LanguageControllerObject(scene),  &SoundManagerObject(scene),
+        &AdsControllerObject(scene), &GameStateControllerObject(scene),
+    };
+
+    GameObject& canvas = CanvasRoot(scene);
+    SquaredPaper(canvas);
+    Picture(canvas);
+    Label(canvas, "Title", "Dictation", Box::Centred(4 * cell - 8, {400, 64}), 48, ink).SetBold(true);
+    Label(canvas, "Tagline", "Draw a picture, cell by cell", Box::Centred(2 * cell - 8, {400, 30}), 20,
+          mutedInk);
+    Label(canvas, "Version", std::string(versionLine), {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 40}, {400, 24}},
+          14, mutedInk);
+
+    auto& controller = canvas.AddComponent<InitializationSceneController>();
+    controller.SetProgressBar(&ProgressBar(canvas));
+    controller.SetDuration(progressStepSeconds);
+    init.SetInitializationSceneController(&controller);
+
+    // Last among the roots: it moves its object out of this screen as it wakes. It survives the change of
+    // screen so that its wait for the services is not cut short.
+    GameObject& cloud = scene.CreateRoot("CloudServices");
+    cloud.AddComponent<CloudServicesInit>();
+    cloud.AddComponent<DontDesntroyInit>();
+}
+
+void RegisterBootScreen(engine::World& world) {
+    world.RegisterScreen("boot", BuildBootScreen);
+}

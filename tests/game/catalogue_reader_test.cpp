@@ -1,0 +1,45 @@
+#include "engine/services/log.h"
+#include "game/content/catalogue_reader.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Case {
+    const char* name;
+    std::string text;
+    std::vector<CatalogueRecord> records;
+    // Whether the reader must say that the text is damaged.
+    bool damaged;
+};
+
+TEST(CatalogueReader, ReadsRecordsUpToTheEndMarkerAndStopsAtDamage) {
+    const std::vector<Case> cases{
+        {"one record", "Class 2b:53024315;\r\n.", {{"Class 2b", "53024315"}}, false},
+        {"two records", "A:1100;\r\nB:2211;\r\n.", {{"A", "1100"}, {"B", "2211"}}, false},
+        {"only the end marker", ".", {}, false},
+        {"an empty author", ":53024315;\r\n.", {{"", "53024315"}}, false},
+        {"any two characters after ';' are skipped",
+         "A:1100;xyB:2211;\r\n.",
+         {{"A", "1100"}, {"B", "2211"}},
+         false},
+        {"a '.' inside a record is text", "A.b:11.0;\r\n.", {{"A.b", "11.0"}}, false},
+        {"whatever follows the end marker", "A:1100;\r\n.garbage:22;\r\n", {{"A", "1100"}}, false},
+        {"an empty text", "", {}, true},
+        {"no end marker", "A:1100;\r\n", {{"A", "1100"}}, true},
+        {"a record without ';'", "A:1100;\r\nB:2211", {{"A", "1100"}}, true},
+        {"a record without ':'", "A:1100;\r\nB2211;\r\n.", {{"A", "1100"}}, true},
+        {"a lost ':' runs into the next record", "A1100;\r\nB:2211;\r\n.", {}, true},
+        {"the text ends right after ';'", "A:1100;", {{"A", "1100"}}, true},
+        {"the text ends one character after ';'", "A:1100;\r", {{"A", "1100"}}, true},
+    };
+    for (const Case& c : cases) {
+        engine::LogCapture log;
+        EXPECT_EQ(ReadCatalogue(c.text), c.records) << c.name;
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning) > 0, c.damaged) << c.name;
+    }
+}
+
+} // namespace

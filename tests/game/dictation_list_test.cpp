@@ -1,0 +1,129 @@
+#include "engine/ui/image.h"
+#include "game/sections/color_theme.h"
+#include "game/sections/dictations.h"
+#include "game/sections/menu.h"
+#include "game_screen_test.h"
+
+#include <string>
+
+namespace {
+
+using Menu = GameManager::GameUI::Menu;
+
+class DictationList : public GameScreenTest {
+  protected:
+    void Open(int dictations) {
+        game.Resources().Set("Dictations", GameFixtures::Catalogue(dictations));
+        LaunchAgainIn("01");
+        game.Tap("Page_0/Dictations");
+    }
+
+    static std::string Slot(int slot, const char* child) {
+        return "Page_1/DictationsList/" + std::to_string(slot) + "/" + child;
+    }
+
+    // The names and authors of the eight slots, and whether their mode buttons are shown.
+    void ExpectEntries(int first, int shown) {
+        for (int slot = 0; slot < Menu::entriesPerPage; ++slot) {
+            const bool filled = slot < shown;
+            const int id = first + slot;
+            EXPECT_EQ(game.Label(Slot(slot, "Text")), filled ? "en name " + std::to_string(id) : "") << slot;
+            EXPECT_EQ(game.Label(Slot(slot, "Author")), filled ? "Author " + std::to_string(id) : "") << slot;
+            EXPECT_EQ(game.IsShown(Slot(slot, "B_S")), filled) << slot;
+            EXPECT_EQ(game.IsShown(Slot(slot, "B_D")), filled) << slot;
+        }
+    }
+
+    void ExpectArrows(bool left, bool right) {
+        EXPECT_EQ(game.Interactable("Page_1/Bottom Panel/Left"), left);
+        EXPECT_EQ(game.Interactable("Page_1/Bottom Panel/Right"), right);
+    }
+};
+
+TEST_F(DictationList, PagesThroughTwentyDictations) {
+    Open(20);
+    EXPECT_EQ(UI().Get<Menu>().dictationPages, 2);
+    EXPECT_EQ(game.Label("PageCount"), "en 401 / 3");
+    ExpectEntries(0, 8);
+    ExpectArrows(false, true);
+
+    const size_t clicks = game.ClicksPlayed();
+    game.Tap("Page_1/Bottom Panel/Right");
+    EXPECT_EQ(game.Label("PageCount"), "en 402 / 3");
+    ExpectEntries(8, 8);
+    ExpectArrows(true, true);
+
+    game.Tap("Page_1/Bottom Panel/Right");
+    EXPECT_EQ(game.Label("PageCount"), "en 403 / 3");
+    ExpectEntries(16, 4);
+    ExpectArrows(true, false);
+    EXPECT_EQ(game.ClicksPlayed(), clicks + 2);
+
+    game.Tap("Page_1/Bottom Panel/Left");
+    EXPECT_EQ(game.Label("PageCount"), "en 402 / 3");
+    ExpectEntries(8, 8);
+    ExpectArrows(true, true);
+}
+
+TEST_F(DictationList, TheArrowsStopAtTheEnds) {
+    Open(20);
+    Menu& menu = UI().Get<Menu>();
+    menu.TryChangePage(false);
+    EXPECT_EQ(menu.activeDictationPage, 0);
+    ExpectArrows(false, true);
+    for (int i = 0; i < 4; ++i) menu.TryChangePage(true);
+    EXPECT_EQ(menu.activeDictationPage, 2);
+    EXPECT_EQ(game.Label("PageCount"), "en 403 / 3");
+    ExpectArrows(true, false);
+}
+
+TEST_F(DictationList, SixteenDictationsEndWithAnEmptyPage) {
+    Open(16);
+    EXPECT_EQ(game.Label("PageCount"), "en 401 / 3");
+    game.Tap("Page_1/Bottom Panel/Right");
+    game.Tap("Page_1/Bottom Panel/Right");
+    ExpectEntries(16, 0);
+    game.Tap("Page_1/Bottom Panel/Left");
+    ExpectEntries(8, 8);
+}
+
+TEST_F(DictationList, AFewDictationsMakeOnePage) {
+    Open(5);
+    EXPECT_EQ(game.Label("PageCount"), "en 401 / 1");
+    ExpectEntries(0, 5);
+    // With one page the last-page rule wins: "Left" is left interactable, and pressing it locks it.
+    ExpectArrows(true, false);
+    game.Tap("Page_1/Bottom Panel/Left");
+    EXPECT_EQ(UI().Get<Menu>().activeDictationPage, 0);
+    ExpectArrows(false, false);
+}
+
+TEST_F(DictationList, TheListReopensOnThePageLastShown) {
+    Open(20);
+    game.Tap("Page_1/Bottom Panel/Right");
+    game.PressBack();
+    game.Tap("Page_0/Dictations");
+    EXPECT_EQ(game.Label("PageCount"), "en 402 / 3");
+    ExpectEntries(8, 8);
+}
+
+TEST_F(DictationList, TheModeButtonsShowEachDictationsCompletion) {
+    game.Prefs().SetString("State", "0123");
+    game.Prefs().SetInt("Color", 8);
+    game.Prefs().SetInt("FirstLaunchColor", 1);
+    Open(20);
+    const std::vector<std::pair<std::string, std::string>> marks{{"round", "time"},
+                                                                 {"roundChecked", "time"},
+                                                                 {"round", "timeChecked"},
+                                                                 {"roundChecked", "timeChecked"}};
+    const engine::Color grey = GameManager::GameUI::ColorTheme::ThemeTable()[24];
+    const engine::Color theme = GameManager::GameUI::ColorTheme::ThemeTable()[8];
+    for (int slot = 0; slot < 4; ++slot) {
+        EXPECT_EQ(game.Sprite(Slot(slot, "B_S")), marks[slot].first) << slot;
+        EXPECT_EQ(game.Sprite(Slot(slot, "B_D")), marks[slot].second) << slot;
+        const auto* board = game.Get(Slot(slot, "B_S")).GetComponent<engine::Image>();
+        EXPECT_EQ(board->GetColor(), slot % 2 == 1 ? theme : grey) << slot;
+    }
+}
+
+} // namespace

@@ -1,0 +1,166 @@
+#include "engine/ui/rect_transform.h"
+#include "game/sections/menu.h"
+#include "game_screen_test.h"
+
+#include <functional>
+#include <map>
+
+namespace {
+
+using Menu = GameManager::GameUI::Menu;
+
+class GameScreenNavigation : public GameScreenTest {
+  protected:
+    void SetUp() override { LaunchAgainIn("01"); }
+
+    Menu& Pages() { return UI().Get<Menu>(); }
+
+    float HeadlineRightOffset() { return engine::RectTransform::Of(game.Get("HeadLine")).OffsetMax().x; }
+};
+
+struct Route {
+    const char* name;
+    int page;
+    std::function<void(GameScreenHarness&, Menu&)> reach;
+};
+
+// Every page the back key acts on, reached the way a player reaches it where the game lets them.
+std::vector<Route> Routes() {
+    auto tap = [](std::string path) { return [path](GameScreenHarness& game, Menu&) { game.Tap(path); }; };
+    auto show = [](int page) { return [page](GameScreenHarness&, Menu& menu) { menu.ChangePage(page); }; };
+    return {
+        {"list", 1, tap("Page_0/Dictations")},
+        {"board", 2, show(2)},
+        {"how to play", 3, tap("Page_0/HowToPlay")},
+        {"colour themes", 4, tap("Page_0/Colors")},
+        {"settings", 5, tap("Page_0/Settings")},
+        {"preview", 6, show(6)},
+        {"editor", 9, tap("Page_0/Create")},
+        {"about", 13, tap("Page_0/About")},
+        {"privacy policy", 14,
+         [](GameScreenHarness& game, Menu&) {
+             game.Tap("Page_0/Settings");
+             game.Tap("Page_5/PrivacyPolicyButton");
+         }},
+    };
+}
+
+TEST_F(GameScreenNavigation, TheMainPageButtonsOpenTheirPagesWithAClick) {
+    for (const Route& route : Routes()) {
+        if (route.name == std::string("board") || route.name == std::string("preview")) continue;
+        Pages().ChangePage(0);
+        const size_t clicks = game.ClicksPlayed();
+        route.reach(game, Pages());
+        EXPECT_EQ(game.ActivePage(), route.page) << route.name;
+        EXPECT_EQ(game.ShownPages(), std::vector<int>{route.page}) << route.name;
+        EXPECT_GT(game.ClicksPlayed(), clicks) << route.name;
+        EXPECT_EQ(game.Sprite("HeadLineButton"), "back") << route.name;
+    }
+}
+
+TEST_F(GameScreenNavigation, TheBackKeyGoesWhereEachPageSays) {
+    const std::map<int, int> backTo{{1, 0}, {2, 1}, {3, 0}, {4, 0}, {5, 0}, {6, 6}, {9, 0}, {13, 0}, {14, 5}};
+    for (const Route& route : Routes()) {
+        Pages().ChangePage(0);
+        route.reach(game, Pages());
+        ASSERT_EQ(game.ActivePage(), route.page) << route.name;
+        game.PressBack();
+        EXPECT_EQ(game.ActivePage(), backTo.at(route.page)) << route.name;
+        EXPECT_EQ(game.ShownPages(), std::vector<int>{backTo.at(route.page)}) << route.name;
+    }
+}
+
+TEST_F(GameScreenNavigation, TheBackKeyOnTheMainPageAsksToQuitWithoutAClick) {
+    const size_t clicks = game.ClicksPlayed();
+    game.PressBack();
+    EXPECT_EQ(game.ShownPages(), (std::vector<int>{0, 8}));
+    EXPECT_EQ(game.ActivePage(), 0);
+    game.PressBack();
+    EXPECT_EQ(game.ShownPages(), (std::vector<int>{0, 8}));
+    EXPECT_EQ(game.ClicksPlayed(), clicks);
+
+    game.Tap("Page_8/Panel/Image/No");
+    EXPECT_EQ(game.ShownPages(), std::vector<int>{0});
+    EXPECT_EQ(game.Shell().QuitRequests, 0);
+    game.PressBack();
+    game.Tap("Page_8/Panel/Image/Yes");
+    EXPECT_EQ(game.Shell().QuitRequests, 1);
+    EXPECT_EQ(game.ClicksPlayed(), clicks + 2);
+}
+
+TEST_F(GameScreenNavigation, LeavingThePrivacyPageByTheBackKeyRestoresTheHeadline) {
+    game.Tap("Page_0/Settings");
+    game.Tap("Page_5/PrivacyPolicyButton");
+    EXPECT_EQ(HeadlineRightOffset(), -45);
+    EXPECT_TRUE(game.IsShown("Header/PrivacyPolicy"));
+    EXPECT_EQ(game.Label("HeadLine"), "en 43");
+    game.PressBack();
+    EXPECT_EQ(HeadlineRightOffset(), 0);
+    EXPECT_FALSE(game.IsShown("Header/PrivacyPolicy"));
+    EXPECT_EQ(game.Label("HeadLine"), "en 4");
+}
+
+TEST_F(GameScreenNavigation, TheLinkOnThePrivacyPageOpensThePolicy) {
+    game.Tap("Page_0/Settings");
+    game.Tap("Page_5/PrivacyPolicyButton");
+    game.Tap("Header/PrivacyPolicy");
+    EXPECT_EQ(game.Shell().Opened,
+              std::vector<std::string>{std::string(GameScreenHarness::PrivacyPolicyUrl)});
+}
+
+TEST_F(GameScreenNavigation, TheHeaderButtonIsTheStarOnTheMainPageAndBackElsewhere) {
+    game.Tap("HeadLineButton");
+    EXPECT_EQ(game.ShownPages(), (std::vector<int>{0, 15}));
+    game.Tap("Page_15/Panel/Image/NotNow");
+    EXPECT_EQ(game.ShownPages(), std::vector<int>{0});
+
+    game.Tap("Page_0/Dictations");
+    game.Tap("HeadLineButton");
+    EXPECT_EQ(game.ShownPages(), std::vector<int>{0});
+    EXPECT_EQ(game.Sprite("HeadLineButton"), "star");
+    EXPECT_EQ(game.Label("HeadLine"), "en 0");
+}
+
+TEST_F(GameScreenNavigation, ASwipeFromTheLeftEdgeReturnsToTheMainPage) {
+    struct Case {
+        float from;
+        float to;
+        bool toMain;
+    };
+    const std::vector<Case> cases{{49, 101, true},  {0, 300, true},    {50, 300, false},
+                                  {10, 100, false}, {120, 400, false}, {49, 49, false}};
+    for (const Case& c : cases) {
+        Pages().ChangePage(0);
+        game.Tap("Page_0/About");
+        game.Swipe(c.from, c.to);
+        EXPECT_EQ(game.ActivePage(), c.toMain ? 0 : 13) << c.from << " to " << c.to;
+    }
+}
+
+TEST_F(GameScreenNavigation, ASwipeShowsTheMainPageWithoutAClickOrTheBackAction) {
+    for (const Route& route : Routes()) {
+        Pages().ChangePage(0);
+        route.reach(game, Pages());
+        const size_t clicks = game.ClicksPlayed();
+        const float offset = HeadlineRightOffset();
+        game.Swipe(20, 300);
+        EXPECT_EQ(game.ShownPages(), std::vector<int>{0}) << route.name;
+        EXPECT_EQ(game.ClicksPlayed(), clicks) << route.name;
+        // The back action of the privacy page would have restored the headline's width.
+        EXPECT_EQ(HeadlineRightOffset(), offset) << route.name;
+    }
+}
+
+TEST_F(GameScreenNavigation, OverlaysLieOverThePageAndNeverBecomeIt) {
+    game.Tap("Page_0/Create");
+    Pages().ShowOrHidePage(10, true);
+    EXPECT_EQ(game.ActivePage(), 9);
+    EXPECT_EQ(game.ShownPages(), (std::vector<int>{9, 10}));
+    game.Tap("Page_10/Panel/Image/No");
+    EXPECT_EQ(game.ShownPages(), std::vector<int>{9});
+    Pages().ShowOrHidePage(10, true);
+    game.Tap("Page_10/Panel/Image/Yes");
+    EXPECT_EQ(game.ShownPages(), std::vector<int>{0});
+}
+
+} // namespace
