@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/boot/boot_screen.h"
 #include "core/boot/init.h"
 #include "core/boot/initialization_scene_controller.h"
 #include "core/data_service_world.h"
@@ -36,10 +35,6 @@ class BootWorld : public ServiceWorld {
     }
 
     // The shipped boot screen, opened the way the program opens it.
-    void OpenBootScreen() {
-        RegisterBootScreens(world);
-        world.LoadScreen("boot");
-    }
 
     // A boot driver on a new root of the open screen, with a progress bar of its own unless told not to.
     Init& AddDriver(const ModuleRefs& modules, bool withController = true, float stepSeconds = 0.2f) {
