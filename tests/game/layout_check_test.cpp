@@ -1,0 +1,96 @@
+#include "engine/platform/screen.h"
+#include "engine/render/recording_renderer.h"
+#include "engine/scene/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_system.h"
+#include "game/content/languages.h"
+#include "game/shots/layout_check.h"
+#include "game/shots/shot_list.h"
+#include "support/game_screen_harness.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+engine::RectTransform& Place(engine::GameObject& parent, const std::string& name, engine::Vector2 position,
+                             engine::Vector2 size) {
+    auto& rect = engine::RectTransform::Of(parent.CreateChild(name));
+    rect.SetAnchors({0, 1}, {0, 1});
+    rect.SetPivot({0, 1});
+    rect.SetAnchoredPosition(position);
+    rect.SetSizeDelta(size);
+    return rect;
+}
+
+// A notched phone with one control of each fault and one of each kind that is fine.
+TEST(LayoutCheck, ReportsOverflowingTextSmallControlsAndControlsOutsideTheSafeArea) {
+    const auto& device = *engine::DeviceProfile::Find("pixel-notch");
+    engine::World world(std::make_unique<engine::ManualClock>());
+    engine::Screen screen(device);
+    engine::RecordingRenderer renderer(
+        {static_cast<float>(device.PixelWidth), static_cast<float>(device.PixelHeight)});
+    engine::UiSystem ui(world, &renderer);
+    world.SetSystem<engine::Screen>(&screen);
+    world.RegisterScreen("layout", [](engine::Scene& scene) {
+        engine::GameObject& canvas = scene.CreateRoot("Canvas");
+        canvas.AddComponent<engine::Canvas>();
+        engine::RectTransform::Of(canvas);
+        Place(canvas, "Fits", {16, -100}, {300, 40}).GetGameObject().AddComponent<engine::Text>("Short", 20);
+        Place(canvas, "Overflows", {16, -150}, {60, 30})
+            .GetGameObject()
+            .AddComponent<engine::Text>("Far too long", 20);
+        Place(canvas, "Hidden", {16, -200}, {60, 30})
+            .GetGameObject()
+            .AddComponent<engine::Text>("Far too long", 20);
+        canvas.FindChild("Hidden")->SetActive(false);
+        for (const auto& [name, position, size] :
+             {std::tuple{"Big", engine::Vector2{16, -300}, engine::Vector2{44, 44}},
+              std::tuple{"Small", engine::Vector2{16, -360}, engine::Vector2{30, 44}},
+              std::tuple{"UnderTheNotch", engine::Vector2{200, -4}, engine::Vector2{48, 48}}}) {
+            auto& control = Place(canvas, name, position, size).GetGameObject();
+            control.AddComponent<engine::Image>();
+            control.AddComponent<engine::Button>();
+        }
+    });
+    world.LoadScreen("layout");
+    world.Step(1.0 / 60);
+
+    const std::vector<LayoutProblem> problems = CheckLayout(world);
+
+    ASSERT_EQ(problems.size(), 3u);
+    EXPECT_EQ(problems[0].Object, "Canvas/Overflows");
+    EXPECT_NE(problems[0].Description.find("does not fit"), std::string::npos);
+    EXPECT_EQ(problems[1].Object, "Canvas/Small");
+    EXPECT_NE(problems[1].Description.find("30 x 44"), std::string::npos);
+    EXPECT_EQ(problems[2].Object, "Canvas/UnderTheNotch");
+    EXPECT_NE(problems[2].Description.find("safe area"), std::string::npos);
+    world.SetSystem<engine::Screen>(nullptr);
+}
+
+class EveryShot : public ::testing::TestWithParam<const char*> {};
+
+// Every page and overlay, in every language, with the shipped texts and the recording renderer's fonts.
+TEST_P(EveryShot, HasNoLayoutProblem) {
+    GameScreenHarness game(*engine::DeviceProfile::Find(GetParam()));
+    game.UseShippedResources();
+    for (const Language& language : languages) {
+        for (const ShotSetup& shot : ShotList()) {
+            shot.PrepareStore(game.Prefs(), language.Index);
+            game.Launch();
+            if (shot.Arrange) shot.Arrange(game.Game());
+            game.StepFrames(30);
+            for (const LayoutProblem& problem : CheckLayout(game.World()))
+                ADD_FAILURE() << language.Index << " " << shot.Name << ": " << problem.Object << ": "
+                              << problem.Description;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, EveryShot, ::testing::Values("desktop", "pixel-notch", "iphone-island"));
+
+} // namespace
