@@ -7,6 +7,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/game_ui.h"
+#include "game/screens/boot_screen.h"
 #include "game/screens/game_screen.h"
 #include "game/sections/menu.h"
 #include "game/services/app_shell.h"
@@ -14,6 +15,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace {
 
@@ -78,14 +80,16 @@ void GameScreenHarness::RegisterServices() {
     world.SetSystem<engine::IResources>(&resources);
     world.SetSystem<IAppShell>(&shell);
     world.SetSystem<GameSettings>(&settings);
+    world.SetSystem<engine::DataFolder>(&dataFolder);
 }
 
 void GameScreenHarness::Launch() {
     session.reset();
     session = std::make_unique<Session>(device);
     RegisterServices();
+    RegisterBootScreen(session->world);
     RegisterGameScreen(session->world);
-    session->world.LoadScreen(GameScreenName);
+    session->world.LoadScreen("boot");
     for (double waited = 0; waited < launchLimitSeconds; waited += FrameSeconds) {
         Step();
         if (auto* game = session->world.FindObjectOfType<GameManager>(); game && game->HasStarted()) return;

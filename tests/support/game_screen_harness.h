@@ -7,6 +7,7 @@
 #include "engine/platform/screen.h"
 #include "engine/render/recording_renderer.h"
 #include "engine/scene/world.h"
+#include "engine/services/data_folder.h"
 #include "engine/services/log.h"
 #include "engine/services/memory_preference_store.h"
 #include "engine/services/memory_resources.h"
@@ -17,6 +18,7 @@
 #include "game/services/game_settings.h"
 #include "support/recording_shell.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -92,6 +94,8 @@ class GameScreenHarness {
     };
 
     void RegisterServices();
+    // A data folder of the harness's own, so the boot's modules never touch the player's files.
+    static std::filesystem::path NewDataFolder();
     engine::Vector2 CentreOf(const engine::GameObject& object) const;
 
     const engine::DeviceProfile& device;
@@ -100,5 +104,7 @@ class GameScreenHarness {
     engine::MemoryResources resources;
     RecordingShell shell;
     GameSettings settings;
+    std::filesystem::path dataPath;
+    engine::DataFolder dataFolder;
     std::unique_ptr<Session> session;
 };
