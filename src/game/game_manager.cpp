@@ -98,7 +98,6 @@ void GameManager::Start() {
 }
 
 void GameManager::Update() {
-    if (!ui) return;
     const engine::Input& input = GetWorld().GetInput();
     if (input.KeyWentDown(engine::Key::Back)) ChangeMenu(10);
     HandleSwipe();
@@ -244,7 +243,11 @@ void GameManager::ResetPuzzleMode() {
 }
 
 void GameManager::UpdatePuzzle() {
-    // Runs every tick from the start of the screen; the puzzle clock it drives comes with the puzzle.
+    if (!puzzleMode) return;
+    ++timer;
+    if (timer < nextTime) return;
+    timer = 0;
+    // Showing the next move, or ending after the last one, comes with the puzzle itself.
 }
 
 // ---- the editor and the send dialog

@@ -51,7 +51,6 @@ class GameManager final : public engine::Cloneable<GameManager> {
 
     // The sections; present from the start of the screen on.
     GameUI& UI() const;
-    bool HasStarted() const { return ui != nullptr; }
 
     void Start() override;
     void Update() override;

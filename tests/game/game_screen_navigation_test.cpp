@@ -163,4 +163,19 @@ TEST_F(GameScreenNavigation, OverlaysLieOverThePageAndNeverBecomeIt) {
     EXPECT_EQ(game.ShownPages(), std::vector<int>{0});
 }
 
+TEST_F(GameScreenTest, ThePuzzleClockTicksTenTimesASecondWhileAPuzzleRuns) {
+    LaunchAgainIn("01");
+    GameManager& manager = game.Game();
+    game.Step(1.0);
+    EXPECT_EQ(manager.timer, 0) << "no puzzle, no ticks counted";
+    manager.puzzleMode = true;
+    manager.nextTime = 1000;
+    for (int frame = 0; frame < 60; ++frame) game.Step(0.05);
+    EXPECT_NEAR(manager.timer, 30, 1);
+    manager.nextTime = manager.timer + 2;
+    game.Step(0.1);
+    game.Step(0.1);
+    EXPECT_EQ(manager.timer, 0) << "a step that has lasted its ticks starts the next";
+}
+
 } // namespace

@@ -134,7 +134,11 @@ std::vector<ShotSetup> ShotList() {
          }},
         {"editor", false, true, page(9)},
         {"about", false, true, page(13)},
-        {"privacy-policy", false, true, page(14)},
+        {"privacy-policy", false, true,
+         [](GameManager& game) {
+             ShowPage(game, 5);
+             ShowPage(game, 14);
+         }},
         {"rate-prompt", false, true, overlay(0, 7)},
         {"quit", false, true, overlay(0, 8)},
         {"leave-editor", false, true, overlay(9, 10)},
