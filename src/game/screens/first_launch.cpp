@@ -1,6 +1,6 @@
+#include "core/screen_fit/safe_area_fitter.h"
 #include "game/content/languages.h"
 #include "game/screens/pages.h"
-#include "game/screens/safe_area_hook.h"
 
 #include <string>
 
@@ -8,10 +8,10 @@ using engine::GameObject;
 
 // What a first start shows over the main page: the privacy notice until it is accepted, and above it the
 // choice of language, so the notice is read in the language chosen.
-void BuildFirstLaunch(const PageBuilder& make, GameObject& fullScreen, const engine::Screen* screen) {
+void BuildFirstLaunch(const PageBuilder& make, GameObject& fullScreen) {
     GameObject& privacy = make.Panel(fullScreen, "PrivacyPolicyPage", Box::Fill(), Look::Dim);
     GameObject& privacyArea = make.Group(privacy, "Panel", Box::Fill());
-    FitToSafeArea(engine::RectTransform::Of(privacyArea), screen);
+    privacyArea.AddComponent<SafeAreaFitter>();
     GameObject& notice =
         make.Card(privacyArea, "Image", Box::At({0.5f, 0.5f}, {0, 0}, {450 - 2 * Look::Margin, 500}));
     constexpr float buttonRow = Look::ControlHeight - 4;
@@ -28,7 +28,7 @@ void BuildFirstLaunch(const PageBuilder& make, GameObject& fullScreen, const eng
 
     GameObject& first = make.Panel(fullScreen, "FirstStartPage", Box::Fill(), Look::Paper);
     GameObject& area = make.Group(first, "Panel", Box::Fill());
-    FitToSafeArea(engine::RectTransform::Of(area), screen);
+    area.AddComponent<SafeAreaFitter>();
     constexpr float step = Look::ControlHeight + Look::Gap;
     const float height = 2 * Look::Margin + 76 + static_cast<float>(languages.size()) * step;
     GameObject& card =

@@ -1,15 +1,14 @@
 #include "game/screens/game_screen.h"
 
+#include "core/screen_fit/safe_area_fit.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
-#include "engine/platform/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/behaviours/color_manager.h"
 #include "game/game_manager.h"
 #include "game/screens/pages.h"
-#include "game/screens/safe_area_hook.h"
 #include "game/screens/sprites.h"
 
 #include <fmt/format.h>
@@ -73,7 +72,6 @@ void RegisterGameScreen(engine::World& world) {
 }
 
 void BuildGameScreen(engine::Scene& scene) {
-    const engine::Screen* screen = scene.GetWorld().GetSystem<engine::Screen>();
     auto themeMaterial = engine::Material::Create("ColorMaterial", Look::Theme);
     auto inverseMaterial = engine::Material::Create("InverseColorMaterial", {0, 0, 0, 1});
     GameManager& manager = BuildController(scene, themeMaterial, inverseMaterial);
@@ -87,7 +85,8 @@ void BuildGameScreen(engine::Scene& scene) {
         ->SetRaycastTarget(false);
     GameObject& fullScreen = make.Group(canvas, "FullScreen", Box::Fill());
     GameObject& safeArea = make.Group(fullScreen, "SafeArea", Box::Fill());
-    FitToSafeArea(engine::RectTransform::Of(safeArea), screen);
+    // The pages keep clear of the cut-outs and, once it shows, of the banner at the top.
+    safeArea.AddComponent<SafeAreaFit>();
 
     GameObject& pages = make.Group(safeArea, "Pages", Box::Inset(0, Look::HeaderHeight, 0, 0));
     BuildMainPage(make, pages);
@@ -101,8 +100,8 @@ void BuildGameScreen(engine::Scene& scene) {
     BuildAboutPage(make, pages);
     BuildPrivacyPage(make, pages);
     BuildHeader(make, safeArea);
-    BuildOverlays(make, fullScreen, screen);
-    BuildFirstLaunch(make, fullScreen, screen);
+    BuildOverlays(make, fullScreen);
+    BuildFirstLaunch(make, fullScreen);
     BuildTemplates(scene, make);
     CheckEveryLabelPlaced(manager);
 }

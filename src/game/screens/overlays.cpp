@@ -1,6 +1,6 @@
+#include "core/screen_fit/safe_area_fitter.h"
 #include "engine/ui/input_field.h"
 #include "game/screens/pages.h"
-#include "game/screens/safe_area_hook.h"
 #include "game/screens/sprites.h"
 
 #include <string>
@@ -13,11 +13,10 @@ constexpr float buttonRow = Look::ControlHeight - 4;
 
 // An overlay page: a dimmed backdrop over the whole screen that takes every tap, and a card of the given
 // height in the middle of the safe area ("Panel/Image").
-GameObject& Dialog(const PageBuilder& make, GameObject& fullScreen, std::string name, float height,
-                   const engine::Screen* screen) {
+GameObject& Dialog(const PageBuilder& make, GameObject& fullScreen, std::string name, float height) {
     GameObject& page = make.Panel(fullScreen, std::move(name), Box::Fill(), Look::Dim);
     GameObject& panel = make.Group(page, "Panel", Box::Fill());
-    FitToSafeArea(engine::RectTransform::Of(panel), screen);
+    panel.AddComponent<SafeAreaFitter>();
     return make.Card(panel, "Image", Box::At({0.5f, 0.5f}, {0, 0}, {450 - 2 * Look::Margin, height}));
 }
 
@@ -47,8 +46,8 @@ engine::InputField& NameInput(const PageBuilder& make, GameObject& card, std::st
     return input;
 }
 
-void BuildSendDialog(const PageBuilder& make, GameObject& fullScreen, const engine::Screen* screen) {
-    GameObject& card = Dialog(make, fullScreen, "Page_11", 336, screen);
+void BuildSendDialog(const PageBuilder& make, GameObject& fullScreen) {
+    GameObject& card = Dialog(make, fullScreen, "Page_11", 336);
     make.CachedLabel(
         24, card, "Title", Box::Top(Look::Margin, 32, Look::Margin),
         {.Size = Look::HeadingSize, .Bold = true, .Alignment = engine::TextAnchor::MiddleCenter});
@@ -65,8 +64,8 @@ void BuildSendDialog(const PageBuilder& make, GameObject& fullScreen, const engi
 
 // The overlays: rate prompt (7), quit (8), leaving the editor (10), the send dialog (11), an empty field in
 // it (12) and the video offer (15).
-void BuildOverlays(const PageBuilder& make, GameObject& fullScreen, const engine::Screen* screen) {
-    GameObject& rate = Dialog(make, fullScreen, "Page_7", 312, screen);
+void BuildOverlays(const PageBuilder& make, GameObject& fullScreen) {
+    GameObject& rate = Dialog(make, fullScreen, "Page_7", 312);
     Message(make, rate, 46, 80);
     make.CachedButton(48, rate, "RateNow",
                       Box::Bottom(Look::Margin + 2 * (buttonRow + 8), buttonRow, Look::Margin),
@@ -78,7 +77,7 @@ void BuildOverlays(const PageBuilder& make, GameObject& fullScreen, const engine
         49, rate, "Never", Box::Bottom(Look::Margin, buttonRow, Look::Margin),
         [](GameManager& game) { game.LoadGooglePlay(0); }, ButtonLook::Plain);
 
-    GameObject& quit = Dialog(make, fullScreen, "Page_8", 152, screen);
+    GameObject& quit = Dialog(make, fullScreen, "Page_8", 152);
     make.CachedLabel(
         10, quit, "Text", Box::Top(Look::Margin, 56, Look::Margin),
         {.Size = Look::HeadingSize, .Bold = true, .Alignment = engine::TextAnchor::MiddleCenter});
@@ -86,20 +85,20 @@ void BuildOverlays(const PageBuilder& make, GameObject& fullScreen, const engine
         make, quit, 6, [](GameManager& game) { game.QuitGame(true); }, 7,
         [](GameManager& game) { game.QuitGame(false); });
 
-    GameObject& leave = Dialog(make, fullScreen, "Page_10", 176, screen);
+    GameObject& leave = Dialog(make, fullScreen, "Page_10", 176);
     Message(make, leave, 31, 80);
     Answers(
         make, leave, 34, [](GameManager& game) { game.GoBackToCreation(false); }, 33,
         [](GameManager& game) { game.GoBackToCreation(true); });
 
-    BuildSendDialog(make, fullScreen, screen);
+    BuildSendDialog(make, fullScreen);
 
-    GameObject& empty = Dialog(make, fullScreen, "Page_12", 176, screen);
+    GameObject& empty = Dialog(make, fullScreen, "Page_12", 176);
     Message(make, empty, 29, 80);
     make.CachedButton(28, empty, "Ok", Box::Bottom(Look::Margin, buttonRow, Look::Margin),
                       [](GameManager& game) { game.HideWarning(); });
 
-    GameObject& video = Dialog(make, fullScreen, "Page_15", 236, screen);
+    GameObject& video = Dialog(make, fullScreen, "Page_15", 236);
     Message(make, video, 51, 80);
     make.CachedButton(
         53, video, "Watch", Box::Bottom(Look::Margin + buttonRow + 8, buttonRow, Look::Margin),

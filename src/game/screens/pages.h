@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/platform/screen.h"
 #include "engine/scene/game_object.h"
 #include "game/screens/page_builder.h"
 
@@ -22,5 +21,5 @@ void BuildPreviewPage(const PageBuilder& make, engine::GameObject& pages);
 void BuildEditorPage(const PageBuilder& make, engine::GameObject& pages);
 void BuildAboutPage(const PageBuilder& make, engine::GameObject& pages);
 void BuildPrivacyPage(const PageBuilder& make, engine::GameObject& pages);
-void BuildOverlays(const PageBuilder& make, engine::GameObject& fullScreen, const engine::Screen* screen);
-void BuildFirstLaunch(const PageBuilder& make, engine::GameObject& fullScreen, const engine::Screen* screen);
+void BuildOverlays(const PageBuilder& make, engine::GameObject& fullScreen);
+void BuildFirstLaunch(const PageBuilder& make, engine::GameObject& fullScreen);
