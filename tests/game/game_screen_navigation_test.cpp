@@ -22,6 +22,8 @@ struct Route {
     const char* name;
     int page;
     std::function<void(GameScreenHarness&, Menu&)> reach;
+    // The headline the page shows; absent where the page keeps the one before it.
+    const char* headline = nullptr;
 };
 
 // Every page the back key acts on, reached the way a player reaches it where the game lets them.
@@ -29,19 +31,20 @@ std::vector<Route> Routes() {
     auto tap = [](std::string path) { return [path](GameScreenHarness& game, Menu&) { game.Tap(path); }; };
     auto show = [](int page) { return [page](GameScreenHarness&, Menu& menu) { menu.ChangePage(page); }; };
     return {
-        {"list", 1, tap("Page_0/Dictations")},
+        {"list", 1, tap("Page_0/Dictations"), "en 1"},
         {"board", 2, show(2)},
-        {"how to play", 3, tap("Page_0/HowToPlay")},
-        {"colour themes", 4, tap("Page_0/Colors")},
-        {"settings", 5, tap("Page_0/Settings")},
+        {"how to play", 3, tap("Page_0/HowToPlay"), "en 2"},
+        {"colour themes", 4, tap("Page_0/Colors"), "en 3"},
+        {"settings", 5, tap("Page_0/Settings"), "en 4"},
         {"preview", 6, show(6)},
-        {"editor", 9, tap("Page_0/Create")},
-        {"about", 13, tap("Page_0/About")},
+        {"editor", 9, tap("Page_0/Create"), "en 26"},
+        {"about", 13, tap("Page_0/About"), "en 42"},
         {"privacy policy", 14,
          [](GameScreenHarness& game, Menu&) {
              game.Tap("Page_0/Settings");
              game.Tap("Page_5/PrivacyPolicyButton");
-         }},
+         },
+         "en 43"},
     };
 }
 
@@ -55,6 +58,9 @@ TEST_F(GameScreenNavigation, TheMainPageButtonsOpenTheirPagesWithAClick) {
         EXPECT_EQ(game.ShownPages(), std::vector<int>{route.page}) << route.name;
         EXPECT_GT(game.ClicksPlayed(), clicks) << route.name;
         EXPECT_EQ(game.Sprite("HeadLineButton"), "back") << route.name;
+        if (route.headline) {
+            EXPECT_EQ(game.Label("HeadLine"), route.headline) << route.name;
+        }
     }
 }
 
