@@ -11,12 +11,14 @@ std::vector<CatalogueRecord> ReadCatalogue(std::string_view text) {
                                  records.size());
             break;
         }
-        if (text[position] == '.') break;
-        const size_t colon = text.find(':', position);
-        const size_t semicolon = colon == std::string_view::npos ? colon : text.find(';', colon + 1);
+        if (text[position] == CatalogueRecord::CatalogueEnd) break;
+        const size_t colon = text.find(CatalogueRecord::AuthorEnd, position);
+        const size_t semicolon =
+            colon == std::string_view::npos ? colon : text.find(CatalogueRecord::RecordEnd, colon + 1);
         // An author never holds ';': one there means this record lost its ':' and ran into the next.
         if (semicolon == std::string_view::npos ||
-            text.substr(position, colon - position).find(';') != std::string_view::npos) {
+            text.substr(position, colon - position).find(CatalogueRecord::RecordEnd) !=
+                std::string_view::npos) {
             engine::Log::Warning("[Dictations] record {} of the catalogue is damaged; {} records read",
                                  records.size() + 1, records.size());
             break;

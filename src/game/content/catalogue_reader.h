@@ -6,6 +6,10 @@
 
 // One picture of the built-in catalogue as the "Dictations" resource lists it.
 struct CatalogueRecord {
+    static constexpr char AuthorEnd = ':';
+    static constexpr char RecordEnd = ';';
+    static constexpr char CatalogueEnd = '.';
+
     std::string Author;
     std::string Instructions;
 

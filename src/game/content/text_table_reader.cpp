@@ -16,8 +16,8 @@ TextTable ReadTextTable(std::string_view text, std::string_view resourceName) {
                                      section + 1);
                 return table;
             }
-            if (text[position] == '$') break;
-            const size_t semicolon = text.find(';', position);
+            if (text[position] == TextTable::SectionEnd) break;
+            const size_t semicolon = text.find(TextTable::EntryEnd, position);
             if (semicolon == std::string_view::npos) {
                 engine::Log::Warning(
                     "[Localization] text table \"{}\" has an entry without its ';' in section {}",

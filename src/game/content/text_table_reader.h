@@ -6,6 +6,9 @@
 
 // The three sections of a language's text resource.
 struct TextTable {
+    static constexpr char SectionEnd = '$';
+    static constexpr char EntryEnd = ';';
+
     std::vector<std::string> Names;
     std::vector<std::string> ScreenTexts;
     std::vector<std::string> ColorWords;

@@ -10,9 +10,6 @@
 // dictation names, screen texts and colour words, and the few texts kept after start-up.
 class GameManager::GameUI::Localization {
   public:
-    static constexpr char listSeparator = '$';
-    static constexpr char textSeparator = ';';
-    static constexpr char authorSeparator = ':';
     // Indices of the screen texts read by the labels; a shorter table is logged and read as empty texts.
     static constexpr int screenTextCount = 53;
     static constexpr int colorTextCount = 8;
