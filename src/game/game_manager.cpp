@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/services/log.h"
+#include "engine/services/settings.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
 #include "game/game_ui.h"
@@ -15,7 +16,6 @@
 #include "game/sections/localization.h"
 #include "game/sections/menu.h"
 #include "game/services/app_shell.h"
-#include "game/services/game_settings.h"
 
 #include <array>
 
@@ -213,7 +213,7 @@ void GameManager::ContinueFromPrivacyPolicy() {
 }
 
 void GameManager::OpenPrivacyPolicy() {
-    OpenWebPage(*ui, ui->Settings().PrivacyPolicyUrl, "privacy policy");
+    OpenWebPage(*ui, ui->Settings().PrivacyPolicyPage, "privacy policy");
 }
 
 // ---- the list
@@ -303,7 +303,7 @@ void GameManager::MuteSound() {
 
 void GameManager::LoadGooglePlay(int index) {
     if (index == 2 || index == 0) ui->Prefs().SetInt("DontShowRatePage", 1);
-    if (index == 2) OpenWebPage(*ui, ui->Settings().StorePageUrl, "store page");
+    if (index == 2) OpenWebPage(*ui, ui->Settings().StorePage, "store page");
     ui->Get<GameUI::Menu>().ShowOrHidePage(7, false);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/services/log.h"
 #include "engine/services/memory_preference_store.h"
 #include "engine/services/memory_resources.h"
+#include "engine/services/settings.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
@@ -16,13 +17,10 @@
 #include "game/sections/localization.h"
 #include "game/sections/menu.h"
 #include "game/services/app_shell.h"
-#include "game/services/game_settings.h"
 
 #include <fmt/format.h>
 
 namespace {
-
-const GameSettings noSettings;
 
 engine::Dropdown& LanguageSelector(const engine::GameObject& holder) {
     auto* selector = holder.GetComponent<engine::Dropdown>();
@@ -58,9 +56,8 @@ IAppShell* GameManager::GameUI::Shell() const {
     return World().GetSystem<IAppShell>();
 }
 
-const GameSettings& GameManager::GameUI::Settings() const {
-    const auto* settings = World().GetSystem<GameSettings>();
-    return settings ? *settings : noSettings;
+const engine::Settings& GameManager::GameUI::Settings() const {
+    return engine::Settings::Of(World());
 }
 
 void GameManager::GameUI::LoadAll() {

@@ -3,6 +3,7 @@
 #include "engine/scene/world.h"
 #include "engine/services/i_preference_store.h"
 #include "engine/services/i_resources.h"
+#include "engine/services/settings.h"
 #include "game/game_manager.h"
 
 #include <memory>
@@ -11,7 +12,6 @@
 #include <vector>
 
 class IAppShell;
-struct GameSettings;
 
 // The sections of one running game screen and the operations that span them. Sections reach each other
 // through Get<Section>(), and the services of the program through the accessors below.
@@ -43,7 +43,7 @@ class GameManager::GameUI {
     const engine::IResources& Resources() const { return *resources; }
     // Null when the program registered none: links and quitting are then only logged.
     IAppShell* Shell() const;
-    const GameSettings& Settings() const;
+    const engine::Settings& Settings() const;
 
     // -- start-up
     void LoadAll();

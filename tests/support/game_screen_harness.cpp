@@ -55,9 +55,10 @@ GameScreenHarness::Session::~Session() {
     world.SetSystem<engine::AudioSystem>(nullptr);
 }
 
-GameScreenHarness::GameScreenHarness(const engine::DeviceProfile& device)
-    : device(device), settings{std::string(PrivacyPolicyUrl), std::string(StorePageUrl),
-                               "https://example.com/form"} {
+GameScreenHarness::GameScreenHarness(const engine::DeviceProfile& device) : device(device) {
+    settings.PrivacyPolicyPage = PrivacyPolicyUrl;
+    settings.StorePage = StorePageUrl;
+    settings.WebFormAddress = "https://example.com/form";
     engine::Log::SetConsoleEnabled(false);
 }
 
@@ -79,7 +80,7 @@ void GameScreenHarness::RegisterServices() {
     world.SetSystem<engine::IPreferenceStore>(&prefs);
     world.SetSystem<engine::IResources>(&resources);
     world.SetSystem<IAppShell>(&shell);
-    world.SetSystem<GameSettings>(&settings);
+    world.SetSystem<engine::Settings>(&settings);
     world.SetSystem<engine::DataFolder>(&dataFolder);
 }
 

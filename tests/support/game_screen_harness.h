@@ -11,11 +11,11 @@
 #include "engine/services/log.h"
 #include "engine/services/memory_preference_store.h"
 #include "engine/services/memory_resources.h"
+#include "engine/services/settings.h"
 #include "engine/time/clock.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/ui_system.h"
 #include "game/game_manager.h"
-#include "game/services/game_settings.h"
 #include "support/recording_shell.h"
 
 #include <filesystem>
@@ -103,7 +103,7 @@ class GameScreenHarness {
     engine::MemoryPreferenceStore prefs;
     engine::MemoryResources resources;
     RecordingShell shell;
-    GameSettings settings;
+    engine::Settings settings;
     std::filesystem::path dataPath;
     engine::DataFolder dataFolder;
     std::unique_ptr<Session> session;
