@@ -1,8 +1,13 @@
 #include "game_host.h"
 
 #include "engine/sdl/audio/sdl_audio_device.h"
+#include "engine/sdl/sdl_system_language.h"
 #include "engine/services/log.h"
 #include "gallery/gallery_screen.h"
+#include "game/screens/boot_screen.h"
+#include "game/screens/game_screen.h"
+#include "game/shots/game_shots.h"
+#include "output_folder.h"
 #include "page_shots.h"
 #include "script_session.h"
 
@@ -30,30 +35,85 @@ engine::SdlAppSetup GameHost::AppSetup(const AppOptions& options) {
     return setup;
 }
 
+std::optional<std::filesystem::path> GameHost::DataFolderFor(const AppOptions& options) {
+    if (options.DataFolder) return options.DataFolder;
+    // A scripted session plays on a store of its own, so its taps never change the player's game.
+    if (options.ScriptSessionFolder) return *options.ScriptSessionFolder / "data";
+    return std::nullopt;
+}
+
 GameHost::GameHost(const AppOptions& options)
     : options(options), world(ClockFor(RunsHeadless(options))), app(world, AppSetup(options)),
       ui(world, &app.Renderer()), events(world), audio(std::make_unique<engine::SdlAudioDevice>()),
-      dataFolder(options.DataFolder) {
-    world.SetSystem<engine::AudioSystem>(&audio);
-    world.SetSystem<engine::DataFolder>(&dataFolder);
+      dataFolder(DataFolderFor(options)),
+      settings(engine::Settings::Load(options.SettingsFile.value_or(engine::Settings::DefaultPath()))),
+      shell([this] { app.RequestQuit(); }) {
     ui.SetClearColor({0, 0, 0, 1});
     engine::Log::Info("[App] data folder {}", dataFolder.Path().string());
-    if (options.SettingsFile) engine::Log::Info("[App] settings from {}", options.SettingsFile->string());
+    RegisterServices();
+    OpenFirstScreen();
+}
 
-    world.RegisterScreen(std::string(GalleryScreenName), [this](engine::Scene& scene) {
-        BuildGalleryScreen(scene, [this] { app.RequestQuit(); });
-    });
-    world.LoadScreen(GalleryScreenName);
+void GameHost::RegisterServices() {
+    preferences = std::make_unique<engine::FilePreferenceStore>(dataFolder.Ensure() /
+                                                                engine::FilePreferenceStore::FileName);
+    localization = engine::LocalizationService::FromFolder(engine::LocalizationService::DefaultFolder(),
+                                                           std::make_unique<engine::SdlSystemLanguage>());
+    world.SetSystem<engine::AudioSystem>(&audio);
+    world.SetSystem<engine::DataFolder>(&dataFolder);
+    world.SetSystem<engine::Settings>(&settings);
+    world.SetSystem<engine::IResources>(&resources);
+    world.SetSystem<engine::IRandom>(&random);
+    world.SetSystem<engine::IPreferenceStore>(preferences.get());
+    world.SetSystem<engine::LocalizationService>(localization.get());
+    world.SetSystem<IAppShell>(&shell);
+}
+
+void GameHost::OpenFirstScreen() {
+    if (options.Gallery) {
+        world.RegisterScreen(std::string(GalleryScreenName), [this](engine::Scene& scene) {
+            BuildGalleryScreen(scene, [this] { app.RequestQuit(); });
+        });
+        world.LoadScreen(GalleryScreenName);
+        return;
+    }
+    RegisterBootScreen(world);
+    RegisterGameScreen(world);
+    world.LoadScreen("boot");
+}
+
+bool GameHost::WriteShots(const std::filesystem::path& folder) {
+    if (options.Gallery) return PageShots(*this).WriteAll(folder);
+    if (!EnsureOutputFolder(folder)) return false;
+    const ShotCamera camera{[this](int frames) { app.Run(frames); },
+                            [this](const std::filesystem::path& file) { return app.SaveScreenshot(file); }};
+    const auto problems = WriteGameShots(world, camera, folder, options.Device);
+    for (const auto& problem : problems)
+        engine::Log::Error("[Shots] {}: {}", problem.Object, problem.Description);
+    return problems.empty();
 }
 
 GameHost::~GameHost() {
+    // The screens go first, while the services they use on their way out are still there.
+    world.CloseAllScreens();
     world.SetSystem<engine::AudioSystem>(nullptr);
     world.SetSystem<engine::DataFolder>(nullptr);
+    world.SetSystem<engine::Settings>(nullptr);
+    world.SetSystem<engine::IResources>(nullptr);
+    world.SetSystem<engine::IRandom>(nullptr);
+    world.SetSystem<engine::IPreferenceStore>(nullptr);
+    world.SetSystem<engine::LocalizationService>(nullptr);
+    world.SetSystem<IAppShell>(nullptr);
 }
 
 int GameHost::Run() {
-    if (options.ShotsFolder) return PageShots(*this).WriteAll(*options.ShotsFolder) ? 0 : 1;
-    if (options.ScriptSessionFolder) return ScriptSession(*this).Play(*options.ScriptSessionFolder) ? 0 : 1;
+    if (options.ShotsFolder) return WriteShots(*options.ShotsFolder) ? 0 : 1;
+    if (options.ScriptSessionFolder) {
+        ScriptSession session(*this);
+        const bool played = options.Gallery ? session.PlayGallery(*options.ScriptSessionFolder)
+                                            : session.PlayGame(*options.ScriptSessionFolder);
+        return played ? 0 : 1;
+    }
     app.Run(options.Frames.value_or(RunsHeadless(options) ? headlessFrames : -1));
     if (options.Screenshot && !app.SaveScreenshot(*options.Screenshot)) return 1;
     return 0;

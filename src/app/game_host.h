@@ -1,9 +1,15 @@
 #pragma once
 
+#include "desktop_shell.h"
 #include "engine/audio/audio_system.h"
+#include "engine/localization/localization_service.h"
 #include "engine/scene/world.h"
 #include "engine/sdl/sdl_app.h"
 #include "engine/services/data_folder.h"
+#include "engine/services/file_preference_store.h"
+#include "engine/services/folder_resources.h"
+#include "engine/services/settings.h"
+#include "engine/services/std_random.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/ui_system.h"
 #include "options.h"
@@ -11,8 +17,9 @@
 #include <memory>
 
 // Everything one run of the program needs, wired together: the world, the SDL window (or offscreen
-// surface), UI, events and sound, with the first screen open. Headless runs (and the shots and the
-// scripted session, which are always headless) step a manual clock by one frame each loop.
+// surface), UI, events, sound and the services, with the boot screen (or the widget gallery) open. Headless
+// runs (and the shots and the scripted session, which are always headless) step a manual clock by one frame
+// each loop.
 class GameHost {
   public:
     explicit GameHost(const AppOptions& options);
@@ -30,6 +37,11 @@ class GameHost {
   private:
     static bool RunsHeadless(const AppOptions& options);
     static engine::SdlAppSetup AppSetup(const AppOptions& options);
+    static std::optional<std::filesystem::path> DataFolderFor(const AppOptions& options);
+    void RegisterServices();
+    void OpenFirstScreen();
+    // The game's pages and overlays in both languages (or the gallery's pages) with the layout check.
+    bool WriteShots(const std::filesystem::path& folder);
 
     AppOptions options;
     engine::World world;
@@ -38,4 +50,10 @@ class GameHost {
     engine::EventSystem events;
     engine::AudioSystem audio;
     engine::DataFolder dataFolder;
+    engine::Settings settings;
+    engine::FolderResources resources;
+    engine::StdRandom random;
+    std::unique_ptr<engine::FilePreferenceStore> preferences;
+    std::unique_ptr<engine::LocalizationService> localization;
+    DesktopShell shell;
 };

@@ -53,6 +53,8 @@ const std::vector<OptionEntry>& Entries() {
          [](AppOptions& options, std::string_view value) { options.DataFolder = value; }},
         {"--settings", "FILE", "read the deployment settings from FILE",
          [](AppOptions& options, std::string_view value) { options.SettingsFile = value; }},
+        {"--gallery", "", "open the widget gallery instead of the game",
+         [](AppOptions& options, std::string_view) { options.Gallery = true; }},
         {"--help", "", "show this help",
          [](AppOptions& options, std::string_view) { options.ShowHelp = true; }},
         {"--version", "", "show the version",

@@ -20,6 +20,8 @@ struct AppOptions {
     bool ListDevices = false;
     std::optional<std::filesystem::path> DataFolder;
     std::optional<std::filesystem::path> SettingsFile;
+    // Opens the widget gallery instead of the game (for work on the UI toolkit).
+    bool Gallery = false;
     bool ShowHelp = false;
     bool ShowVersion = false;
 };

@@ -17,7 +17,40 @@ constexpr int dragSteps = 12;
 
 } // namespace
 
-bool ScriptSession::Play(const std::filesystem::path& outputFolder) {
+bool ScriptSession::PlayGame(const std::filesystem::path& outputFolder) {
+    folder = outputFolder;
+    if (!EnsureOutputFolder(folder)) return false;
+    Wait(settle);
+    bool played = Shot("boot") && WaitForScreen("game", 600);
+    Wait(settle);
+    played = played && Shot("first-launch-language") && Tap("FirstStartPage/Panel/Image/Language 01") &&
+             Shot("privacy-notice") && Tap("PrivacyPolicyPage/Panel/Image/Accept") && Shot("main-page");
+    played = played && Tap("Page_0/Dictations") && Shot("dictation-list") &&
+             Tap("Page_1/Bottom Panel/Right") && Shot("dictation-list-page-2");
+    PressKey(engine::Key::Back);
+    played = played && Tap("Page_0/Settings") && Shot("settings");
+    PressKey(engine::Key::Back);
+    played = played && Tap("Page_0/Colors") && Tap("ColorPanel/Color 8") && Shot("colour-theme");
+    PressKey(engine::Key::Back);
+    played = played && Shot("main-page-in-the-new-colour");
+    PressKey(engine::Key::Back);
+    played = played && Shot("quit-question");
+    engine::Log::Info("[Session] {} after {} frames, {} pictures in {}", played ? "done" : "stopped",
+                      host.App().FramesRun(), shots, folder.string());
+    return played;
+}
+
+bool ScriptSession::WaitForScreen(std::string_view name, int limit) {
+    for (int frame = 0; frame < limit; ++frame) {
+        const engine::Scene* active = host.GetWorld().ActiveScene();
+        if (active && active->Name() == name) return true;
+        Wait(1);
+    }
+    engine::Log::Error("[Session] the screen \"{}\" did not open", name);
+    return false;
+}
+
+bool ScriptSession::PlayGallery(const std::filesystem::path& outputFolder) {
     folder = outputFolder;
     if (!EnsureOutputFolder(folder)) return false;
     Wait(settle);
@@ -43,7 +76,10 @@ bool ScriptSession::Play(const std::filesystem::path& outputFolder) {
 }
 
 std::optional<engine::Vector2> ScriptSession::CentreOf(std::string_view path) const {
-    engine::GameObject* object = host.GetWorld().Find(path);
+    const size_t slash = path.find('/');
+    engine::GameObject* object = host.GetWorld().Find(path.substr(0, slash));
+    if (object && slash != std::string_view::npos) object = object->FindPath(path.substr(slash + 1));
+    if (object && !object->ActiveInHierarchy()) object = nullptr;
     auto* transform = object ? object->GetComponent<engine::RectTransform>() : nullptr;
     const auto rect = transform ? transform->WindowRect() : std::nullopt;
     if (!rect) {

@@ -17,8 +17,11 @@ class ScriptSession {
   public:
     explicit ScriptSession(GameHost& host) : host(host) {}
 
-    // False when a control was missing or a picture could not be written.
-    bool Play(const std::filesystem::path& folder);
+    // Each is false when a control was missing or a picture could not be written.
+    // The game from the boot screen on: first launch, the list, the settings and a colour theme.
+    bool PlayGame(const std::filesystem::path& folder);
+    // Every control of the widget gallery.
+    bool PlayGallery(const std::filesystem::path& folder);
 
   private:
     bool Tap(std::string_view path);
@@ -28,7 +31,10 @@ class ScriptSession {
     void PressKey(engine::Key key);
     void Wait(int frames);
     bool Shot(std::string_view name);
-    // The centre of an active control in window pixels, or absent (logged).
+    // Frames until the named screen is open, at most `limit`; false when it never opens.
+    bool WaitForScreen(std::string_view name, int limit);
+    // The centre of an active control in window pixels, or absent (logged). The path starts at any
+    // active object of that name ("Page_1/Bottom Panel/Right").
     std::optional<engine::Vector2> CentreOf(std::string_view path) const;
 
     GameHost& host;

@@ -31,9 +31,25 @@ std::vector<std::string> FilesIn(const std::filesystem::path& folder) {
 
 } // namespace
 
+TEST(GameHost, ScriptedSessionPlaysTheGameFromTheBootOnAStoreOfItsOwn) {
+    TempFolder folder;
+    AppOptions options = HeadlessOptions(folder);
+    options.DataFolder.reset();
+    options.ScriptSessionFolder = folder.Path() / "session";
+    GameHost host(options);
+    EXPECT_EQ(host.Run(), 0);
+    const auto files = FilesIn(folder.Path() / "session");
+    EXPECT_EQ(files.front(), "01-boot.png");
+    EXPECT_EQ(files.back(), "data");
+    EXPECT_EQ(files[files.size() - 2], "10-quit-question.png");
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "session" / "data" / "preferences.json"));
+    EXPECT_TRUE(host.GetWorld().Find("Page_8")) << "the back key on the main page asks whether to quit";
+}
+
 TEST(GameHost, ScriptedSessionPlaysTheGalleryAndWritesItsPictures) {
     TempFolder folder;
     AppOptions options = HeadlessOptions(folder);
+    options.Gallery = true;
     options.ScriptSessionFolder = folder.Path() / "session";
     GameHost host(options);
     EXPECT_EQ(host.Run(), 0);
@@ -53,6 +69,7 @@ TEST(GameHost, ScriptedSessionPlaysTheGalleryAndWritesItsPictures) {
 TEST(GameHost, ShotsWriteOnePicturePerGalleryPage) {
     TempFolder folder;
     AppOptions options = HeadlessOptions(folder);
+    options.Gallery = true;
     options.ShotsFolder = folder.Path() / "shots";
     GameHost host(options);
     EXPECT_EQ(host.Run(), 0);
@@ -74,9 +91,11 @@ TEST(GameHost, FramesThenScreenshotOfTheDevicesPixels) {
     EXPECT_TRUE(std::filesystem::file_size(folder.Path() / "shot.png") > 0);
 }
 
-TEST(GameHost, BackKeyOnTheFirstPageEndsTheRun) {
+TEST(GameHost, BackKeyOnTheGallerysFirstPageEndsTheRun) {
     TempFolder folder;
-    GameHost host(HeadlessOptions(folder));
+    AppOptions options = HeadlessOptions(folder);
+    options.Gallery = true;
+    GameHost host(options);
     host.App().Run(2);
     host.GetWorld().GetInput().PressKey(engine::Key::Back);
     host.App().Run(10);

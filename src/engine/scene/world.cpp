@@ -59,10 +59,17 @@ World::World(std::unique_ptr<IClock> clock)
 }
 
 World::~World() {
+    CloseAllScreens();
+    if (current == this) current = previous;
+}
+
+void World::CloseAllScreens() {
+    const bool wasInFrame = inFrame;
     inFrame = true;
     while (!scenes.empty()) CloseScene(*scenes.back());
+    pendingLoads.clear();
     FreeGraveyard();
-    if (current == this) current = previous;
+    inFrame = wasInFrame;
 }
 
 World& World::Current() {

@@ -93,6 +93,9 @@ class World {
     // Lets the object's root survive every screen change.
     void DontDestroyOnLoad(GameObject& object);
     long ScreenLoads() const { return screenLoads; }
+    // Destroys every open screen, the persistent one too, and frees it all; the world itself stays.
+    // Whoever owns services the screens use calls it before those services go.
+    void CloseAllScreens();
 
     // -- lookups over active objects of every open screen
     GameObject* FindWithTag(std::string_view tag) const;
