@@ -199,11 +199,16 @@ void GameManager::ChangeLocalization() {
     LocalizeText();
     Menu& menu = ui->Get<GameUI::Menu>();
     menu.LoadDictationPage(menu.activeDictationPage);
+    menu.RefreshHeadline();
 }
 
 void GameManager::ChangeLocalizationFirst(const std::string& localizationIndex) {
     ui->SetLocalization(localizationIndex);
     LocalizeText();
+    // The list and the headline are shown in the chosen language from the first look on.
+    Menu& menu = ui->Get<GameUI::Menu>();
+    menu.LoadDictationPage(menu.activeDictationPage);
+    menu.RefreshHeadline();
     firstStartPage->SetActive(false);
 }
 

@@ -28,6 +28,9 @@ TEST_F(GameScreenTest, ChoosingALanguageAndAcceptingTheNoticeClearsTheFirstLaunc
     EXPECT_EQ(game.Prefs().GetString("CountryIndex"), "01");
     EXPECT_EQ(game.Label("PrivacyPolicyPage/Panel/Image/Text"), "<size=\"24\">Privacy Policy</size>\nen 44");
     EXPECT_EQ(game.Label("Page_0/Dictations"), "en 1");
+    // The main page's headline and the list are in the chosen language from the first look on.
+    EXPECT_EQ(game.Label("HeadLine"), "en 0");
+    EXPECT_EQ(game.Label("Page_1/DictationsList/0/Text"), "en name 0");
 
     game.Tap("PrivacyPolicyPage/Panel/Image/Accept");
     EXPECT_FALSE(game.IsShown("PrivacyPolicyPage"));

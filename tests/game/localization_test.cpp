@@ -27,8 +27,8 @@ TEST_F(GameScreenTest, ChangingTheLanguageRenamesTheListAndKeepsTheAuthors) {
     const Dictations& dictations = UI().Get<Dictations>();
     EXPECT_EQ(dictations.GetName(19), "en name 19");
     EXPECT_EQ(dictations.GetAuthor(19), "Author 19");
-    // The headline follows the text the tables put there after a change.
-    EXPECT_EQ(game.Label("HeadLine"), "en 3");
+    // The settings page keeps its own headline, now in the new language.
+    EXPECT_EQ(game.Label("HeadLine"), "en 4");
 
     game.Launch();
     EXPECT_EQ(game.Label("LocalizationIndex"), "English");

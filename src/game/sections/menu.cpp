@@ -11,6 +11,7 @@
 #include "game/sections/localization.h"
 
 #include <fmt/format.h>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -50,49 +51,72 @@ void GameManager::GameUI::Menu::Load() {
     dictationPages = ui.Get<Dictations>().dictationsCount / entriesPerPage;
 }
 
+namespace {
+
+// The kept text each page shows as its headline; pages without one leave the headline as it is (page 2
+// shows its dictation's name).
+std::optional<int> HeadlineText(int page) {
+    switch (page) {
+    case 0:
+        return 0;
+    case 1:
+        return 1;
+    case 3:
+        return 2;
+    case 4:
+        return 3;
+    case 5:
+        return 4;
+    case 9:
+        return 8;
+    case 13:
+        return 12;
+    case 14:
+        return 13;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+void GameManager::GameUI::Menu::RefreshHeadline() {
+    GO& go = ui.Get<GO>();
+    if (const auto text = HeadlineText(activeMenu))
+        go.headLine->SetText(ui.Get<Localization>().cachedText.at(*text));
+    else if (activeMenu == 2)
+        go.headLine->SetText(ui.Get<Dictations>().GetName(ui.Get<GameState>().activeDictation));
+}
+
 void GameManager::GameUI::Menu::ChangePage(int i) {
     pages[activeMenu]->SetActive(false);
     activeMenu = i;
     pages[i]->SetActive(true);
     GO& go = ui.Get<GO>();
-    const Localization& localization = ui.Get<Localization>();
-    auto header = [&](int text, const std::string& sprite) {
-        go.headLine->SetText(localization.cachedText.at(text));
-        go.headLineButton->SetSprite(sprite);
-    };
+    RefreshHeadline();
     switch (i) {
     case 0:
-        header(0, go.Sprites.star);
+        go.headLineButton->SetSprite(go.Sprites.star);
         break;
     case 1:
-        header(1, go.Sprites.back);
-        break;
-    case 2:
-        go.headLine->SetText(ui.Get<Dictations>().GetName(ui.Get<GameState>().activeDictation));
-        break;
     case 3:
-        header(2, go.Sprites.back);
-        break;
     case 4:
-        header(3, go.Sprites.back);
+    case 13:
+        go.headLineButton->SetSprite(go.Sprites.back);
         break;
     case 5:
-        header(4, go.Sprites.back);
+        go.headLineButton->SetSprite(go.Sprites.back);
         go.privacyPolicyButton->SetActive(false);
         break;
     case 6:
         ShowLines();
         break;
     case 9:
-        header(8, go.Sprites.back);
+        go.headLineButton->SetSprite(go.Sprites.back);
         ui.Get<DictationCreation>().StartCreateMode();
-        break;
-    case 13:
-        header(12, go.Sprites.back);
         break;
     case 14:
         engine::RectTransform::Of(go.headLine->GetGameObject()).SetOffsetMax({-45, 0});
-        go.headLine->SetText(localization.cachedText.at(13));
         go.privacyPolicyButton->SetActive(true);
         break;
     default:

@@ -24,6 +24,8 @@ class GameManager::GameUI::Menu {
 
     void Load();
     void ChangePage(int i);
+    // Writes the current page's headline again, in the language now loaded.
+    void RefreshHeadline();
     void ShowOrHidePage(int index, bool show);
     void LoadDictationPage(int index);
     void LoadDictationInfo();
