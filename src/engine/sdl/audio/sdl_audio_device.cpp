@@ -99,15 +99,16 @@ std::shared_ptr<AudioClip> SdlAudioDevice::LoadMixed(const std::string& name,
 
 std::shared_ptr<AudioClip> SdlAudioDevice::LoadLengthOnly(const std::string& name,
                                                           const std::filesystem::path& path) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wavFormat;
     Uint8* samples = nullptr;
     Uint32 bytes = 0;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &samples, &bytes)) {
+    if (!SDL_LoadWAV(path.c_str(), &wavFormat, &samples, &bytes)) {
         Log::Error("Could not load the sound {}: {}", path.string(), SDL_GetError());
         return nullptr;
     }
     SDL_FreeWAV(samples);
-    return std::make_shared<AudioClip>(name, SecondsOf(bytes, spec.format, spec.channels, spec.freq));
+    return std::make_shared<AudioClip>(
+        name, SecondsOf(bytes, wavFormat.format, wavFormat.channels, wavFormat.freq));
 }
 
 Mix_Chunk* SdlAudioDevice::ChunkFor(const AudioClip& clip, float pitch) {
