@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <span>
 
 namespace engine {
 
@@ -137,15 +138,20 @@ void Text::Draw(DrawContext& context) const {
     const int column = static_cast<int>(alignment) % 3;
     const int row = static_cast<int>(alignment) / 3;
 
+    // Truncate keeps the leading lines that fit and aligns them as a block, so a box too short for all its
+    // lines still shows the first ones where its alignment puts them.
+    const std::span<const TextLine> lines = verticalOverflow == VerticalWrapMode::Truncate
+                                                ? layout.LeadingLines(rect.height + fitTolerance)
+                                                : std::span<const TextLine>(layout.Lines());
+    float height = 0;
+    for (const TextLine& line : lines) height += line.height;
     float top = rect.Max().y;
-    if (row == 1) top -= (rect.height - layout.Height()) / 2;
-    if (row == 2) top = rect.y + layout.Height();
+    if (row == 1) top -= (rect.height - height) / 2;
+    if (row == 2) top = rect.y + height;
 
-    for (const TextLine& line : layout.Lines()) {
+    for (const TextLine& line : lines) {
         const float lineTop = top;
         top -= line.height;
-        const bool inside = lineTop <= rect.Max().y + fitTolerance && top >= rect.y - fitTolerance;
-        if (verticalOverflow == VerticalWrapMode::Truncate && !inside) continue;
         float left = rect.x;
         if (column == 1) left += (rect.width - line.width) / 2;
         if (column == 2) left += rect.width - line.width;

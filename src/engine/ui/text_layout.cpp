@@ -149,4 +149,11 @@ TextLayout::TextLayout(std::span<const TextSpan> spans, IFontMetrics& metrics,
     }
 }
 
+std::span<const TextLine> TextLayout::LeadingLines(float height) const {
+    size_t count = 0;
+    for (float used = 0; count < lines.size() && used + lines[count].height <= height; ++count)
+        used += lines[count].height;
+    return std::span<const TextLine>(lines).first(count);
+}
+
 } // namespace engine

@@ -42,6 +42,8 @@ class TextLayout {
     TextLayout(std::span<const TextSpan> spans, IFontMetrics& metrics, const TextLayoutSettings& settings);
 
     const std::vector<TextLine>& Lines() const { return lines; }
+    // The lines from the first on that fit one under another within `height`.
+    std::span<const TextLine> LeadingLines(float height) const;
     // The widest line.
     float Width() const { return width; }
     float Height() const { return height; }

@@ -116,6 +116,41 @@ TEST_F(TextLabelTest, TruncateLeavesOutLinesBelowTheRectangle) {
     EXPECT_FALSE(label.Fits());
 }
 
+TEST_F(TextLabelTest, TruncateKeepsTheLeadingLinesThatFitAndAlignsThem) {
+    // "ab cd" at size 15 wraps to two lines 18 units tall in a 30-unit-wide box at the canvas's bottom left,
+    // whose bottom is at pixel 800.
+    struct Case {
+        TextAnchor alignment;
+        float height;
+        std::vector<std::string> lines;
+        float firstTop;
+    };
+    const std::vector<Case> cases{
+        {TextAnchor::MiddleCenter, 30, {"ab"}, 770 + 6},
+        {TextAnchor::MiddleLeft, 30, {"ab"}, 770 + 6},
+        {TextAnchor::UpperLeft, 30, {"ab"}, 770},
+        {TextAnchor::LowerLeft, 30, {"ab"}, 800 - 18},
+        {TextAnchor::MiddleCenter, 40, {"ab", "cd"}, 760 + 2},
+        {TextAnchor::LowerRight, 40, {"ab", "cd"}, 800 - 36},
+        {TextAnchor::MiddleCenter, 17, {}, 0},
+    };
+    for (const Case& test : cases) {
+        Text& label = Label("ab cd", {30, test.height}, 15);
+        label.SetAlignment(test.alignment);
+        const std::string what =
+            std::to_string(static_cast<int>(test.alignment)) + " in " + std::to_string(test.height);
+        const auto texts = TextCommands();
+        ASSERT_EQ(texts.size(), test.lines.size()) << what;
+        for (size_t index = 0; index < texts.size(); ++index) {
+            EXPECT_EQ(texts[index].text, test.lines[index]) << what;
+            EXPECT_NEAR(texts[index].position.y, test.firstTop + 18 * static_cast<float>(index), 1e-3f)
+                << what;
+        }
+        EXPECT_EQ(label.Fits(), test.lines.size() == 2) << what;
+        label.GetGameObject().SetActive(false);
+    }
+}
+
 TEST_F(TextLabelTest, TagsShowAsTypedWhenRichTextIsOff) {
     Text& label = Label("<b>x</b>", {100, 20});
     label.SetSupportRichText(false);
