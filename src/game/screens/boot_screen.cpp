@@ -24,6 +24,9 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_line_renderer.h"
+#include "game/game_manager.h"
+#include "game/screens/box.h"
+#include "game/screens/page_builder.h"
 
 #include <cmath>
 #include <string>
@@ -37,8 +40,6 @@ using engine::TextAnchor;
 using engine::Vector2;
 
 namespace {
-
-constexpr std::string_view versionLine = "Version 1.4.0";
 
 // Each progress step plays this long, so the bar visibly fills before the game screen takes over.
 constexpr float progressStepSeconds = 0.2f;
@@ -61,40 +62,18 @@ constexpr Color shine{1, 1, 1, 0.35f};
 constexpr float barWidth = 12 * cell;
 constexpr float barHeight = 12;
 
-// Where a UI object sits in its parent.
-struct Box {
-    Vector2 AnchorMin{0.5f, 0.5f};
-    Vector2 AnchorMax{0.5f, 0.5f};
-    Vector2 Pivot{0.5f, 0.5f};
-    Vector2 Position;
-    Vector2 Size{100, 100};
-
-    static Box Fill() { return {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}; }
-    // A box centred across, its middle `above` units above the parent's middle.
-    static Box Centred(float above, Vector2 size) {
-        return {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, above}, size};
-    }
-};
-
-RectTransform& Place(GameObject& parent, std::string name, const Box& box) {
-    RectTransform& rect = RectTransform::Of(parent.CreateChild(std::move(name)));
-    rect.SetAnchors(box.AnchorMin, box.AnchorMax);
-    rect.SetPivot(box.Pivot);
-    rect.SetAnchoredPosition(box.Position);
-    rect.SetSizeDelta(box.Size);
-    return rect;
-}
-
 engine::Image& Paint(GameObject& parent, std::string name, const Box& box, Color color) {
-    auto& image = Place(parent, std::move(name), box).GetGameObject().AddComponent<engine::Image>(color);
+    auto& image =
+        PageBuilder::Place(parent, std::move(name), box).GetGameObject().AddComponent<engine::Image>(color);
     image.SetRaycastTarget(false);
     return image;
 }
 
 engine::Text& Label(GameObject& parent, std::string name, std::string text, const Box& box, float size,
                     Color color, TextAnchor alignment = TextAnchor::MiddleCenter) {
-    auto& label =
-        Place(parent, std::move(name), box).GetGameObject().AddComponent<engine::Text>(std::move(text), size);
+    auto& label = PageBuilder::Place(parent, std::move(name), box)
+                      .GetGameObject()
+                      .AddComponent<engine::Text>(std::move(text), size);
     label.SetColor(color);
     label.SetAlignment(alignment);
     label.SetRaycastTarget(false);
@@ -111,7 +90,7 @@ GameObject& CanvasRoot(engine::Scene& scene) {
 
 // The lines run through the middle of the screen, so a picture placed from the middle sits on them.
 void SquaredPaper(GameObject& canvas) {
-    GameObject& grid = Place(canvas, "Grid", Box::Fill()).GetGameObject();
+    GameObject& grid = PageBuilder::Place(canvas, "Grid", Box::Fill()).GetGameObject();
     for (int column = 1; column < columns; ++column)
         Paint(grid, "Column", {{0, 0}, {0, 1}, {0.5f, 0.5f}, {column * cell, 0}, {1, 0}}, gridLine);
     for (int row = -halfRows; row <= halfRows; ++row)
@@ -120,8 +99,8 @@ void SquaredPaper(GameObject& canvas) {
 
 // A heart drawn the way a dictation reads: three cells up-left, one up, one up-right and so on round.
 void Picture(GameObject& canvas) {
-    RectTransform& rect = Place(canvas, "Picture",
-                                {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0}, {0, 6 * cell}, {6 * cell, 5 * cell}});
+    RectTransform& rect = PageBuilder::Place(
+        canvas, "Picture", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0}, {0, 6 * cell}, {6 * cell, 5 * cell}});
     auto& line = rect.GetGameObject().AddComponent<engine::UILineRenderer>();
     std::vector<Vector2> points;
     for (const Vector2 corner :
@@ -138,11 +117,11 @@ void Picture(GameObject& canvas) {
 // the bar's shine follow the bar's value.
 engine::Slider& ProgressBar(GameObject& canvas) {
     GameObject& progress =
-        Place(canvas, "Progress",
-              {{0.5f, 1.0f / 3}, {0.5f, 1.0f / 3}, {0.5f, 0.5f}, {0, 0}, {barWidth, barHeight}})
+        PageBuilder::Place(canvas, "Progress",
+                           {{0.5f, 1.0f / 3}, {0.5f, 1.0f / 3}, {0.5f, 0.5f}, {0, 0}, {barWidth, barHeight}})
             .GetGameObject();
     Paint(progress, "Background", Box::Fill(), track);
-    GameObject& fillArea = Place(progress, "Fill Area", Box::Fill()).GetGameObject();
+    GameObject& fillArea = PageBuilder::Place(progress, "Fill Area", Box::Fill()).GetGameObject();
     engine::Image& fill = Paint(fillArea, "Fill", Box::Fill(), pen);
     engine::Image& strip = Paint(progress, "Shine", {{0, 1}, {0, 1}, {0, 1}, {0, -2}, {0, 3}}, shine);
 
@@ -231,11 +210,12 @@ void BuildBootScreen(engine::Scene& scene) {
     GameObject& canvas = CanvasRoot(scene);
     SquaredPaper(canvas);
     Picture(canvas);
-    Label(canvas, "Title", "Dictation", Box::Centred(4 * cell - 8, {400, 64}), 48, ink).SetBold(true);
-    Label(canvas, "Tagline", "Draw a picture, cell by cell", Box::Centred(2 * cell - 8, {400, 30}), 20,
-          mutedInk);
-    Label(canvas, "Version", std::string(versionLine), {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 40}, {400, 24}},
-          14, mutedInk);
+    Label(canvas, "Title", "Dictation", Box::At({0.5f, 0.5f}, {0, 4 * cell - 8}, {400, 64}), 48, ink)
+        .SetBold(true);
+    Label(canvas, "Tagline", "Draw a picture, cell by cell",
+          Box::At({0.5f, 0.5f}, {0, 2 * cell - 8}, {400, 30}), 20, mutedInk);
+    Label(canvas, "Version", "Version " + std::string(GameManager::Version),
+          {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 40}, {400, 24}}, 14, mutedInk);
 
     auto& controller = canvas.AddComponent<InitializationSceneController>();
     controller.SetProgressBar(&ProgressBar(canvas));
