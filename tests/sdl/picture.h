@@ -38,6 +38,15 @@ class Picture {
         return count;
     }
 
+    // Pixels that differ from the same pixel of a picture of the same size.
+    int CountDifferent(const Picture& other) const {
+        int count = 0;
+        for (int row = 0; row < Height(); ++row)
+            for (int column = 0; column < Width(); ++column)
+                count += At(column, row) == other.At(column, row) ? 0 : 1;
+        return count;
+    }
+
   private:
     engine::SurfaceHandle surface;
 };

@@ -1,6 +1,7 @@
 #include "engine/services/log.h"
 #include "surface_renderer.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using engine::Color;
@@ -66,6 +67,67 @@ TEST_F(SdlRendererTest, TranslucentFillUnderAnOpaqueOneShowsOnlyAroundIt) {
         EXPECT_EQ(shot.At(x, y), shaded) << x << ", " << y;
     EXPECT_EQ(shot.CountDifferent(10, 10, 50, 50, redPixel), 0);
     EXPECT_EQ(shot.At(100, 100), (Pixel{0, 0, 255, 255}));
+}
+
+// The renderer paints a translucent fill that lies on one solid fill as an opaque one of the blended colour,
+// and leaves out what later opaque fills hide. Its pictures must be those of a renderer that paints every
+// fill whole and blends in order; a magenta frame drawn first shows any pixel left unpainted.
+TEST_F(SdlRendererTest, PlannedFillsPaintWhatBlendingInOrderPaints) {
+    const auto fill = [](PixelRect rect, Color color) { return FillRectCommand{rect, color}; };
+    const FillRectCommand card{{20, 20, 80, 60}, red};
+    const engine::TextCommand mark{"Mark", {10, 10}, 40, true, {1, 1, 1, 1}};
+    struct Case {
+        const char* what;
+        std::vector<engine::DrawCommand> commands;
+    };
+    for (const auto& [what, commands] : std::vector<Case>{
+             {"fills of several alphas",
+              {fill({0, 0, 50, 50}, {1, 1, 1, 0.5f}), fill({60, 0, 50, 50}, {0.2f, 0.7f, 0.1f, 0.1f}),
+               fill({120, 0, 50, 50}, {0, 0, 0, 0.9f}), fill({0, 60, 50, 50}, {0.9f, 0.4f, 0.3f, 0.02f})}},
+             {"fills stacked",
+              {fill({0, 0, 100, 100}, {1, 1, 1, 0.3f}), fill({50, 50, 100, 100}, {1, 0, 0, 0.6f})}},
+             {"a card and its shadow", {fill({24, 26, 80, 60}, {0, 0, 0, 0.25f}), card}},
+             {"a fill across a card's edge", {card, fill({60, 40, 100, 80}, {1, 1, 1, 0.5f})}},
+             {"a fill inside a card", {card, fill({30, 30, 40, 30}, {1, 1, 1, 0.5f})}},
+             {"a fill over text on a card",
+              {fill({0, 0, 150, 100}, {1, 1, 0, 1}), mark, fill({60, 5, 80, 60}, {0, 0, 0, 0.5f})}},
+             {"a clipped card hides only its visible part",
+              {fill({0, 0, 200, 100}, {0, 1, 0, 0.5f}), engine::PushClipCommand{{0, 0, 60, 160}}, card,
+               engine::PopClipCommand{}, fill({70, 30, 20, 20}, {1, 1, 1, 0.5f})}},
+             {"a card under a clip drawn away entirely",
+              {engine::PushClipCommand{{0, 0, 0, 0}}, card, engine::PopClipCommand{},
+               fill({30, 30, 20, 20}, {1, 1, 1, 0.5f})}},
+             {"a full-width bar over the paper", {fill({0, 40, Width, 30}, {1, 1, 0, 1})}},
+             {"a blended fill over text, partly under a card",
+              {mark, fill({0, 0, 150, 100}, {0, 0, 0, 0.5f}), card}},
+             {"opaque fills over one another",
+              {fill({0, 0, 150, 150}, {0, 1, 1, 1}), card, fill({40, 40, 20, 20}, {1, 1, 0, 1}),
+               fill({10, 10, 150, 20}, {0, 0, 0, 0.5f})}},
+         }) {
+        std::vector<engine::DrawCommand> onPaper{fill({0, 0, Width, Height}, navy)};
+        onPaper.insert(onPaper.end(), commands.begin(), commands.end());
+        engine::SdlRendererSetup plain;
+        plain.PlanFills = false;
+        Open(std::move(plain));
+        renderer->Draw(ListOf(onPaper));
+        const Picture inOrder = Shot();
+        Open({});
+        renderer->Draw(ListOf({fill({0, 0, Width, Height}, {1, 0, 1, 1})}));
+        renderer->Draw(ListOf(onPaper));
+        const Picture planned = Shot();
+        EXPECT_EQ(planned.CountDifferent(inOrder), 0) << what;
+        EXPECT_EQ(planned.CountDifferent(0, 0, Width, Height, {255, 0, 255, 255}), Width * Height) << what;
+    }
+}
+
+TEST_F(SdlRendererTest, TranslucentFillOnASolidFillTakesTheBlendedColour) {
+    renderer->Draw(ListOf({FillRectCommand{{0, 0, 100, 100}, {1, 1, 1, 1}},
+                           FillRectCommand{{10, 10, 50, 50}, {1, 0, 0, 0.5f}}}));
+    const Pixel blended = Shot().At(30, 30);
+    EXPECT_EQ(blended.r, 255);
+    EXPECT_NEAR(blended.g, 128, 2);
+    EXPECT_NEAR(blended.b, 128, 2);
+    EXPECT_EQ(blended.a, 255);
 }
 
 TEST_F(SdlRendererTest, FirstOpaqueFillOverTheWholeSurfaceStandsForTheClear) {
@@ -165,23 +227,71 @@ TEST_F(SdlRendererTest, TextDrawsGlyphsInItsColourFromOneCachedTexture) {
     EXPECT_GT(inked, 100);
     // Nothing outside the measured box.
     EXPECT_EQ(shot.CountDifferent(0, 0, Width, Height, black), inked);
-    // The ink is red only: the white texture is tinted.
+    // The ink is red only, fully red where a glyph covers its pixel.
+    int reddest = 0;
     for (int y = 10; y < 10 + static_cast<int>(lineHeight); ++y)
-        for (int x = 10; x < 10 + static_cast<int>(width); ++x)
+        for (int x = 10; x < 10 + static_cast<int>(width); ++x) {
             ASSERT_EQ(shot.At(x, y).g, 0) << x << ", " << y;
+            reddest = std::max(reddest, shot.At(x, y).r);
+        }
+    EXPECT_EQ(reddest, 255);
     EXPECT_EQ(renderer->Count().TextTexturesMade, 1);
 
-    // The same text again, even in another colour and place, makes no new texture.
+    // The same text in the same colour elsewhere, and again a frame later, makes no new texture.
     engine::TextCommand moved = hello;
-    moved.color = Color{0, 1, 0, 1};
     moved.position = {20, 60};
     renderer->Draw(ListOf({hello, moved}));
+    renderer->Draw(ListOf({moved}));
     EXPECT_EQ(renderer->Count().TextTexturesMade, 1);
-    // Another size or weight is another texture.
-    engine::TextCommand bold = hello;
-    bold.bold = true;
-    renderer->Draw(ListOf({bold}));
-    EXPECT_EQ(renderer->Count().TextTexturesMade, 2);
+}
+
+TEST_F(SdlRendererTest, EachColourSizeAndWeightOfATextIsItsOwnCachedTexture) {
+    const engine::TextCommand hello{"Hello", {10, 10}, 24, false, red};
+    const auto with = [&](auto change) {
+        engine::TextCommand changed = hello;
+        change(changed);
+        return changed;
+    };
+    struct Case {
+        const char* what;
+        engine::TextCommand command;
+        long texturesAfter;
+    };
+    for (const auto& [what, command, texturesAfter] : std::vector<Case>{
+             {"first", hello, 1},
+             {"green", with([](auto& text) {
+                  text.color = Color{0, 1, 0, 1};
+              }),
+              2},
+             {"half-transparent red", with([](auto& text) { text.color.a = 0.5f; }), 3},
+             {"red again", hello, 3},
+             {"green again", with([](auto& text) {
+                  text.color = Color{0, 1, 0, 1};
+              }),
+              3},
+             {"bold", with([](auto& text) { text.bold = true; }), 4},
+             {"larger", with([](auto& text) { text.sizePixels = 30; }), 5},
+             {"invisible", with([](auto& text) { text.color.a = 0; }), 5},
+         }) {
+        renderer->Draw(ListOf({command}));
+        EXPECT_EQ(renderer->Count().TextTexturesMade, texturesAfter) << what;
+    }
+}
+
+TEST_F(SdlRendererTest, TranslucentTextBlendsByItsAlpha) {
+    const auto reddest = [&](float alpha) {
+        renderer->Draw(
+            ListOf({engine::TextCommand{"Mark", {10, 10}, 40, true, {1, 0, 0, alpha}}}, {0, 0, 0, 1}));
+        const Picture shot = Shot();
+        int most = 0;
+        for (int y = 0; y < Height; ++y)
+            for (int x = 0; x < Width; ++x) most = std::max(most, shot.At(x, y).r);
+        return most;
+    };
+    EXPECT_EQ(reddest(1), 255);
+    EXPECT_NEAR(reddest(0.5f), 128, 2);
+    EXPECT_NEAR(reddest(0.25f), 64, 2);
+    EXPECT_EQ(reddest(0), 0);
 }
 
 TEST_F(SdlRendererTest, BoldTextIsWiderThanRegular) {

@@ -23,6 +23,12 @@ void Tint(SDL_Texture* texture, const Color& color) {
     SDL_SetTextureAlphaMod(texture, Channel(color.a));
 }
 
+// The part of `box` inside `clip`, empty when they do not meet.
+SDL_Rect CutTo(const SDL_Rect& box, const SDL_Rect& clip) {
+    SDL_Rect inside{};
+    return SDL_IntersectRect(&box, &clip, &inside) == SDL_TRUE ? inside : SDL_Rect{};
+}
+
 // Slice borders on screen, shrunk together when the rectangle is too small for both.
 void FitBorders(float& first, float& second, float length) {
     const float total = first + second;
@@ -37,7 +43,8 @@ void FitBorders(float& first, float& second, float length) {
 
 SdlRenderer::SdlRenderer(SDL_Renderer& renderer, SdlRendererSetup setup)
     : renderer(renderer), sprites(renderer, std::move(setup.SpriteFolder)),
-      texts(renderer, std::move(setup.Fonts), setup.TextTextures, setup.TextWidths) {}
+      texts(renderer, std::move(setup.Fonts), setup.TextTextures, setup.TextWidths),
+      planFills(setup.PlanFills) {}
 
 float SdlRenderer::MeasureWidth(std::string_view text, float sizePixels, bool bold) {
     return texts.Width(text, sizePixels, bold);
@@ -96,6 +103,7 @@ SdlRenderer::Counters SdlRenderer::Count() const {
 }
 
 void SdlRenderer::Paint(const DrawList& list) {
+    if (planFills) PlanFills(list);
     const SDL_Color clear = ToSdl(list.clearColor);
     clips.Clear();
     ApplyClip();
@@ -106,16 +114,73 @@ void SdlRenderer::Paint(const DrawList& list) {
         SDL_SetRenderDrawColor(&renderer, clear.r, clear.g, clear.b, clear.a);
         SDL_RenderClear(&renderer);
     }
-    for (size_t index = 0; index < list.commands.size(); ++index)
-        PaintCommand(list.commands[index],
-                     index + 1 < list.commands.size() ? &list.commands[index + 1] : nullptr);
+    for (size_t index = 0; index < list.commands.size(); ++index) {
+        const FillPlan::Fill planned = fills.For(index);
+        PaintCommand(list.commands[index], planFills ? &planned : nullptr);
+    }
     // A list that forgot a PopClip must not hide the overlay or the next frame.
     clips.Clear();
     ApplyClip();
     for (const auto& command : overlay) PaintCommand(command, nullptr);
 }
 
-void SdlRenderer::PaintCommand(const DrawCommand& command, const DrawCommand* next) {
+void SdlRenderer::PlanFills(const DrawList& list) {
+    planClips.Clear();
+    layers.clear();
+    for (const auto& command : list.commands) {
+        FillPlan::Layer& layer = layers.emplace_back();
+        if (const auto* push = std::get_if<PushClipCommand>(&command)) {
+            planClips.Push(push->rect);
+            continue;
+        }
+        if (std::holds_alternative<PopClipCommand>(command)) {
+            planClips.Pop();
+            continue;
+        }
+        const auto clip = planClips.Current();
+        const SDL_Rect clipBox = clip ? PixelBox(*clip) : SDL_Rect{};
+        // Nothing is painted under an empty clip, so such a command is not even measured.
+        if (clip && (clipBox.w <= 0 || clipBox.h <= 0)) continue;
+        layer.Box = clip ? CutTo(BoundsOf(command), clipBox) : BoundsOf(command);
+        if (const auto* fill = std::get_if<FillRectCommand>(&command)) layer.Fill = ToSdl(fill->color);
+    }
+    fills.Make(layers);
+}
+
+SDL_Rect SdlRenderer::BoundsOf(const DrawCommand& command) {
+    // Edges rounded outwards with a pixel to spare: a box that is too large only makes the plan careful.
+    const auto around = [](float left, float top, float right, float bottom) {
+        const int x = static_cast<int>(std::floor(left)) - 1;
+        const int y = static_cast<int>(std::floor(top)) - 1;
+        return SDL_Rect{x, y, static_cast<int>(std::ceil(right)) + 1 - x,
+                        static_cast<int>(std::ceil(bottom)) + 1 - y};
+    };
+    if (const auto* fill = std::get_if<FillRectCommand>(&command)) return PixelBox(fill->rect);
+    if (const auto* sprite = std::get_if<SpriteCommand>(&command)) {
+        const PixelRect& rect = sprite->rect;
+        return around(rect.x, rect.y, rect.x + rect.width, rect.y + rect.height);
+    }
+    if (const auto* text = std::get_if<TextCommand>(&command)) {
+        const TextTexture* drawn =
+            texts.Texture(text->text, text->sizePixels, text->bold, ToSdl(text->color));
+        if (!drawn) return {};
+        return {static_cast<int>(std::lround(text->position.x)),
+                static_cast<int>(std::lround(text->position.y)), drawn->Width, drawn->Height};
+    }
+    if (const auto* triangles = std::get_if<TrianglesCommand>(&command);
+        triangles && !triangles->vertices.empty()) {
+        Vector2 low = triangles->vertices.front().position;
+        Vector2 high = low;
+        for (const auto& vertex : triangles->vertices) {
+            low = {std::min(low.x, vertex.position.x), std::min(low.y, vertex.position.y)};
+            high = {std::max(high.x, vertex.position.x), std::max(high.y, vertex.position.y)};
+        }
+        return around(low.x, low.y, high.x, high.y);
+    }
+    return {};
+}
+
+void SdlRenderer::PaintCommand(const DrawCommand& command, const FillPlan::Fill* planned) {
     if (const auto* push = std::get_if<PushClipCommand>(&command)) {
         clips.Push(push->rect);
         ApplyClip();
@@ -128,8 +193,11 @@ void SdlRenderer::PaintCommand(const DrawCommand& command, const DrawCommand* ne
     }
     if (clippedAway) return;
     if (const auto* fill = std::get_if<FillRectCommand>(&command)) {
-        const auto* above = next ? std::get_if<FillRectCommand>(next) : nullptr;
-        FillRect(*fill, above && IsOpaque(*above) ? above : nullptr);
+        const SDL_Rect whole = PixelBox(fill->rect);
+        if (planned)
+            FillPieces(planned->Color, planned->Pieces);
+        else if (whole.w > 0 && whole.h > 0)
+            FillPieces(ToSdl(fill->color), std::span<const SDL_Rect>(&whole, 1));
     }
     if (const auto* sprite = std::get_if<SpriteCommand>(&command)) DrawSprite(*sprite);
     if (const auto* text = std::get_if<TextCommand>(&command)) DrawText(*text);
@@ -153,34 +221,13 @@ bool SdlRenderer::CoversOutput(const SDL_Rect& box) const {
            box.y + box.h >= static_cast<int>(size.y);
 }
 
-void SdlRenderer::FillRect(const FillRectCommand& command, const FillRectCommand* opaqueAbove) {
-    const SDL_Color color = ToSdl(command.color);
-    const SDL_Rect box = PixelBox(command.rect);
-    if (color.a == 0 || box.w <= 0 || box.h <= 0) return;
+void SdlRenderer::FillPieces(SDL_Color color, std::span<const SDL_Rect> pieces) {
+    if (color.a == 0 || pieces.empty()) return;
     SDL_SetRenderDrawColor(&renderer, color.r, color.g, color.b, color.a);
     // An opaque fill replaces the pixels outright: the software renderer's blended fill costs many times
     // more.
-    if (color.a == 255) {
-        SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_NONE);
-        SDL_RenderFillRect(&renderer, &box);
-        return;
-    }
-    SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_BLEND);
-    // A shadow is drawn just before the shape that casts it: only the part left showing is blended.
-    const SDL_Rect coverBox = opaqueAbove ? PixelBox(opaqueAbove->rect) : SDL_Rect{};
-    SDL_Rect hidden;
-    if (!opaqueAbove || SDL_IntersectRect(&box, &coverBox, &hidden) == SDL_FALSE) {
-        SDL_RenderFillRect(&renderer, &box);
-        return;
-    }
-    const SDL_Rect pieces[4] = {
-        {box.x, box.y, box.w, hidden.y - box.y},
-        {box.x, hidden.y + hidden.h, box.w, box.y + box.h - (hidden.y + hidden.h)},
-        {box.x, hidden.y, hidden.x - box.x, hidden.h},
-        {hidden.x + hidden.w, hidden.y, box.x + box.w - (hidden.x + hidden.w), hidden.h},
-    };
-    for (const SDL_Rect& piece : pieces)
-        if (piece.w > 0 && piece.h > 0) SDL_RenderFillRect(&renderer, &piece);
+    SDL_SetRenderDrawBlendMode(&renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderFillRects(&renderer, pieces.data(), static_cast<int>(pieces.size()));
 }
 
 void SdlRenderer::DrawSprite(const SpriteCommand& command) {
@@ -230,10 +277,9 @@ void SdlRenderer::DrawSprite(const SpriteCommand& command) {
 }
 
 void SdlRenderer::DrawText(const TextCommand& command) {
-    if (command.color.a <= 0) return;
-    const TextTexture* text = texts.Texture(command.text, command.sizePixels, command.bold);
+    const TextTexture* text =
+        texts.Texture(command.text, command.sizePixels, command.bold, ToSdl(command.color));
     if (!text) return;
-    Tint(text->Texture.get(), command.color);
     // Glyphs on whole pixels stay sharp.
     const SDL_FRect target{std::round(command.position.x), std::round(command.position.y),
                            static_cast<float>(text->Width), static_cast<float>(text->Height)};
@@ -242,7 +288,11 @@ void SdlRenderer::DrawText(const TextCommand& command) {
 
 void SdlRenderer::DrawTriangles(const TrianglesCommand& command) {
     if (command.vertices.empty()) return;
-    SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_BLEND);
+    // Blended triangles go through a scratch surface per triangle in the software renderer; opaque ones are
+    // written straight.
+    const bool opaque = std::ranges::all_of(
+        command.vertices, [](const Vertex& vertex) { return Channel(vertex.color.a) == 255; });
+    SDL_SetRenderDrawBlendMode(&renderer, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     vertexBuffer.clear();
     for (const auto& vertex : command.vertices)
         vertexBuffer.push_back({{vertex.position.x, vertex.position.y}, ToSdl(vertex.color), {0, 0}});

@@ -2,11 +2,13 @@
 
 #include "engine/render/renderer.h"
 #include "engine/sdl/clip_stack.h"
+#include "engine/sdl/fill_plan.h"
 #include "engine/sdl/font_files.h"
 #include "engine/sdl/sprite_cache.h"
 #include "engine/sdl/text_cache.h"
 
 #include <filesystem>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -16,10 +18,12 @@ struct SdlRendererSetup {
     std::filesystem::path SpriteFolder = std::filesystem::path(DICTATION_ASSETS_DIR) / "sprites";
     size_t TextTextures = 512;
     size_t TextWidths = 4096;
+    // Off, every fill is painted whole and blended in order: the plain picture to compare the plan with.
+    bool PlanFills = true;
 };
 
 // Draws the UI's draw lists with an SDL_Renderer, in the renderer's output pixels: filled rectangles,
-// nine-sliced sprites, text (rendered once in white and tinted), triangles and nested clips, then whatever
+// nine-sliced sprites, text (rendered once per colour), triangles and nested clips, then whatever
 // the device overlay holds (a simulated phone's notch and corners) on top.
 class SdlRenderer final : public IRenderer {
   public:
@@ -51,10 +55,12 @@ class SdlRenderer final : public IRenderer {
 
   private:
     void Paint(const DrawList& list);
-    // `next` is the command drawn after this one, if any.
-    void PaintCommand(const DrawCommand& command, const DrawCommand* next);
-    // `opaqueAbove` is an opaque fill drawn right after this one, which hides part of it.
-    void FillRect(const FillRectCommand& command, const FillRectCommand* opaqueAbove);
+    // Where each command lands, so the fills can be planned before anything is painted.
+    void PlanFills(const DrawList& list);
+    SDL_Rect BoundsOf(const DrawCommand& command);
+    // `planned` is the fill's plan; without one (the overlay, or planning off) a fill is painted whole.
+    void PaintCommand(const DrawCommand& command, const FillPlan::Fill* planned);
+    void FillPieces(SDL_Color color, std::span<const SDL_Rect> pieces);
     static bool IsOpaque(const FillRectCommand& command);
     // Whole-pixel edges, rounded, so fills and clips that touch share their edge.
     static SDL_Rect PixelBox(const PixelRect& rect);
@@ -68,6 +74,10 @@ class SdlRenderer final : public IRenderer {
     SpriteCache sprites;
     TextCache texts;
     ClipStack clips;
+    bool planFills;
+    ClipStack planClips;
+    std::vector<FillPlan::Layer> layers;
+    FillPlan fills;
     bool clippedAway = false;
     std::vector<DrawCommand> overlay;
     DrawList lastList;

@@ -18,17 +18,23 @@ size_t TextCache::KeyHash::operator()(const Key& key) const {
     return std::hash<std::string>{}(key.Text) ^ (static_cast<size_t>(key.Size) * 2654435761u + key.Bold);
 }
 
+size_t TextCache::ColoredKeyHash::operator()(const ColoredKey& key) const {
+    return KeyHash{}(key.Run) ^ (static_cast<size_t>(key.Color) * 0x9E3779B97F4A7C15u);
+}
+
 TextCache::TextCache(SDL_Renderer& renderer, FontFiles files, size_t textureCapacity, size_t widthCapacity)
     : renderer(renderer), fonts(std::move(files)), textures(textureCapacity), widths(widthCapacity) {}
 
-const TextTexture* TextCache::Texture(std::string_view text, float sizePixels, bool bold) {
-    if (text.empty()) return nullptr;
-    Key key{std::string(text), FontSet::PixelSize(sizePixels), bold};
+const TextTexture* TextCache::Texture(std::string_view text, float sizePixels, bool bold, SDL_Color color) {
+    if (text.empty() || color.a == 0) return nullptr;
+    ColoredKey key{{std::string(text), FontSet::PixelSize(sizePixels), bold},
+                   static_cast<Uint32>(color.r) << 24 | static_cast<Uint32>(color.g) << 16 |
+                       static_cast<Uint32>(color.b) << 8 | color.a};
     if (TextTexture* cached = textures.Find(key)) return cached->Texture ? cached : nullptr;
     TextTexture made;
-    if (TTF_Font* font = fonts.Get(key.Size, bold)) {
-        // White, so one texture serves every colour through its colour and alpha modulation.
-        SurfaceHandle surface(TTF_RenderUTF8_Blended(font, key.Text.c_str(), SDL_Color{255, 255, 255, 255}));
+    if (TTF_Font* font = fonts.Get(key.Run.Size, bold)) {
+        // SDL_ttf scales the glyphs' coverage by the colour's alpha: a faded text needs no alpha mod either.
+        SurfaceHandle surface(TTF_RenderUTF8_Blended(font, key.Run.Text.c_str(), color));
         if (surface) {
             made.Texture.reset(SDL_CreateTextureFromSurface(&renderer, surface.get()));
             made.Width = surface->w;
@@ -38,7 +44,7 @@ const TextTexture* TextCache::Texture(std::string_view text, float sizePixels, b
             SDL_SetTextureBlendMode(made.Texture.get(), SDL_BLENDMODE_BLEND);
             ++counters.TexturesMade;
         } else {
-            Log::Warning("[Fonts] cannot draw text \"{}\": {}", key.Text, TTF_GetError());
+            Log::Warning("[Fonts] cannot draw text \"{}\": {}", key.Run.Text, TTF_GetError());
         }
     }
     // A failure is remembered too, so a text that cannot be drawn is not retried every frame.

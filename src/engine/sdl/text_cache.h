@@ -9,15 +9,16 @@
 
 namespace engine {
 
-// A run of text drawn in white once, to be tinted at every draw.
+// A run of text drawn once in its colour, alpha included, so it is copied without colour or alpha
+// modulation (which makes SDL's software blits many times slower).
 struct TextTexture {
     TextureHandle Texture;
     int Width = 0;
     int Height = 0;
 };
 
-// Text textures and widths by (text, size, weight), each bounded by dropping the least recently used, so a
-// page that keeps its labels never renders or measures them again.
+// Text textures by (text, size, weight, colour) and widths by (text, size, weight), each bounded by dropping
+// the least recently used, so a page that keeps its labels never renders or measures them again.
 class TextCache {
   public:
     struct Counters {
@@ -27,8 +28,8 @@ class TextCache {
 
     TextCache(SDL_Renderer& renderer, FontFiles files, size_t textureCapacity, size_t widthCapacity);
 
-    // nullptr for empty text or when no font can draw it.
-    const TextTexture* Texture(std::string_view text, float sizePixels, bool bold);
+    // nullptr for empty or fully transparent text, or when no font can draw it.
+    const TextTexture* Texture(std::string_view text, float sizePixels, bool bold, SDL_Color color);
     float Width(std::string_view text, float sizePixels, bool bold);
     float LineHeight(float sizePixels);
     const Counters& Count() const { return counters; }
@@ -43,10 +44,18 @@ class TextCache {
     struct KeyHash {
         size_t operator()(const Key& key) const;
     };
+    struct ColoredKey {
+        Key Run;
+        Uint32 Color;
+        bool operator==(const ColoredKey&) const = default;
+    };
+    struct ColoredKeyHash {
+        size_t operator()(const ColoredKey& key) const;
+    };
 
     SDL_Renderer& renderer;
     FontSet fonts;
-    LruCache<Key, TextTexture, KeyHash> textures;
+    LruCache<ColoredKey, TextTexture, ColoredKeyHash> textures;
     LruCache<Key, float, KeyHash> widths;
     Counters counters;
 };
