@@ -5,7 +5,7 @@
 #include "engine/scene/world.h"
 #include "engine/services/i_random.h"
 #include "engine/services/log.h"
-#include "engine/services/std_random.h"
+#include "engine/services/world_random.h"
 #include "engine/tween/tween_manager.h"
 
 #include <algorithm>
@@ -66,10 +66,7 @@ bool SoundManager::IsSoundOn() {
 
 float SoundManager::RandomPitch(const SimpleSound& simpleSound) {
     const auto [low, high] = std::minmax(simpleSound.PitchRange.Min, simpleSound.PitchRange.Max);
-    if (engine::World::HasCurrent())
-        if (auto* dice = engine::World::Current().GetSystem<engine::IRandom>()) return dice->Range(low, high);
-    static engine::StdRandom fallback;
-    return fallback.Range(low, high);
+    return engine::WorldRandom().Range(low, high);
 }
 
 bool SoundManager::HasClip(const SimpleSound& simpleSound) {

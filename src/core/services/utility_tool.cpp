@@ -3,7 +3,7 @@
 #include "engine/scene/world.h"
 #include "engine/services/i_random.h"
 #include "engine/services/log.h"
-#include "engine/services/std_random.h"
+#include "engine/services/world_random.h"
 
 #include <algorithm>
 #include <chrono>
@@ -15,14 +15,6 @@
 namespace VeltorCore {
 
 namespace {
-
-// The dice the game registered with its world, or our own when it registered none.
-engine::IRandom& Dice() {
-    if (engine::World::HasCurrent())
-        if (auto* registered = engine::World::Current().GetSystem<engine::IRandom>()) return *registered;
-    static engine::StdRandom fallback;
-    return fallback;
-}
 
 void RunIfPresent(const UtilityTool::Action& action) {
     if (action) action();
@@ -106,7 +98,7 @@ bool UtilityTool::CheckProbablyUseToHundredPercent(float percentUse) {
                         : quotient <= -2147483648.0f ? INT_MIN
                                                      : static_cast<int>(quotient);
     // A divisor of 1 or less leaves only 0 to draw, so the test always succeeds.
-    return Dice().Range(0, divisor) == 0;
+    return engine::WorldRandom().Range(0, divisor) == 0;
 }
 
 engine::FrameRoutine UtilityTool::Routine(float sec, Action action) {
