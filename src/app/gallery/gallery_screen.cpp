@@ -44,18 +44,17 @@ void BuildControlsPage(const WidgetFactory& make, GameObject& page) {
     make.Label(page, "ButtonsHeading", "<b>Buttons</b>", Placement::Row(16, 28), 20);
     auto& tapLabel = make.Label(page, "TapCount", "Not tapped yet", Placement::Row(112, 28));
     auto& tap = make.Button(page, "TapButton", "Tap me", Placement::Row(52, 52));
-    // Bound through the label's weak handle, so a listener never writes into a destroyed label. Listeners are
-    // copied when they run, so the count lives outside them.
-    tap.OnClick.AddListener(
-        tapLabel, std::function<void(engine::Text&)>([taps = std::make_shared<int>(0)](engine::Text& label) {
-            ++*taps;
-            label.SetText(fmt::format("Tapped {} time{}", *taps, *taps == 1 ? "" : "s"));
-        }));
+    // Bound through the label's weak handle, so a listener never writes into a destroyed label.
+    tap.OnClick.AddListener(tapLabel,
+                            std::function<void(engine::Text&)>([taps = 0](engine::Text& label) mutable {
+                                ++taps;
+                                label.SetText(fmt::format("Tapped {} time{}", taps, taps == 1 ? "" : "s"));
+                            }));
 
     auto& colour = make.Button(page, "ColourButton", "Change colour", Placement::Row(150, 52, 0, 0.5f));
-    colour.OnClick.AddListener([accent = make.Accent(), next = std::make_shared<size_t>(1)] {
-        accent->SetColor(themeColours[*next]);
-        *next = (*next + 1) % themeColours.size();
+    colour.OnClick.AddListener([accent = make.Accent(), next = size_t{1}]() mutable {
+        accent->SetColor(themeColours[next]);
+        next = (next + 1) % themeColours.size();
     });
     auto& disabled = make.Button(page, "DisabledButton", "Not now", Placement::Row(150, 52, 0.5f, 1));
     disabled.SetInteractable(false);
