@@ -15,6 +15,8 @@ namespace {
 
 // A headless run without --frames stops by itself after a second of game time.
 constexpr int headlessFrames = 60;
+// A boot takes well under a hundred frames; one that takes this many has stalled.
+constexpr int bootFrameLimit = 2000;
 
 std::unique_ptr<engine::IClock> ClockFor(bool headless) {
     if (headless) return std::make_unique<engine::ManualClock>();
@@ -85,6 +87,13 @@ void GameHost::OpenFirstScreen() {
 bool GameHost::WriteShots(const std::filesystem::path& folder) {
     if (options.Gallery) return PageShots(*this).WriteAll(folder);
     if (!EnsureOutputFolder(folder)) return false;
+    // The boot runs first, as in play, so the services (the ads among them) serve the pictures.
+    const auto gameIsOpen = [this] { return world.ActiveScene() && world.ActiveScene()->Name() == "game"; };
+    for (int frame = 0; frame < bootFrameLimit && !gameIsOpen(); ++frame) app.Run(1);
+    if (!gameIsOpen()) {
+        engine::Log::Error("[Shots] the boot did not open the game screen");
+        return false;
+    }
     const ShotCamera camera{[this](int frames) { app.Run(frames); },
                             [this](const std::filesystem::path& file) { return app.SaveScreenshot(file); }};
     const auto problems = WriteGameShots(world, camera, folder, options.Device);

@@ -1,5 +1,6 @@
 #include "game/screens/game_screen.h"
 
+#include "ads/main_menu_banner.h"
 #include "core/screen_fit/safe_area_fit.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
@@ -48,6 +49,8 @@ GameManager& BuildController(engine::Scene& scene, std::shared_ptr<engine::Mater
     colors.inverseColorMaterial = std::move(inverseMaterial);
     GameManager& manager = object.AddComponent<GameManager>();
     GiveSprites(manager);
+    // The sticky banner is asked for when the game screen starts; the pages make room for it.
+    object.AddComponent<MainMenuBanner>();
     return manager;
 }
 

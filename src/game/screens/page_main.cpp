@@ -1,3 +1,4 @@
+#include "engine/ui/rect_mask.h"
 #include "game/screens/pages.h"
 #include "game/screens/sprites.h"
 
@@ -69,6 +70,9 @@ void BuildMainPage(const PageBuilder& make, GameObject& pages) {
     GameObject& hero =
         make.Card(page, "Hero", Box::Inset(Look::Margin, Look::Margin, Look::Margin, buttons + Look::Margin));
     constexpr Vector2 paper{15 * heroCell, 17 * heroCell};
-    make.SquaredPaper(hero, "Paper", Box::At({0.5f, 0.5f}, {0, 0}, {}), paper, heroCell);
-    make.Drawing(hero, "Picture", Box::At({0.5f, 0.5f}, {0, 0}, paper), CatDrawing({1, 1}), 4);
+    // The paper is cut to the card where the banner and a short screen leave the card smaller than it.
+    GameObject& window = make.Group(hero, "Window", Box::Fill());
+    window.AddComponent<engine::RectMask>();
+    make.SquaredPaper(window, "Paper", Box::At({0.5f, 0.5f}, {0, 0}, {}), paper, heroCell);
+    make.Drawing(window, "Picture", Box::At({0.5f, 0.5f}, {0, 0}, paper), CatDrawing({1, 1}), 4);
 }
