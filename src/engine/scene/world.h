@@ -79,7 +79,6 @@ class World {
     // Returns an id for RemoveFrameHook; a system that goes before the world removes its hooks.
     int AddFrameHook(FramePhase phase, std::function<void()> hook);
     void RemoveFrameHook(int id);
-    bool InFrame() const { return inFrame; }
 
     // -- screens
     void RegisterScreen(std::string name, ScreenBuilder builder);

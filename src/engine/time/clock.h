@@ -25,10 +25,6 @@ class ManualClock final : public IClock {
     explicit ManualClock(std::chrono::system_clock::time_point start = DefaultStart()) : wallStart(start) {}
 
     void Advance(double seconds) { elapsed += seconds; }
-    void SetWallTime(std::chrono::system_clock::time_point time) {
-        wallStart = time - std::chrono::duration_cast<std::chrono::system_clock::duration>(
-                               std::chrono::duration<double>(elapsed));
-    }
 
     double MonotonicSeconds() const override { return elapsed; }
     std::chrono::system_clock::time_point WallTime() const override;
