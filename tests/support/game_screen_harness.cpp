@@ -82,6 +82,7 @@ void GameScreenHarness::RegisterServices() {
     world.SetSystem<IAppShell>(&shell);
     world.SetSystem<engine::Settings>(&settings);
     world.SetSystem<engine::DataFolder>(&dataFolder);
+    world.SetSystem<engine::IWebForm>(webFormInUse ? webFormInUse : &webForm);
 }
 
 void GameScreenHarness::Launch() {
@@ -212,7 +213,16 @@ void GameScreenHarness::Tap(std::string_view path) {
 }
 
 void GameScreenHarness::PressBack() {
-    session->world.GetInput().PressKey(engine::Key::Back);
+    PressKey(engine::Key::Back);
+}
+
+void GameScreenHarness::Type(std::string_view text) {
+    session->world.GetInput().EnterText(text);
+    Step();
+}
+
+void GameScreenHarness::PressKey(engine::Key key) {
+    session->world.GetInput().PressKey(key);
     Step();
 }
 
