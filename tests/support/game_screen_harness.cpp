@@ -200,8 +200,11 @@ void GameScreenHarness::Tap(std::string_view path) {
     }
     const engine::Vector2 at = CentreOf(*target);
     auto* events = session->world.GetSystem<engine::EventSystem>();
-    engine::GameObject* hit =
-        engine::EventSystem::FindHandler<engine::IPointerClickHandler>(events->ObjectUnder(at));
+    engine::GameObject* under = events->ObjectUnder(at);
+    engine::GameObject* hit = engine::EventSystem::FindHandler<engine::IPointerClickHandler>(under);
+    // A text input takes a tap as the start of its editing.
+    if (hit != target && engine::EventSystem::FindHandler<engine::ISelectHandler>(under) == target)
+        hit = target;
     if (hit != target) {
         ADD_FAILURE() << "a tap on " << path << " lands on " << (hit ? hit->Name() : std::string("nothing"));
         return;

@@ -59,7 +59,8 @@ class GameScreenHarness {
 
     // -- driving, in window pixels (origin top left)
     // Taps the control at a path whose first name is an active object ("Page_1/DictationsList/3/B_S");
-    // fails the test when it is not there, not shown or covered by something else.
+    // fails the test when it is not there, not shown or covered by something else. A tap on a text input
+    // starts its editing.
     void Tap(std::string_view path);
     void PressBack();
     // Types into the focused text input, as the keyboard would.
