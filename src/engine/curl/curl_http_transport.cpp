@@ -1,7 +1,9 @@
 #include "engine/curl/curl_http_transport.h"
 
+#include <chrono>
 #include <curl/curl.h>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -37,9 +39,19 @@ size_t DiscardBody(char*, size_t size, size_t count, void*) {
     return size * count;
 }
 
+struct StopWatch {
+    std::stop_token Stop;
+    std::chrono::milliseconds Grace;
+    std::optional<std::chrono::steady_clock::time_point> Asked;
+};
+
 // Called by curl while a transfer runs; a non-zero result cuts it short.
-int StopWhenAsked(void* stop, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    return static_cast<const std::stop_token*>(stop)->stop_requested() ? 1 : 0;
+int StopWhenAsked(void* data, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    auto& watch = *static_cast<StopWatch*>(data);
+    if (!watch.Stop.stop_requested()) return 0;
+    const auto now = std::chrono::steady_clock::now();
+    if (!watch.Asked) watch.Asked = now;
+    return now - *watch.Asked > watch.Grace ? 1 : 0;
 }
 
 bool IsWebAddress(std::string_view address) {
@@ -74,7 +86,8 @@ HttpAnswer CurlHttpTransport::PostForm(std::string_view url, const FormFields& f
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, DiscardBody);
     curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, StopWhenAsked);
-    curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &stop);
+    StopWatch watch{std::move(stop), timeouts.AfterStop, std::nullopt};
+    curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &watch);
 
     const CURLcode result = curl_easy_perform(handle);
     if (result != CURLE_OK) return {std::nullopt, curl_easy_strerror(result)};

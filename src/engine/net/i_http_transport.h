@@ -18,7 +18,7 @@ struct HttpAnswer {
 };
 
 // Sends one URL-encoded form and waits for the answer. Called on a worker thread only; a stop request
-// ends a request under way as soon as the transport can.
+// ends a request under way soon, after a short grace in which it may still finish.
 class IHttpTransport {
   public:
     virtual ~IHttpTransport() = default;

@@ -33,7 +33,7 @@ class WebFormOutbox final : public IWebForm {
     // `address` is the deployment's web-form address; anything but an http(s) address counts as none.
     WebFormOutbox(std::filesystem::path file, std::string address, std::unique_ptr<IHttpTransport> transport,
                   RetryPolicy retry = {});
-    // Stops the worker; a request under way is cut short and its post stays in the file.
+    // Stops the worker; a request under way that the transport cuts short leaves its post in the file.
     ~WebFormOutbox() override;
     WebFormOutbox(const WebFormOutbox&) = delete;
     WebFormOutbox& operator=(const WebFormOutbox&) = delete;
