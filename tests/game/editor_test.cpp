@@ -14,6 +14,7 @@ using DictationCreation = GameManager::GameUI::DictationCreation;
 using engine::Key;
 
 constexpr const char* undoButton = "Page_9/Pad/UndoDone";
+constexpr const char* undoIcon = "Page_9/Pad/UndoDone/Icon";
 constexpr const char* finishButton = "Page_9/Finish/DoneButton";
 constexpr const char* counter = "Page_9/Finish/Count";
 constexpr const char* pen = "Page_9/Grid/Markers/Point";
@@ -71,7 +72,7 @@ TEST_F(EditorTest, OpensOnAnEmptyGridPlacingTheStartPointInTheMiddle) {
     EXPECT_EQ(game.Label("Page_9/CreationInfo"), placingText);
     EXPECT_EQ(At(startMarker), GridPoint(0, 0));
     EXPECT_EQ(game.Sprite(startMarker), "round");
-    EXPECT_EQ(game.Sprite(undoButton), "roundChecked");
+    EXPECT_EQ(game.Sprite(undoIcon), "roundChecked");
     EXPECT_FALSE(game.IsShown(pen));
     EXPECT_FALSE(game.Interactable(finishButton));
     EXPECT_TRUE(Line().empty());
@@ -85,11 +86,13 @@ TEST_F(EditorTest, WhilePlacingTheStartPointTheArrowsMoveOnlyTheStartMarker) {
     EXPECT_FALSE(game.IsShown(pen));
     EXPECT_TRUE(Line().empty());
 
+    const std::string face = game.Sprite(undoButton);
     Confirm();
+    EXPECT_EQ(game.Sprite(undoButton), face) << "the button's face stays, its icon changes";
     EXPECT_TRUE(game.IsShown(pen));
     EXPECT_EQ(Pen(), GridPoint(2, 2));
     EXPECT_EQ(game.Sprite(startMarker), "point");
-    EXPECT_EQ(game.Sprite(undoButton), "undo");
+    EXPECT_EQ(game.Sprite(undoIcon), "undo");
     EXPECT_EQ(game.Label("Page_9/CreationInfo"), drawingText);
     Press("12");
     EXPECT_EQ(At(startMarker), GridPoint(2, 2)) << "the start stays once confirmed";
@@ -182,7 +185,7 @@ TEST_F(EditorTest, UndoTakesBackMovesThenTheConfirmedStartPoint) {
     Undo();
     EXPECT_FALSE(game.IsShown(pen));
     EXPECT_EQ(game.Label("Page_9/CreationInfo"), placingText);
-    EXPECT_EQ(game.Sprite(undoButton), "roundChecked");
+    EXPECT_EQ(game.Sprite(undoIcon), "roundChecked");
     EXPECT_EQ(game.Sprite(startMarker), "round");
     EXPECT_EQ(Editor().instruction, std::nullopt);
     EXPECT_TRUE(Line().empty());

@@ -1,5 +1,7 @@
 #include "engine/curl/curl_http_transport.h"
 
+#include "engine/net/web_address.h"
+
 #include <chrono>
 #include <curl/curl.h>
 #include <memory>
@@ -52,10 +54,6 @@ int StopWhenAsked(void* data, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     const auto now = std::chrono::steady_clock::now();
     if (!watch.Asked) watch.Asked = now;
     return now - *watch.Asked > watch.Grace ? 1 : 0;
-}
-
-bool IsWebAddress(std::string_view address) {
-    return address.starts_with("https://") || address.starts_with("http://");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/net/web_form_outbox.h"
 
 #include "engine/net/outbox_file.h"
+#include "engine/net/web_address.h"
 #include "engine/services/atomic_file.h"
 #include "engine/services/damaged_copy.h"
 #include "engine/services/log.h"
@@ -12,11 +13,7 @@ namespace engine {
 
 namespace {
 
-bool IsWebAddress(std::string_view address) {
-    return address.starts_with("https://") || address.starts_with("http://");
-}
-
-std::string UsableAddress(std::string address) {
+std::string UsableAddress(const std::string& address) {
     if (address.empty() || IsWebAddress(address)) return address;
     Log::Error("[Web form] \"{}\" is not a web address; posts wait in the outbox", address);
     return {};
@@ -31,8 +28,8 @@ std::string Describe(const HttpAnswer& answer) {
 
 WebFormOutbox::WebFormOutbox(std::filesystem::path file, std::string address,
                              std::unique_ptr<IHttpTransport> transport, RetryPolicy retry)
-    : file(std::move(file)), address(UsableAddress(std::move(address))), transport(std::move(transport)),
-      retry(retry), worker([this](std::stop_token stop) { Run(std::move(stop)); }) {}
+    : file(std::move(file)), address(UsableAddress(address)), transport(std::move(transport)), retry(retry),
+      worker([this](std::stop_token stop) { Run(std::move(stop)); }) {}
 
 WebFormOutbox::~WebFormOutbox() {
     worker.request_stop();

@@ -44,12 +44,16 @@ void BuildPad(const PageBuilder& make, GameObject& page) {
         const Box box{{0, 1}, {0, 1}, {0, 1}, at, {padButton, padButton}};
         const int code = codes[cell];
         if (code == 0) {
-            GameObject& undo = make.Tag(make.Rounded(area, "UndoDone", box, std::nullopt), "UndoDone");
+            GameObject& undo = make.Rounded(area, "UndoDone", box, std::nullopt);
             make.Bind(undo.AddComponent<engine::Button>(),
                       [](GameManager& game) { game.UndoOrDoneInstruction(); });
             undo.AddComponent<engine::KeyShortcut>().Keys = keys[cell];
-            make.Picture(undo, "Icon", Box::Fill(10), std::string(Sprites::RoundChecked), {1, 1, 1, 1})
-                .SetMaterial(make.InverseMaterial());
+            // The editor swaps the sprite of the tagged object's first image: the icon, not the face.
+            engine::Image& icon =
+                make.Picture(undo, "Icon", Box::Fill(10), std::string(Sprites::RoundChecked), {1, 1, 1, 1});
+            icon.SetMaterial(make.InverseMaterial());
+            icon.SetRaycastTarget(false);
+            make.Tag(icon.GetGameObject(), "UndoDone");
             continue;
         }
         GameObject& side = make.Rounded(area, "Side " + std::to_string(code), box, Look::Line);
@@ -83,11 +87,11 @@ void BuildEditorPage(const PageBuilder& make, GameObject& pages) {
     // Markers sit 16 units a cell from a point 5 units left of and 9 below the grid's middle.
     GameObject& markers = make.Group(card, "Markers", Box::At({0.5f, 0.5f}, {-5, -9}, {0, 0}));
     GameObject& start =
-        make.Tag(make.Group(markers, "StartPoint", Box::At({0.5f, 0.5f}, {5, 9}, {22, 22})), "StartPoint");
+        make.Tag(make.Group(markers, "StartPoint", Box::At({0.5f, 0.5f}, {5, 9}, {28, 28})), "StartPoint");
     make.Picture(start, "Image", Box::Fill(), std::string(Sprites::Round), {1, 1, 1, 1})
         .SetMaterial(make.ThemeMaterial());
     make.Tag(
-        make.Picture(markers, "Point", Box::At({0.5f, 0.5f}, {5, 9}, {16, 16}), std::string(Sprites::Point))
+        make.Picture(markers, "Point", Box::At({0.5f, 0.5f}, {5, 9}, {18, 18}), std::string(Sprites::Point))
             .GetGameObject(),
         "Point");
 
