@@ -4,6 +4,7 @@
 #include "engine/services/whole_file.h"
 #include "support/curl_environment.h"
 #include "support/form_server.h"
+#include "support/wait_until.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -1,5 +1,7 @@
 #include "support/form_server.h"
 
+#include "support/wait_until.h"
+
 #include <condition_variable>
 #include <deque>
 #include <httplib.h>

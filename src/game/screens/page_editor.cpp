@@ -91,7 +91,7 @@ void BuildEditorPage(const PageBuilder& make, GameObject& pages) {
     make.Picture(start, "Image", Box::Fill(), std::string(Sprites::Round), {1, 1, 1, 1})
         .SetMaterial(make.ThemeMaterial());
     make.Tag(
-        make.Picture(markers, "Point", Box::At({0.5f, 0.5f}, {5, 9}, {18, 18}), std::string(Sprites::Point))
+        make.Picture(markers, "Point", Box::At({0.5f, 0.5f}, {5, 9}, {22, 22}), std::string(Sprites::Point))
             .GetGameObject(),
         "Point");
 

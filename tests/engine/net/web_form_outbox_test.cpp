@@ -4,7 +4,7 @@
 #include "engine/services/log.h"
 #include "engine/services/temp_folder.h"
 #include "engine/services/whole_file.h"
-#include "support/form_server.h"
+#include "support/wait_until.h"
 
 #include <atomic>
 #include <fstream>
