@@ -27,7 +27,8 @@ constexpr KeyBinding bindings[] = {
     {SDLK_DOWN, Key::Down, true},
 };
 
-// The keypad's digits by position, so they mean the same with Num Lock on or off.
+// The keypad's digits by position, so they mean the same with Num Lock on or off. They repeat while held,
+// as the arrows do, so a long line is one long press.
 struct KeypadBinding {
     SDL_Scancode Code;
     Key Meaning;
