@@ -127,6 +127,18 @@ TEST_F(WebFormOutboxTest, APostIsOnDiskBeforeItsRequestGoesOut) {
     EXPECT_EQ(Stored(), (std::vector<engine::FormFields>{{{"k", "v"}}}));
 }
 
+TEST_F(WebFormOutboxTest, PostsHandedOverJustBeforeQuittingAreKept) {
+    std::vector<engine::FormFields> posted;
+    for (int run = 0; run < 10; ++run) {
+        auto outbox = Outbox("");
+        for (int post = 0; post < 3; ++post) {
+            posted.push_back({{"k", std::to_string(run) + "." + std::to_string(post)}});
+            outbox->Post(posted.back());
+        }
+    }
+    EXPECT_EQ(Stored(), posted);
+}
+
 TEST_F(WebFormOutboxTest, WithoutAUsableAddressPostsWaitAndGoOutOnceOneIsSet) {
     for (const char* address : {"", "file:///etc/passwd", "ftp://example.com/form"}) {
         auto outbox = Outbox(address);
