@@ -82,6 +82,12 @@ void GameScreenHarness::RegisterServices() {
     world.SetSystem<IAppShell>(&shell);
     world.SetSystem<engine::Settings>(&settings);
     world.SetSystem<engine::DataFolder>(&dataFolder);
+    if (random) world.SetSystem<engine::IRandom>(random);
+}
+
+void GameScreenHarness::UseRandom(engine::IRandom& source) {
+    random = &source;
+    if (session) session->world.SetSystem<engine::IRandom>(random);
 }
 
 void GameScreenHarness::Launch() {
