@@ -70,10 +70,15 @@ void PlayPuzzleToTheEnd(ShotPlayer& player) {
         player.Wait(puzzleStepFrames);
 }
 
-// The longest board scrolled down to its controls, then its picture.
-void PlayPreviewAfterBoard(ShotPlayer& player) {
+// The longest board scrolled down to its check controls.
+void PlayLongBoardToItsEnd(ShotPlayer& player) {
     PlayLongBoard(player);
     player.Drag("Page_2/Scroll", {0, -4000});
+}
+
+// The longest board's picture, opened with the control at the board's end.
+void PlayPreviewAfterBoard(ShotPlayer& player) {
+    PlayLongBoardToItsEnd(player);
     player.Tap("Page_2/Scroll/Viewport/InstructionsPanel/Button/Preview");
 }
 
@@ -112,6 +117,7 @@ std::vector<ShotSetup> ShotList() {
              while (menu.activeDictationPage < menu.dictationPages) menu.TryChangePage(true);
          }},
         {"board", false, true, {}, PlayLongBoard},
+        {"board-end", false, true, {}, PlayLongBoardToItsEnd},
         {"puzzle-start", false, true, {}, PlayPuzzleStart},
         {"puzzle", false, true, {}, PlayPuzzleStep},
         {"puzzle-done", false, true, {}, PlayPuzzleToTheEnd},
