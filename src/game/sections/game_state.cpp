@@ -25,6 +25,8 @@ constexpr float rowHeight = 58;
 constexpr float boardFrame = 210;
 constexpr float checkAreaTop = -139;
 constexpr float rowTop = -27;
+constexpr float lineWidth = -10;
+constexpr engine::Vector2 boardCheckAreaSize{-10, 62};
 // The puzzle's start panel: a fixed panel that slides in from above, with room for the check controls that
 // follow a puzzle.
 constexpr float startPanelHeight = 500;
@@ -121,9 +123,9 @@ void GameManager::GameUI::GameState::BuildBoard(const std::string& s) {
     const float rows = rowHeight * static_cast<float>(R);
     SetSize(panel, {0, rows + boardFrame});
     SetPosition(panel, {0, 0, 0});
-    SetSize(*go.instructionLine, {-10, rows});
+    SetSize(*go.instructionLine, {lineWidth, rows});
     SetPosition(checkArea, {0, checkAreaTop - rows, 0});
-    SetSize(checkArea, {-10, 62});
+    SetSize(checkArea, boardCheckAreaSize);
 
     engine::GameObject& first = Row(0);
     engine::Button& firstButton = RowButton(first);
