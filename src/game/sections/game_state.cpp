@@ -41,6 +41,11 @@ int MoveCount(const std::string& instructions) {
     return instructions.size() < 4 ? 0 : static_cast<int>((instructions.size() - 4) / 2);
 }
 
+// The board's rows: three moves a row.
+int RowCount(const std::string& instructions) {
+    return (MoveCount(instructions) + 2) / 3;
+}
+
 void SetSize(engine::GameObject& object, engine::Vector2 size) {
     engine::RectTransform::Of(object).SetSizeDelta(size);
 }
@@ -72,10 +77,6 @@ void Blank(const engine::GameObject& row, std::string_view cell) {
 
 void GameManager::GameUI::GameState::Load() {
     Puzzle.Load();
-}
-
-int GameManager::GameUI::GameState::RowCount(const std::string& instructions) {
-    return (MoveCount(instructions) + 2) / 3;
 }
 
 void GameManager::GameUI::GameState::PreStart(int i, bool SandBox) {

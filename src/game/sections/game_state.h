@@ -60,8 +60,6 @@ class GameManager::GameUI::GameState {
     static std::string CharToIntStrExtend(char digit);
     // A count digit of the puzzle as a number.
     static int CharToIntExtend(char digit);
-    // The number of board rows for an instruction string: three moves a row.
-    static int RowCount(const std::string& instructions);
 
   private:
     void BuildBoard(const std::string& instructions);
