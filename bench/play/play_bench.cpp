@@ -146,6 +146,19 @@ void BM_PreviewOfFiveHundredMoves(benchmark::State& state) {
 }
 BENCHMARK(BM_PreviewOfFiveHundredMoves)->Unit(benchmark::kMillisecond);
 
+// For scale: the whole preview page with that picture painted again, squared paper and all.
+void BM_PreviewPageRedraw(benchmark::State& state) {
+    PlayScreen screen;
+    screen.State().PreStart(0, true);
+    screen.UI().Get<GameManager::GameUI::Menu>().ChangePage(6);
+    screen.world.Step(frame);
+    for (auto _ : state) {
+        screen.ui.RequestRedraw();
+        screen.ui.Render();
+    }
+}
+BENCHMARK(BM_PreviewPageRedraw)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 BENCHMARK_MAIN();
