@@ -110,12 +110,18 @@ void ForcedRedrawOfPage(benchmark::State& state, const ShotSetup& shot, std::str
         state.SkipWithError("the game screen did not start");
         return;
     }
+    // One redraw first, so the sprite caches are warm as they are after any page change.
+    game.ForcedRedraw();
+    const long stretchedBefore = game.Host().App().Renderer().Count().PiecesStretched;
     AgainstBare timing;
     for (auto _ : state) {
         timing.frame += SecondsOf([&] { game.ForcedRedraw(); });
         timing.bare += SecondsOf([&] { game.BareClearAndPresent(); });
     }
     timing.Report(state);
+    // Pieces stretched again during the measured frames: anything but 0 means the cache is too small.
+    state.counters["restretched"] =
+        static_cast<double>(game.Host().App().Renderer().Count().PiecesStretched - stretchedBefore);
     ForcedRatios()[fmt::format("{}/{}", language, shot.Name)] = state.counters["ratio"];
 }
 
