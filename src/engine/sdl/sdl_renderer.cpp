@@ -101,7 +101,7 @@ void SdlRenderer::Draw(const DrawList& list) {
         damage.Compare(lastList, lastPainting.CommandBoxes, list, painting.CommandBoxes, OutputRect());
     paintWhole = false;
     if (!damage.Rects().empty()) {
-        Paint(list, painting);
+        Paint(list, painting, damage.Rects());
         SDL_RenderPresent(&renderer);
     }
     lastList = list;
@@ -111,16 +111,16 @@ void SdlRenderer::Draw(const DrawList& list) {
 
 void SdlRenderer::Redraw() {
     Expand(lastList, lastPainting);
-    damage.Everything(OutputRect());
-    Paint(lastList, lastPainting);
+    const SDL_Rect whole = OutputRect();
+    Paint(lastList, lastPainting, std::span<const SDL_Rect>(&whole, 1));
     SDL_RenderPresent(&renderer);
 }
 
 bool SdlRenderer::SaveScreenshot(const std::filesystem::path& file) {
     // The picture behind a present is gone on most drivers, so the last list is painted again first.
     Expand(lastList, lastPainting);
-    damage.Everything(OutputRect());
-    Paint(lastList, lastPainting);
+    const SDL_Rect whole = OutputRect();
+    Paint(lastList, lastPainting, std::span<const SDL_Rect>(&whole, 1));
     const Vector2 size = OutputSize();
     SurfaceHandle shot(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.x), static_cast<int>(size.y),
                                                       32, SDL_PIXELFORMAT_RGBA32));
@@ -297,9 +297,9 @@ SDL_Rect SdlRenderer::BoundsOf(const DrawCommand& command) {
     return {};
 }
 
-void SdlRenderer::Paint(const DrawList& list, const Painting& of) {
+void SdlRenderer::Paint(const DrawList& list, const Painting& of, std::span<const SDL_Rect> areas) {
     Expand(overlayList, overlayPainting, false);
-    for (const SDL_Rect& area : damage.Rects()) PaintWithin(list, of, area);
+    for (const SDL_Rect& area : areas) PaintWithin(list, of, area);
     // The next frame starts unclipped, whatever this one left.
     clips.Clear();
     paintArea = OutputRect();

@@ -98,8 +98,8 @@ class SdlRenderer final : public IRenderer {
     void AddPiece(const SpriteCommand& command, const SpriteTexture& sprite, size_t index,
                   const SDL_Rect& source, const SDL_Rect& target, std::vector<PaintOp>& ops);
     void PlanFills(const Painting& painting);
-    // Paints the list within each damaged rectangle.
-    void Paint(const DrawList& list, const Painting& painting);
+    // Paints the list within each of the areas.
+    void Paint(const DrawList& list, const Painting& painting, std::span<const SDL_Rect> areas);
     void PaintWithin(const DrawList& list, const Painting& painting, const SDL_Rect& area);
     void PaintOpNow(const DrawList& list, const PaintOp& op, const FillPlan::Fill* planned);
     void FillPieces(SDL_Color color, std::span<const SDL_Rect> pieces);
