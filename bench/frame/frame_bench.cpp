@@ -1,4 +1,5 @@
 #include "../support/bench_game.h"
+#include "engine/sdl/sdl_renderer.h"
 #include "engine/services/log.h"
 #include "engine/services/memory_preference_store.h"
 #include "engine/ui/canvas.h"
@@ -159,6 +160,43 @@ void HoverFrame(benchmark::State& state) {
     timing.Report(state);
 }
 
+// The same hover as the renderer sees it: the two frames (the button tinted and not) handed to it in turn, so
+// only the repaint of what changed is timed, without the world's frame around it.
+void HoverRepaint(benchmark::State& state) {
+    GameFrames& game = Game();
+    if (!game.Stage(ShotList().front(), languages.front().Index)) {
+        state.SkipWithError("the game screen did not start");
+        return;
+    }
+    engine::World& world = game.Host().GetWorld();
+    const engine::GameObject* page = world.Find("Page_0");
+    const engine::GameObject* button = page ? page->FindChild("Settings") : nullptr;
+    const engine::Graphic* graphic = button ? button->GetComponent<engine::Graphic>() : nullptr;
+    if (!graphic || !graphic->GetCanvas()) {
+        state.SkipWithError("no Settings button on the main page");
+        return;
+    }
+    const engine::PixelRect rect = graphic->GetCanvas()->CanvasToWindow(graphic->WorldRect());
+    engine::UiSystem& ui = *world.GetSystem<engine::UiSystem>();
+    const auto frameWithPointerAt = [&](engine::Vector2 pointer) {
+        world.GetInput().MovePointer(pointer);
+        game.Host().App().Run(10);
+        return ui.BuildDrawList();
+    };
+    const engine::DrawList away = frameWithPointerAt({rect.x + rect.width / 2, rect.y - 4});
+    const engine::DrawList over = frameWithPointerAt({rect.x + rect.width / 2, rect.y + rect.height / 2});
+    engine::SdlRenderer& renderer = game.Host().App().Renderer();
+    renderer.Draw(away);
+    AgainstBare timing;
+    bool inside = false;
+    for (auto _ : state) {
+        inside = !inside;
+        timing.frame += SecondsOf([&] { renderer.Draw(inside ? over : away); });
+        timing.bare += SecondsOf([&] { game.BareClearAndPresent(); });
+    }
+    timing.Report(state);
+}
+
 // A world frame in which nothing changed: the UI compares its list and paints nothing.
 void UnchangedFrame(benchmark::State& state) {
     GameFrames& game = Game();
@@ -187,6 +225,7 @@ int main(int argc, char** argv) {
                                          })
                 ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("HoverFrame", HoverFrame)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("HoverRepaint", HoverRepaint)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("UnchangedFrame", UnchangedFrame)->Unit(benchmark::kMicrosecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

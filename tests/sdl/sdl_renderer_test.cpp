@@ -389,8 +389,13 @@ TEST_F(SdlRendererTest, ScreenshotIntoAMissingFolderFailsWithALogLine) {
     EXPECT_TRUE(log.Contains("[Screenshot] cannot write"));
 }
 
-// Translucent fills blended straight into the surface must give the pixels SDL's own blended fill gives.
-TEST_F(SdlRendererTest, FillsBlendedIntoTheSurfaceMatchSdlsOwnBlend) {
+// Fills and tinted sprites painted straight into the surface must give the pixels SDL's own fills and
+// modulated blends give.
+TEST_F(SdlRendererTest, PaintingIntoTheSurfaceItselfGivesSdlsOwnPixels) {
+    MakeSprite("shade", 16, 16, [](int x, int y) {
+        return SDL_Color{static_cast<Uint8>(16 * x), static_cast<Uint8>(255 - 16 * y), 200,
+                         static_cast<Uint8>(x < 3 || y < 3 ? 40 + 50 * std::min(x, y) : 255)};
+    });
     const auto fill = [](PixelRect rect, Color color) { return FillRectCommand{rect, color}; };
     std::vector<engine::DrawCommand> commands{
         fill({0, 0, Width, Height}, {0.1f, 0.6f, 0.9f, 1}),
@@ -401,6 +406,10 @@ TEST_F(SdlRendererTest, FillsBlendedIntoTheSurfaceMatchSdlsOwnBlend) {
         engine::PushClipCommand{{20, 20, 61, 61}},
         fill({0, 0, Width, Height}, {0.3f, 0.9f, 0.1f, 0.7f}),
         engine::PopClipCommand{},
+        engine::SpriteCommand{"shade", {100, 60, 90, 70}, {0.2f, 0.5f, 0.9f, 1}, {4, 4, 4, 4}, 2},
+        engine::SpriteCommand{"shade", {104, 66, 90, 70}, {0, 0, 0, 0.16f}, {4, 4, 4, 4}, 2},
+        engine::SpriteCommand{"shade", {10, 110, 16, 16}, {0.9f, 0.9f, 0.3f, 0.8f}, {}, 1},
+        engine::SpriteCommand{"shade", {40, 110, 37, 23}, {1, 1, 1, 1}, {}, 1},
     };
     engine::SdlRendererSetup plain;
     plain.PlanFills = false;

@@ -29,14 +29,21 @@ int ByteOf(Uint32 mask) {
 
 } // namespace
 
+ChannelBytes ChannelBytesOf(const SDL_PixelFormat& format) {
+    if (!EightBitChannels(format)) return {};
+    ChannelBytes bytes{true, ByteOf(format.Rmask), ByteOf(format.Gmask), ByteOf(format.Bmask),
+                       format.Amask ? ByteOf(format.Amask) : -1};
+    if (bytes.Red < 0 || bytes.Green < 0 || bytes.Blue < 0 || (format.Amask && bytes.Alpha < 0)) return {};
+    return bytes;
+}
+
 bool BlendFill(SDL_Surface& surface, const SDL_Rect& rect, SDL_Color color) {
-    const SDL_PixelFormat& format = *surface.format;
-    if (!EightBitChannels(format)) return false;
-    const int red = ByteOf(format.Rmask);
-    const int green = ByteOf(format.Gmask);
-    const int blue = ByteOf(format.Bmask);
-    const int alpha = format.Amask ? ByteOf(format.Amask) : -1;
-    if (red < 0 || green < 0 || blue < 0 || (format.Amask && alpha < 0)) return false;
+    const ChannelBytes bytes = ChannelBytesOf(*surface.format);
+    if (!bytes.Valid) return false;
+    const int red = bytes.Red;
+    const int green = bytes.Green;
+    const int blue = bytes.Blue;
+    const int alpha = bytes.Alpha;
     if (rect.w <= 0 || rect.h <= 0) return true;
 
     // Per byte of a pixel: what the colour adds, and whether the byte is kept (a padding byte is written as

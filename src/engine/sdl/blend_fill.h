@@ -4,6 +4,17 @@
 
 namespace engine {
 
+// Where each channel of a 32-bit pixel with 8-bit channels lies in memory; not valid for other formats.
+struct ChannelBytes {
+    bool Valid = false;
+    int Red = -1;
+    int Green = -1;
+    int Blue = -1;
+    // -1 for a format without alpha, whose fourth byte is padding.
+    int Alpha = -1;
+};
+ChannelBytes ChannelBytesOf(const SDL_PixelFormat& format);
+
 // A translucent colour blended over a rectangle of a 32-bit surface with 8-bit channels, with the very
 // arithmetic of SDL's own blended fill (the colour premultiplied by its alpha, then the rest of what lies
 // below, each step divided by 255 and cut down), written so the compiler can do many pixels at once: SDL's

@@ -58,7 +58,7 @@ SDL_Rect AsSdlPlacesIt(float x, float y, float width, float height) {
 
 SdlRenderer::SdlRenderer(SDL_Renderer& renderer, SdlRendererSetup setup)
     : renderer(renderer), sprites(renderer, std::move(setup.SpriteFolder)),
-      stretched(renderer, setup.StretchedPixels),
+      stretched(renderer, setup.StretchedPixels), tintedPieces(setup.TintedPixels),
       texts(renderer, std::move(setup.Fonts), setup.TextTextures, setup.TextWidths),
       planFills(setup.PlanFills), ownSurface(setup.Surface) {
     SDL_RendererInfo info{};
@@ -244,7 +244,8 @@ void SdlRenderer::AddPiece(const SpriteCommand& command, const SpriteTexture& sp
     // A piece of one colour stretches to that colour: SDL would modulate and blend each pixel of it just as
     // its blended fill does, so it is a fill, and the plan can leave out what lies under a later panel.
     // Untinted translucent pixels take another of SDL's blitters, with other rounding, so they stay pieces.
-    if (const auto color = stretched.UniformColor(command.sprite, sprite, source)) {
+    const StretchedPieces::Look& look = stretched.LookOf(command.sprite, sprite, source);
+    if (const auto& color = look.Uniform) {
         const bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255;
         const SDL_Color modulated{
             static_cast<Uint8>(color->r * tint.r / 255), static_cast<Uint8>(color->g * tint.g / 255),
@@ -255,7 +256,10 @@ void SdlRenderer::AddPiece(const SpriteCommand& command, const SpriteTexture& sp
             return;
         }
     }
-    ops.push_back({PaintOp::Kind::Piece, index, target, tint, &sprite, command.sprite, source});
+    // An opaque piece drawn opaque replaces what lies below: SDL then copies it instead of blending it, to
+    // the same pixels.
+    ops.push_back({PaintOp::Kind::Piece, index, target, tint, &sprite, command.sprite, source,
+                   look.Opaque && tint.a == 255});
 }
 
 void SdlRenderer::PlanFills(const Painting& of) {
@@ -388,18 +392,26 @@ SDL_Surface* SdlRenderer::DirectSurface() {
 
 void SdlRenderer::FillPieces(SDL_Color color, std::span<const SDL_Rect> pieces) {
     if (color.a == 0 || pieces.empty()) return;
-    if (color.a != 255) {
-        if (SDL_Surface* surface = DirectSurface()) {
-            // What SDL has queued lands first, so the blend goes over it.
-            SDL_RenderFlush(&renderer);
-            const SDL_Rect within = CutTo(clipInForce, {0, 0, surface->w, surface->h});
-            bool blended = true;
-            for (const SDL_Rect& piece : pieces) {
-                const SDL_Rect part = CutTo(piece, within);
-                if (!IsEmpty(part)) blended = BlendFill(*surface, part, color) && blended;
+    if (SDL_Surface* surface = DirectSurface(); surface && ChannelBytesOf(*surface->format).Valid) {
+        // What SDL has queued lands first, so the fill goes over it.
+        SDL_RenderFlush(&renderer);
+        const SDL_Rect within = CutTo(clipInForce, {0, 0, surface->w, surface->h});
+        const Uint32 pixel = SDL_MapRGBA(surface->format, color.r, color.g, color.b, color.a);
+        for (const SDL_Rect& piece : pieces) {
+            const SDL_Rect part = CutTo(piece, within);
+            if (IsEmpty(part)) continue;
+            if (color.a != 255) {
+                BlendFill(*surface, part, color);
+                continue;
             }
-            if (blended) return;
+            // SDL's own fill would be the same pixel value, but each call goes through its command queue.
+            for (int y = part.y; y < part.y + part.h; ++y)
+                std::fill_n(
+                    reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch) +
+                        part.x,
+                    part.w, pixel);
         }
+        return;
     }
     SDL_SetRenderDrawColor(&renderer, color.r, color.g, color.b, color.a);
     // An opaque fill replaces the pixels outright: the software renderer's blended fill costs many times
@@ -409,6 +421,18 @@ void SdlRenderer::FillPieces(SDL_Color color, std::span<const SDL_Rect> pieces) 
 }
 
 void SdlRenderer::DrawPiece(const PaintOp& op) {
+    // A tinted piece is blended here, tint and all made once: SDL's modulated blend is its slowest loop.
+    const bool tinted = op.Color.r != 255 || op.Color.g != 255 || op.Color.b != 255;
+    SDL_Surface* surface = tinted && !op.Replaces ? DirectSurface() : nullptr;
+    if (const TintedPieces::Piece* piece =
+            surface ? tintedPieces.Get(op.SpriteName, *op.Sprite, op.Source, op.Box.w, op.Box.h, op.Color,
+                                       *surface->format)
+                    : nullptr) {
+        SDL_RenderFlush(&renderer);
+        const SDL_Rect area = CutTo(op.Box, CutTo(clipInForce, {0, 0, surface->w, surface->h}));
+        if (!IsEmpty(area)) TintedPieces::Blend(*surface, *piece, op.Box, area);
+        return;
+    }
     SDL_Texture* texture = op.Sprite->Texture.get();
     const SDL_Rect* from = &op.Source;
     if (op.Box.w != op.Source.w || op.Box.h != op.Source.h) {
@@ -419,6 +443,7 @@ void SdlRenderer::DrawPiece(const PaintOp& op) {
         }
     }
     Tint(texture, op.Color);
+    SDL_SetTextureBlendMode(texture, op.Replaces ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderCopy(&renderer, texture, from, &op.Box);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/sdl/sprite_cache.h"
 #include "engine/sdl/stretched_pieces.h"
 #include "engine/sdl/text_cache.h"
+#include "engine/sdl/tinted_pieces.h"
 
 #include <filesystem>
 #include <span>
@@ -22,6 +23,8 @@ struct SdlRendererSetup {
     size_t TextWidths = 4096;
     // Sprite pieces kept stretched to their size on screen, in pixels (four bytes each).
     long StretchedPixels = 1'500'000;
+    // Tinted pieces kept ready to blend, in pixels (eight bytes each).
+    long TintedPixels = 800'000;
     // Off, every fill is painted whole and blended in order: the plain picture to compare the plan with.
     bool PlanFills = true;
     // The surface a software renderer made with SDL_CreateSoftwareRenderer draws into, so translucent fills
@@ -83,6 +86,8 @@ class SdlRenderer final : public IRenderer {
         const SpriteTexture* Sprite = nullptr;
         std::string_view SpriteName = {};
         SDL_Rect Source{};
+        // The piece is opaque and drawn opaque, so it needs no blending.
+        bool Replaces = false;
     };
     struct Painting {
         std::vector<PaintOp> Ops;
@@ -118,6 +123,7 @@ class SdlRenderer final : public IRenderer {
     SDL_Renderer& renderer;
     SpriteCache sprites;
     StretchedPieces stretched;
+    TintedPieces tintedPieces;
     TextCache texts;
     ClipStack clips;
     bool planFills;

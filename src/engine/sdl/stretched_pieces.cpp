@@ -43,29 +43,35 @@ SDL_Texture* StretchedPieces::Get(std::string_view name, const SpriteTexture& sp
     return pieces.front().Texture.get();
 }
 
-std::optional<SDL_Color> StretchedPieces::UniformColor(std::string_view name, const SpriteTexture& sprite,
-                                                       const SDL_Rect& source) {
+const StretchedPieces::Look& StretchedPieces::LookOf(std::string_view name, const SpriteTexture& sprite,
+                                                     const SDL_Rect& source) {
     Key key{std::string(name), source.x, source.y, source.w, source.h, 0, 0};
-    if (const auto found = uniform.find(key); found != uniform.end()) return found->second;
-    std::optional<SDL_Color> color;
+    if (const auto found = looks.find(key); found != looks.end()) return found->second;
+    Look look;
     const SDL_Surface* pixels = sprite.Pixels.get();
     if (pixels && pixels->format->BytesPerPixel == 4 && source.w > 0 && source.h > 0) {
         const auto at = [&](int x, int y) {
             return *reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels->pixels) +
                                                     y * pixels->pitch + x * 4);
         };
+        const Uint32 alphaMask = pixels->format->Amask;
         const Uint32 first = at(source.x, source.y);
         bool same = true;
-        for (int y = source.y; same && y < source.y + source.h; ++y)
-            for (int x = source.x; same && x < source.x + source.w; ++x) same = at(x, y) == first;
+        bool opaque = true;
+        for (int y = source.y; (same || opaque) && y < source.y + source.h; ++y)
+            for (int x = source.x; x < source.x + source.w; ++x) {
+                const Uint32 pixel = at(x, y);
+                same = same && pixel == first;
+                opaque = opaque && (pixel & alphaMask) == alphaMask;
+            }
+        look.Opaque = opaque;
         if (same) {
-            SDL_Color found{};
-            SDL_GetRGBA(first, pixels->format, &found.r, &found.g, &found.b, &found.a);
-            color = found;
+            SDL_Color color{};
+            SDL_GetRGBA(first, pixels->format, &color.r, &color.g, &color.b, &color.a);
+            look.Uniform = color;
         }
     }
-    uniform.emplace(std::move(key), color);
-    return color;
+    return looks.emplace(std::move(key), look).first->second;
 }
 
 } // namespace engine

@@ -21,9 +21,14 @@ class StretchedPieces {
     // The piece `source` of the sprite stretched to `width` x `height`; nullptr when it cannot be made.
     SDL_Texture* Get(std::string_view name, const SpriteTexture& sprite, const SDL_Rect& source, int width,
                      int height);
-    // The colour of every pixel of the piece, or absent when they differ.
-    std::optional<SDL_Color> UniformColor(std::string_view name, const SpriteTexture& sprite,
-                                          const SDL_Rect& source);
+    // What the pixels of a piece have in common, found once per piece.
+    struct Look {
+        // The colour of every pixel, or absent when they differ.
+        std::optional<SDL_Color> Uniform;
+        // Every pixel fully opaque: copied over what lies below, the piece replaces it.
+        bool Opaque = false;
+    };
+    const Look& LookOf(std::string_view name, const SpriteTexture& sprite, const SDL_Rect& source);
     long Made() const { return made; }
     long PixelsKept() const { return pixelsKept; }
 
@@ -49,7 +54,7 @@ class StretchedPieces {
     long made = 0;
     Pieces pieces;
     std::unordered_map<Key, Pieces::iterator, KeyHash> index;
-    std::unordered_map<Key, std::optional<SDL_Color>, KeyHash> uniform;
+    std::unordered_map<Key, Look, KeyHash> looks;
 };
 
 } // namespace engine
