@@ -5,7 +5,9 @@
 #include "engine/ui/ui_system.h"
 #include "game/game_manager.h"
 #include "game_host.h"
+#include "sdl/picture.h"
 
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -96,4 +98,10 @@ TEST_F(GameHostDrawingTest, HoverRepaintsOnlyTheHoveredControl) {
         EXPECT_TRUE(Contains(control, rect))
             << rect.x << ", " << rect.y << " " << rect.w << " x " << rect.h << " outside " << control.x
             << ", " << control.y << " " << control.w << " x " << control.h;
+    // What the window holds after the partial repaint is the whole frame's picture.
+    const auto onWindow = folder.Path() / "window.png";
+    ASSERT_EQ(IMG_SavePNG(SDL_GetWindowSurface(&host.App().Window()), onWindow.c_str()), 0);
+    const Picture repainted(onWindow);
+    ASSERT_TRUE(host.App().SaveScreenshot(folder.Path() / "whole.png"));
+    EXPECT_EQ(repainted.CountDifferent(Picture(folder.Path() / "whole.png")), 0);
 }

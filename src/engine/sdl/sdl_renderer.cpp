@@ -314,10 +314,19 @@ void SdlRenderer::PaintWithin(const DrawList& list, const Painting& of, const SD
     paintArea = area;
     clips.Clear();
     ApplyClip();
-    // A list that starts by covering the area with an opaque fill needs no clear under it.
-    const auto* first =
-        list.commands.empty() ? nullptr : std::get_if<FillRectCommand>(&list.commands.front());
-    if (!first || !IsOpaque(*first) || !Contains(PixelBox(first->rect), area)) {
+    // Whatever lies under the last opaque fill that covers the whole area is painted over: painting starts
+    // there, and the clear is needed only when there is no such fill.
+    size_t start = 0;
+    bool covered = false;
+    for (size_t index = of.Ops.size(); index-- > 0;) {
+        const PaintOp& op = of.Ops[index];
+        if (op.Type == PaintOp::Kind::Fill && op.Color.a == 255 && Contains(of.OpBoxes[index], area)) {
+            start = index;
+            covered = true;
+            break;
+        }
+    }
+    if (!covered) {
         const SDL_Color clear = ToSdl(list.clearColor);
         SDL_SetRenderDrawColor(&renderer, clear.r, clear.g, clear.b, clear.a);
         SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_NONE);
@@ -326,7 +335,7 @@ void SdlRenderer::PaintWithin(const DrawList& list, const Painting& of, const SD
     for (size_t index = 0; index < of.Ops.size(); ++index) {
         const PaintOp& op = of.Ops[index];
         const bool clip = op.Type == PaintOp::Kind::PushClip || op.Type == PaintOp::Kind::PopClip;
-        if (!clip && SDL_HasIntersection(&of.OpBoxes[index], &area) != SDL_TRUE) continue;
+        if (!clip && (index < start || SDL_HasIntersection(&of.OpBoxes[index], &area) != SDL_TRUE)) continue;
         const FillPlan::Fill planned = fills.For(index);
         PaintOpNow(list, op, planFills ? &planned : nullptr);
     }
