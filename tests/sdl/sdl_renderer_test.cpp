@@ -498,3 +498,23 @@ TEST_F(SdlRendererTest, StretchedSpritePiecesAreMadeOnceAndReused) {
     // One size of one sprite, whatever its tint.
     EXPECT_EQ(renderer->Count().PiecesStretched, 1);
 }
+
+TEST_F(SdlRendererTest, StretchedPiecesBeyondTheirBoundDropTheLeastRecentlyUsed) {
+    MakeSprite("dot", 4, 4, [](int x, int) { return SDL_Color{255, static_cast<Uint8>(60 * x), 0, 200}; });
+    const auto drawAt = [&](float side) {
+        renderer->Draw(ListOf({engine::SpriteCommand{"dot", {0, 0, side, side}, Color{}, {}, 1}}));
+    };
+    struct Case {
+        long budget;
+        long stretchedAfterwards;
+    };
+    // 40 x 40 and 30 x 30 take 2,500 pixels together.
+    for (auto [budget, stretchedAfterwards] : std::vector<Case>{{2500, 2}, {2499, 4}, {1000, 1}}) {
+        engine::SdlRendererSetup setup;
+        setup.StretchedPixels = budget;
+        Open(std::move(setup));
+        for (float side : {40.0f, 30.0f, 40.0f, 30.0f}) drawAt(side);
+        // A piece larger than the whole bound is never kept (SDL stretches it each time) and drops nothing.
+        EXPECT_EQ(renderer->Count().PiecesStretched, stretchedAfterwards) << budget;
+    }
+}

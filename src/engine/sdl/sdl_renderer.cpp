@@ -381,10 +381,6 @@ void SdlRenderer::PaintOpNow(const DrawList& list, const PaintOp& op, const Fill
     }
 }
 
-bool SdlRenderer::IsOpaque(const FillRectCommand& command) {
-    return Channel(command.color.a) == 255;
-}
-
 SDL_Rect SdlRenderer::PixelBox(const PixelRect& rect) {
     const int left = static_cast<int>(std::lround(rect.x));
     const int top = static_cast<int>(std::lround(rect.y));

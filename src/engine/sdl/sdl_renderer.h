@@ -27,8 +27,8 @@ struct SdlRendererSetup {
     long TintedPixels = 800'000;
     // Off, every fill is painted whole and blended in order: the plain picture to compare the plan with.
     bool PlanFills = true;
-    // The surface a software renderer made with SDL_CreateSoftwareRenderer draws into, so translucent fills
-    // can be blended straight into it; a window's renderer finds its own.
+    // The surface a software renderer made with SDL_CreateSoftwareRenderer draws into, so fills and tinted
+    // pieces can be painted straight into it; a window's renderer finds its own.
     SDL_Surface* Surface = nullptr;
 };
 
@@ -109,7 +109,6 @@ class SdlRenderer final : public IRenderer {
     void PaintOpNow(const DrawList& list, const PaintOp& op, const FillPlan::Fill* planned);
     void FillPieces(SDL_Color color, std::span<const SDL_Rect> pieces);
     SDL_Rect BoundsOf(const DrawCommand& command);
-    static bool IsOpaque(const FillRectCommand& command);
     // Whole-pixel edges, rounded, so fills and clips that touch share their edge.
     static SDL_Rect PixelBox(const PixelRect& rect);
     SDL_Rect OutputRect() const;

@@ -30,7 +30,6 @@ class StretchedPieces {
     };
     const Look& LookOf(std::string_view name, const SpriteTexture& sprite, const SDL_Rect& source);
     long Made() const { return made; }
-    long PixelsKept() const { return pixelsKept; }
 
   private:
     struct Key {
