@@ -33,7 +33,7 @@ bool GameHost::RunsHeadless(const AppOptions& options) {
 engine::SdlAppSetup GameHost::AppSetup(const AppOptions& options) {
     engine::SdlAppSetup setup;
     setup.Headless = RunsHeadless(options);
-    setup.Device = engine::DeviceProfile::Find(options.Device);
+    setup.Device = options.CustomDevice ? options.CustomDevice : engine::DeviceProfile::Find(options.Device);
     if (!setup.Device) setup.Device = &engine::DeviceProfile::Desktop();
     return setup;
 }

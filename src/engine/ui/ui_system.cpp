@@ -230,6 +230,7 @@ void UiSystem::Render() {
 
 void UiSystem::RequestRedraw() {
     drewOnce = false;
+    if (renderer) renderer->Invalidate();
 }
 
 std::vector<Graphic*> UiSystem::Raycast(Vector2 windowPixel) {
