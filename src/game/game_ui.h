@@ -8,10 +8,12 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
 class IAppShell;
+class WebPageOpener;
 
 // The sections of one running game screen and the operations that span them. Sections reach each other
 // through Get<Section>(), and the services of the program through the accessors below.
@@ -60,6 +62,8 @@ class GameManager::GameUI {
     void SetLocalization(const std::string& index);
     void ChangeColorVideo(int count);
     void AddColorVideo();
+    // Opens a page of the game's settings in the browser; `what` names it in the log.
+    void OpenWebPage(std::string_view address, std::string_view what);
 
   private:
     GameManager& manager;
@@ -78,6 +82,7 @@ class GameManager::GameUI {
     std::unique_ptr<ColorTheme> colorTheme;
     std::unique_ptr<Audio> audio;
     std::unique_ptr<Ads> ads;
+    std::unique_ptr<WebPageOpener> webPages;
 };
 
 template <class Section>

@@ -198,9 +198,7 @@ void GameScreenHarness::Tap(std::string_view path) {
         return;
     }
     const engine::Vector2 at = CentreOf(*target);
-    auto* events = session->world.GetSystem<engine::EventSystem>();
-    engine::GameObject* hit =
-        engine::EventSystem::FindHandler<engine::IPointerClickHandler>(events->ObjectUnder(at));
+    engine::GameObject* hit = TapTarget(path);
     if (hit != target) {
         ADD_FAILURE() << "a tap on " << path << " lands on " << (hit ? hit->Name() : std::string("nothing"));
         return;
@@ -209,6 +207,12 @@ void GameScreenHarness::Tap(std::string_view path) {
     Step();
     session->world.GetInput().ReleasePointer(at);
     Step();
+}
+
+engine::GameObject* GameScreenHarness::TapTarget(std::string_view path) const {
+    auto* events = session->world.GetSystem<engine::EventSystem>();
+    return engine::EventSystem::FindHandler<engine::IPointerClickHandler>(
+        events->ObjectUnder(CentreOf(Get(path))));
 }
 
 void GameScreenHarness::PressBack() {

@@ -41,6 +41,8 @@ class GameScreenHarness {
     engine::MemoryPreferenceStore& Prefs() { return prefs; }
     engine::MemoryResources& Resources() { return resources; }
     RecordingShell& Shell() { return shell; }
+    // The deployment settings the next Launch() starts with.
+    engine::Settings& Settings() { return settings; }
     // The shipped catalogue and text tables from assets/resources.
     void UseShippedResources();
 
@@ -57,6 +59,8 @@ class GameScreenHarness {
     // Taps the control at a path whose first name is an active object ("Page_1/DictationsList/3/B_S");
     // fails the test when it is not there, not shown or covered by something else.
     void Tap(std::string_view path);
+    // What a tap on the middle of the shown object at the path would land on; null when nothing takes it.
+    engine::GameObject* TapTarget(std::string_view path) const;
     void PressBack();
     // A press at `fromX` and, a frame later, a release at `toX`, halfway down the window.
     void Swipe(float fromX, float toX);

@@ -69,6 +69,7 @@ std::vector<LayoutProblem> WriteGameShots(engine::World& world, const ShotCamera
             for (LayoutProblem& problem : CheckLayout(world))
                 problems.push_back({fmt::format("{} {}: {}", language.Index, shot.Name, problem.Object),
                                     std::move(problem.Description)});
+            if (shot.Leave) shot.Leave(*game);
         }
     }
     return problems;

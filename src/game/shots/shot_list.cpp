@@ -5,11 +5,13 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/game_ui.h"
+#include "game/sections/ads.h"
 #include "game/sections/dictations.h"
 #include "game/sections/game_state.h"
 #include "game/sections/go.h"
 #include "game/sections/localization.h"
 #include "game/sections/menu.h"
+#include "game/shots/shot_player.h"
 
 #include <algorithm>
 #include <array>
@@ -93,6 +95,52 @@ void ShowResetConfirmation(GameManager& game) {
     GameUI::GO::Child(holder, "Confirm").SetActive(true);
 }
 
+constexpr std::string_view testAd = "AdNetwork/TestAd";
+constexpr std::string_view closeTestAd = "AdNetwork/TestAd/SafeArea/Close";
+
+// Four dictations reported from the list, each followed by the player's drawing time; the ads of the
+// first three are watched for a moment and closed, and the fourth report brings the rate page.
+void ReachRatePrompt(GameManager& game) {
+    ShotPlayer player(game);
+    player.Tap("Page_0/Dictations");
+    for (int report = 0; report < GameUI::Ads::reportsPerRatePage; ++report) {
+        player.Wait(2);
+        game.UI().Get<GameUI::Ads>().CheckForRate();
+        if (!player.IsShown(testAd)) continue;
+        player.Wait(1);
+        player.Tap(closeTestAd);
+    }
+}
+
+// The video offered by the main page's star, two seconds into its countdown.
+void WatchOfferedVideo(GameManager& game) {
+    ShotPlayer player(game);
+    player.Tap("HeadLineButton");
+    player.Tap("Page_15/Panel/Image/Watch");
+    player.Wait(2);
+}
+
+void CloseTheAd(GameManager& game) {
+    ShotPlayer player(game);
+    if (player.IsShown(testAd)) player.Tap(closeTestAd);
+    // The next ad loads before the next picture needs one.
+    player.Wait(2);
+}
+
+// Five colour videos watched to their end on the colour page, then a colour of the uncovered half.
+void UnlockColours(GameManager& game) {
+    ShotPlayer player(game);
+    player.Tap("Page_0/Colors");
+    for (int video = 0; video < 5; ++video) {
+        player.Wait(2);
+        player.Tap("Page_4/ColorVideo/Watch");
+        player.Wait(6);
+        player.Tap(closeTestAd);
+    }
+    player.Wait(0.5);
+    player.Tap("ColorPanel/Color 18");
+}
+
 } // namespace
 
 void ShotSetup::PrepareStore(engine::IPreferenceStore& prefs, std::string_view language) const {
@@ -139,7 +187,7 @@ std::vector<ShotSetup> ShotList() {
              ShowPage(game, 5);
              ShowPage(game, 14);
          }},
-        {"rate-prompt", false, true, overlay(0, 7)},
+        {"rate-prompt", false, true, ReachRatePrompt},
         {"quit", false, true, overlay(0, 8)},
         {"leave-editor", false, true, overlay(9, 10)},
         {"send-dialog", false, true, overlay(9, 11)},
@@ -149,7 +197,9 @@ std::vector<ShotSetup> ShotList() {
              ShowOverlay(game, 11);
              ShowOverlay(game, 12);
          }},
-        {"video-offer", false, true, overlay(0, 15)},
+        {"video-offer", false, true, [](GameManager& game) { ShotPlayer(game).Tap("HeadLineButton"); }},
+        {"rewarded-ad", false, true, WatchOfferedVideo, CloseTheAd},
+        {"colour-themes-unlocked", false, true, UnlockColours},
         {"first-launch", true, false, {}},
         {"privacy-notice", false, false, {}},
     };

@@ -16,6 +16,8 @@ struct ShotSetup {
     bool FirstLaunch = false;
     bool PrivacyAccepted = true;
     std::function<void(GameManager&)> Arrange;
+    // What the player does after the picture, where it outlasts the screen (closing a full-screen ad).
+    std::function<void(GameManager&)> Leave = nullptr;
 
     void PrepareStore(engine::IPreferenceStore& prefs, std::string_view language) const;
 };
