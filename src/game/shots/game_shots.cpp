@@ -7,6 +7,7 @@
 #include "game/game_manager.h"
 #include "game/screens/game_screen.h"
 #include "game/shots/shot_list.h"
+#include "game/shots/shot_player.h"
 
 #include <fmt/format.h>
 #include <optional>
@@ -58,7 +59,11 @@ std::vector<LayoutProblem> WriteGameShots(engine::World& world, const ShotCamera
                 problems.push_back({shot.Name, "the game screen did not start"});
                 continue;
             }
-            if (shot.Arrange) shot.Arrange(*game);
+            try {
+                if (shot.Arrange) shot.Arrange(*game);
+            } catch (const ShotPlayError& error) {
+                problems.push_back({fmt::format("{} {}", language.Index, shot.Name), error.what()});
+            }
             camera.RunFrames(settleFrames);
             const auto file =
                 folder / fmt::format("{}-{}-{:02}-{}.png", device, language.Index, n, shot.Name);
