@@ -112,6 +112,19 @@ TEST_F(VideosAndSound, WithoutAVideoToShowTheColourButtonCreditsNothingAndTheDir
     }
 }
 
+TEST_F(VideosAndSound, AColourVideoThatPaysOutAfterItsScreenHasGoneIsOnlyLogged) {
+    LaunchWithAdsLoaded();
+    game.Tap("Page_0/Colors");
+    game.Tap("Page_4/ColorVideo/Watch");
+    ASSERT_TRUE(TestAdShown());
+    game.World().LoadScreen("game");
+    Wait(6);
+    CloseTestAd();
+    Wait(1);
+    EXPECT_TRUE(game.Log().Contains("[Ads] a colour video paid out after its game screen had closed"));
+    EXPECT_EQ(game.Prefs().GetInt("UnlockedColors"), 0);
+}
+
 TEST_F(VideosAndSound, TheVideoOfferShowsAVideoThatPaysNoColoursOrJustCloses) {
     struct Case {
         const char* answer;
