@@ -1,36 +1,40 @@
-#include "game/sections/ads.h"
 #include "game_with_ads_test.h"
 
 #include <optional>
 
 namespace {
 
-using Ads = GameManager::GameUI::Ads;
-
 class RatePrompt : public GameWithAdsTest {
   protected:
+    static constexpr std::string_view checkArea = "Page_2/Scroll/Viewport/InstructionsPanel/Button";
+
     size_t InterstitialRequests() { return LogLines("[Ads] Trying to show interstitial (False)"); }
 
-    // One report of a dictation, made the way the board's check buttons make it, as a letter: 'I' an
+    // One dictation drawn on the board and reported as right or not, as a letter for what followed: 'I' an
     // interstitial asked for and on the screen, 'i' one asked for that did not come up, 'R' the rate page
-    // with no ad asked for, '?' anything else. The player then closes the ad or answers the page later,
-    // and plays the next dictation.
-    char Report() {
+    // with no ad asked for, '?' anything else. An ad that came up is closed, as a player closes it.
+    char Report(bool right) {
+        // The player draws for a while; the next ad loads meanwhile.
+        Wait(2);
+        if (game.ActivePage() == 0) game.Tap("Page_0/Dictations");
+        game.Tap("Page_1/DictationsList/0/B_S");
         const size_t asked = InterstitialRequests();
-        UI().Get<Ads>().CheckForRate();
+        game.Tap(std::string(checkArea) + (right ? "/Button" : "/Wrong"));
         const bool requested = InterstitialRequests() > asked;
         const bool ratePage = game.IsShown("Page_7");
         char seen = '?';
         if (requested && !ratePage) seen = TestAdShown() ? 'I' : 'i';
         if (ratePage && !requested) seen = 'R';
         if (TestAdShown()) CloseTestAd();
-        if (ratePage) game.Tap("Page_7/Panel/Image/Later");
-        Wait(2);
         return seen;
     }
+    // Reports that alternate between right and not right; a rate page is answered "later".
     std::string Reports(int count) {
         std::string seen;
-        for (int i = 0; i < count; ++i) seen += Report();
+        for (int i = 0; i < count; ++i) {
+            seen += Report(i % 2 == 0);
+            if (game.IsShown("Page_7")) game.Tap("Page_7/Panel/Image/Later");
+        }
         return seen;
     }
 };
@@ -67,8 +71,7 @@ TEST_F(RatePrompt, EachAnswerHidesThePageAndOnlyLaterOffersItAgainInTheNextRun) 
         game.Shell().Opened.clear();
         LaunchWithAdsLoaded();
         ASSERT_EQ(Reports(3), "III") << button;
-        UI().Get<Ads>().CheckForRate();
-        ASSERT_TRUE(game.IsShown("Page_7")) << button;
+        ASSERT_EQ(Report(true), 'R') << button;
         std::optional<int> storedWhenOpened;
         game.Shell().OnOpen = [this, &storedWhenOpened] {
             storedWhenOpened = game.Prefs().GetInt("DontShowRatePage");
@@ -93,7 +96,7 @@ TEST_F(RatePrompt, AReportWithoutAnyLoadedInterstitialAsksAndShowsNothing) {
     game.Settings().TestAds.FillRate = 0;
     LaunchWithAdsLoaded();
     EXPECT_EQ(Reports(5), "iiiRi");
-    EXPECT_EQ(game.ShownPages(), std::vector<int>{0});
+    EXPECT_EQ(game.ShownPages(), std::vector<int>{1}) << "the list, with nothing over it";
 }
 
 TEST_F(RatePrompt, AMissingPageAddressIsLoggedOnceAndOpensNothing) {

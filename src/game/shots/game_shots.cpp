@@ -10,6 +10,7 @@
 #include "game/shots/shot_player.h"
 
 #include <fmt/format.h>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -59,11 +60,14 @@ std::vector<LayoutProblem> WriteGameShots(engine::World& world, const ShotCamera
                 problems.push_back({shot.Name, "the game screen did not start"});
                 continue;
             }
-            try {
-                if (shot.Arrange) shot.Arrange(*game);
-            } catch (const ShotPlayError& error) {
-                problems.push_back({fmt::format("{} {}", language.Index, shot.Name), error.what()});
-            }
+            if (shot.Arrange) shot.Arrange(*game);
+            const auto play = [&](const std::function<void(ShotPlayer&)>& steps) {
+                ShotPlayer player(world, camera, *game);
+                steps(player);
+                for (const std::string& problem : player.Problems())
+                    problems.push_back({fmt::format("{} {}", language.Index, shot.Name), problem});
+            };
+            if (shot.Play) play(shot.Play);
             camera.RunFrames(settleFrames);
             const auto file =
                 folder / fmt::format("{}-{}-{:02}-{}.png", device, language.Index, n, shot.Name);
@@ -74,7 +78,7 @@ std::vector<LayoutProblem> WriteGameShots(engine::World& world, const ShotCamera
             for (LayoutProblem& problem : CheckLayout(world))
                 problems.push_back({fmt::format("{} {}: {}", language.Index, shot.Name, problem.Object),
                                     std::move(problem.Description)});
-            if (shot.Leave) shot.Leave(*game);
+            if (shot.Leave) play(shot.Leave);
         }
     }
     return problems;

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+class ShotPlayer;
+
 // One picture of the game screen: what the store holds when the screen starts, and what the player did
 // after the start to reach the page or overlay.
 struct ShotSetup {
@@ -16,8 +18,12 @@ struct ShotSetup {
     bool FirstLaunch = false;
     bool PrivacyAccepted = true;
     std::function<void(GameManager&)> Arrange;
+    // What the player tapped and waited for after the start, for pictures that need play to reach.
+    std::function<void(ShotPlayer&)> Play = {};
     // What the player does after the picture, where it outlasts the screen (closing a full-screen ad).
-    std::function<void(GameManager&)> Leave = nullptr;
+    std::function<void(ShotPlayer&)> Leave = {};
+    // Rewarded colour videos credited in earlier runs.
+    int ColourVideosWatched = 0;
 
     void PrepareStore(engine::IPreferenceStore& prefs, std::string_view language) const;
 };

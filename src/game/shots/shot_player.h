@@ -1,36 +1,39 @@
 #pragma once
 
-#include <functional>
-#include <stdexcept>
+#include "engine/math/vector2.h"
+#include "engine/scene/world.h"
+#include "game/game_manager.h"
+#include "game/shots/game_shots.h"
+
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
-class GameManager;
-
-namespace engine {
-class World;
-}
-
-// A picture that could not be reached the way a player reaches it.
-class ShotPlayError : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
-};
-
-// Plays the game for a picture the way a player reaches it: taps on what is shown and real time going by,
-// frame by frame, so ads load, count down and report as they do in play.
+// Plays the game for a picture the way a player does: taps on controls found by their path, drags, and
+// time passing. A tap or drag that cannot land is kept as a problem of the picture.
 class ShotPlayer {
   public:
-    explicit ShotPlayer(GameManager& game);
+    ShotPlayer(engine::World& world, const ShotCamera& camera, GameManager& game)
+        : world(world), camera(camera), game(game) {}
 
-    // A press and a release on the middle of the shown object at the path, whose first name is an active
-    // object ("Page_4/ColorVideo/Watch"), once the player can see it: a page still moving into place, or
-    // a banner still over it, is waited out for a moment. Throws ShotPlayError when it cannot be tapped.
-    void Tap(std::string_view path);
-    void Wait(double seconds);
-    // Waits until `done` holds, for at most `limitSeconds`; whether it came to hold.
-    bool WaitFor(const std::function<bool()>& done, double limitSeconds);
-    bool IsShown(std::string_view path) const;
+    GameManager& Game() const { return game; }
+
+    // Taps the control at a path whose first name is an active object ("Page_1/DictationsList/3/B_S").
+    bool Tap(std::string_view path);
+    // Presses the object at the path, moves the pointer by `by` window pixels and lets go.
+    bool Drag(std::string_view path, engine::Vector2 by);
+    void Wait(int frames) { camera.RunFrames(frames); }
+
+    const std::vector<std::string>& Problems() const { return problems; }
 
   private:
+    // The object at the path if it is shown; otherwise a problem is kept.
+    engine::GameObject* Shown(std::string_view path);
+    std::optional<engine::Vector2> CentreOf(std::string_view path);
+
     engine::World& world;
+    const ShotCamera& camera;
+    GameManager& game;
+    std::vector<std::string> problems;
 };
