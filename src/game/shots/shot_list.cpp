@@ -112,7 +112,6 @@ void ShowResetConfirmation(GameManager& game) {
     GameUI::GO::Child(holder, "Confirm").SetActive(true);
 }
 
-constexpr int secondFrames = 60;
 constexpr std::string_view closeTestAd = "AdNetwork/TestAd/SafeArea/Close";
 
 bool TestAdUp(const ShotPlayer& player) {
@@ -128,20 +127,20 @@ void PlayToTheRatePrompt(ShotPlayer& player) {
     player.Tap("Page_0/Dictations");
     for (int report = 0; report < GameUI::Ads::reportsPerRatePage; ++report) {
         // The drawing takes a while; the next ad loads meanwhile.
-        player.Wait(2 * secondFrames);
+        player.WaitSeconds(2);
         player.Tap(fmt::format("Page_1/DictationsList/{}/B_S", report));
         player.Drag("Page_2/Scroll", {0, -4000});
         player.Tap(report % 2 == 0 ? "Page_2/Scroll/Viewport/InstructionsPanel/Button/Button"
                                    : "Page_2/Scroll/Viewport/InstructionsPanel/Button/Wrong");
         if (!TestAdUp(player)) continue;
-        player.Wait(secondFrames);
+        player.WaitSeconds(1);
         player.Tap(closeTestAd);
     }
 }
 
-// The main page's star, once the page has settled under the banner.
+// The main page's star, once the page has made room for the banner.
 void PlayToTheVideoOffer(ShotPlayer& player) {
-    player.Wait(2 * secondFrames);
+    player.WaitUntilTappable("HeadLineButton", 5);
     player.Tap("HeadLineButton");
 }
 
@@ -149,22 +148,22 @@ void PlayToTheVideoOffer(ShotPlayer& player) {
 void PlayOfferedVideo(ShotPlayer& player) {
     PlayToTheVideoOffer(player);
     player.Tap("Page_15/Panel/Image/Watch");
-    player.Wait(2 * secondFrames);
+    player.WaitSeconds(2);
 }
 
 void CloseTheAd(ShotPlayer& player) {
     if (TestAdUp(player)) player.Tap(closeTestAd);
     // The next ad loads before the next picture needs one.
-    player.Wait(2 * secondFrames);
+    player.WaitSeconds(2);
 }
 
 // With four colour videos watched before, the fifth watched to its end on the colour page, then a colour
 // of the half it uncovers.
 void PlayTheFifthColourVideo(ShotPlayer& player) {
     player.Tap("Page_0/Colors");
-    player.Wait(secondFrames);
+    player.WaitSeconds(1);
     player.Tap("Page_4/ColorVideo/Watch");
-    player.Wait(6 * secondFrames);
+    player.WaitSeconds(6);
     player.Tap(closeTestAd);
     player.Tap("ColorPanel/Color 18");
 }
