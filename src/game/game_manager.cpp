@@ -31,23 +31,6 @@ constexpr std::array<int, GameManager::CachedTextCount> labelTexts{
     22, 23, 24, 25, 26, 32, 33, 34, 35, 31, 36, 29, 30, 31, 24, 37, 38, 31, 39,
     41, 42, 13, 43, 44, 44, 45, 46, 47, 48, 49, 50, 48, 51, 52, 23, 24};
 
-bool IsWebAddress(std::string_view address) {
-    return address.starts_with("https://") || address.starts_with("http://");
-}
-
-// Hands an address to the browser, refusing anything that is not a web page: the address comes from a
-// settings file that anyone can edit.
-void OpenWebPage(const GameManager::GameUI& ui, std::string_view address, std::string_view what) {
-    if (!IsWebAddress(address)) {
-        engine::Log::Warning("[Game] the {} address \"{}\" is not a web address", what, address);
-        return;
-    }
-    if (IAppShell* shell = ui.Shell())
-        shell->OpenUrl(address);
-    else
-        engine::Log::Warning("[Game] cannot open {}: no browser", address);
-}
-
 } // namespace
 
 using GO = GameManager::GameUI::GO;
@@ -218,7 +201,7 @@ void GameManager::ContinueFromPrivacyPolicy() {
 }
 
 void GameManager::OpenPrivacyPolicy() {
-    OpenWebPage(*ui, ui->Settings().PrivacyPolicyPage, "privacy policy");
+    ui->OpenWebPage(ui->Settings().PrivacyPolicyPage, "privacy policy");
 }
 
 // ---- the list
@@ -316,21 +299,21 @@ void GameManager::MuteSound() {
 
 void GameManager::LoadGooglePlay(int index) {
     if (index == 2 || index == 0) ui->Prefs().SetInt("DontShowRatePage", 1);
-    if (index == 2) OpenWebPage(*ui, ui->Settings().StorePage, "store page");
+    if (index == 2) ui->OpenWebPage(ui->Settings().StorePage, "store page");
     ui->Get<GameUI::Menu>().ShowOrHidePage(7, false);
 }
 
-void GameManager::WatchVideoAd(int) {
-    // The rewarded video itself comes with the advertising; the offer already closes.
+void GameManager::WatchVideoAd(int index) {
+    if (index == 1) ui->Get<GameUI::Ads>().ShowRewardAd();
     ui->Get<GameUI::Menu>().ShowOrHidePage(15, false);
 }
 
 void GameManager::WatchAdVideo() {
-    // Rewarded videos come with the advertising; the button is bound already.
+    ui->Get<GameUI::Ads>().ShowRewardAd();
 }
 
 void GameManager::WatchColorAdVideo() {
-    // Rewarded videos come with the advertising; the button is bound already.
+    ui->Get<GameUI::Ads>().ShowColorVideoAd();
 }
 
 void GameManager::ProviderWatchVideo() {

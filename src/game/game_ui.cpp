@@ -18,6 +18,7 @@
 #include "game/sections/localization.h"
 #include "game/sections/menu.h"
 #include "game/services/app_shell.h"
+#include "game/services/web_page_opener.h"
 
 #include <fmt/format.h>
 
@@ -38,7 +39,7 @@ GameManager::GameUI::GameUI(GameManager& manager)
       menu(std::make_unique<Menu>(*this)), gameState(std::make_unique<GameState>(*this)),
       dictationCreation(std::make_unique<DictationCreation>(*this)),
       colorTheme(std::make_unique<ColorTheme>(*this)), audio(std::make_unique<Audio>(*this)),
-      ads(std::make_unique<Ads>(*this)) {
+      ads(std::make_unique<Ads>(*this)), webPages(std::make_unique<WebPageOpener>()) {
     if (!prefs) {
         engine::Log::Warning("[Game] no preference store is registered; nothing will be kept after this run");
         ownPrefs = std::make_unique<engine::MemoryPreferenceStore>();
@@ -74,6 +75,7 @@ void GameManager::GameUI::LoadAll() {
     menu->Load();
     colorTheme->Load();
     ads->Load();
+    audio->Load();
     gameState->Load();
     menu->LoadDictationPage(0);
     localization->ClearTexts();
@@ -135,4 +137,8 @@ void GameManager::GameUI::AddColorVideo() {
     const int count = prefs->GetInt("UnlockedColors") + 1;
     prefs->SetInt("UnlockedColors", count);
     ChangeColorVideo(count);
+}
+
+void GameManager::GameUI::OpenWebPage(std::string_view address, std::string_view what) {
+    webPages->Open(Shell(), address, what);
 }

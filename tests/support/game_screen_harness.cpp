@@ -221,6 +221,12 @@ void GameScreenHarness::Tap(std::string_view path) {
     Step();
 }
 
+engine::GameObject* GameScreenHarness::TapTarget(std::string_view path) const {
+    auto* events = session->world.GetSystem<engine::EventSystem>();
+    return engine::EventSystem::FindHandler<engine::IPointerClickHandler>(
+        events->ObjectUnder(CentreOf(Get(path))));
+}
+
 void GameScreenHarness::PressBack() {
     PressKey(engine::Key::Back);
 }

@@ -43,6 +43,8 @@ class GameScreenHarness {
     engine::MemoryPreferenceStore& Prefs() { return prefs; }
     engine::MemoryResources& Resources() { return resources; }
     RecordingShell& Shell() { return shell; }
+    // The deployment settings the next Launch() starts with.
+    engine::Settings& Settings() { return settings; }
     RecordingWebForm& WebForm() { return webForm; }
     // From the next launch on the game posts to this form instead of the recording one (null: back to it).
     void UseWebForm(engine::IWebForm* form) { webFormInUse = form; }
@@ -65,6 +67,8 @@ class GameScreenHarness {
     // fails the test when it is not there, not shown or covered by something else. A tap on a text input
     // starts its editing.
     void Tap(std::string_view path);
+    // What a tap on the middle of the shown object at the path would land on; null when nothing takes it.
+    engine::GameObject* TapTarget(std::string_view path) const;
     void PressBack();
     // Types into the focused text input, as the keyboard would.
     void Type(std::string_view text);

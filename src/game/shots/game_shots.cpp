@@ -10,6 +10,7 @@
 #include "game/shots/shot_player.h"
 
 #include <fmt/format.h>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -60,12 +61,13 @@ std::vector<LayoutProblem> WriteGameShots(engine::World& world, const ShotCamera
                 continue;
             }
             if (shot.Arrange) shot.Arrange(*game);
-            if (shot.Play) {
+            const auto play = [&](const std::function<void(ShotPlayer&)>& steps) {
                 ShotPlayer player(world, camera, *game);
-                shot.Play(player);
+                steps(player);
                 for (const std::string& problem : player.Problems())
                     problems.push_back({fmt::format("{} {}", language.Index, shot.Name), problem});
-            }
+            };
+            if (shot.Play) play(shot.Play);
             camera.RunFrames(settleFrames);
             const auto file =
                 folder / fmt::format("{}-{}-{:02}-{}.png", device, language.Index, n, shot.Name);
@@ -76,6 +78,7 @@ std::vector<LayoutProblem> WriteGameShots(engine::World& world, const ShotCamera
             for (LayoutProblem& problem : CheckLayout(world))
                 problems.push_back({fmt::format("{} {}: {}", language.Index, shot.Name, problem.Object),
                                     std::move(problem.Description)});
+            if (shot.Leave) play(shot.Leave);
         }
     }
     return problems;

@@ -70,3 +70,30 @@ bool ShotPlayer::Drag(std::string_view path, engine::Vector2 by) {
     Wait(settleFrames);
     return true;
 }
+
+bool ShotPlayer::WaitUntilTappable(std::string_view path, double limitSeconds) {
+    const size_t slash = path.find('/');
+    const engine::GameTime& time = world.Time();
+    const double until = time.RealtimeSinceStartup() + limitSeconds;
+    for (;;) {
+        engine::GameObject* object = world.Find(path.substr(0, slash));
+        if (object && slash != std::string_view::npos) object = object->FindPath(path.substr(slash + 1));
+        const auto* transform = object ? object->GetComponent<engine::RectTransform>() : nullptr;
+        const auto rect = transform ? transform->WindowRect() : std::nullopt;
+        const auto* events = world.GetSystem<engine::EventSystem>();
+        if (rect && events && object->ActiveInHierarchy()) {
+            const engine::Vector2 centre{rect->x + rect->width / 2, rect->y + rect->height / 2};
+            if (engine::EventSystem::FindHandler<engine::IPointerClickHandler>(events->ObjectUnder(centre)) ==
+                object)
+                return true;
+        }
+        if (time.RealtimeSinceStartup() >= until) return false;
+        Wait(1);
+    }
+}
+
+void ShotPlayer::WaitSeconds(double seconds) {
+    const engine::GameTime& time = world.Time();
+    const double until = time.RealtimeSinceStartup() + seconds;
+    while (time.RealtimeSinceStartup() < until) Wait(1);
+}
