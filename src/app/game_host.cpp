@@ -45,12 +45,19 @@ std::optional<std::filesystem::path> GameHost::DataFolderFor(const AppOptions& o
     return std::nullopt;
 }
 
+std::optional<uint32_t> GameHost::RandomSeedFor(const AppOptions& options) {
+    // Pictures and scripted sessions draw the same puzzle every run, so two runs can be compared pixel for
+    // pixel.
+    if (options.ShotsFolder || options.ScriptSessionFolder) return 1;
+    return std::nullopt;
+}
+
 GameHost::GameHost(const AppOptions& options)
     : options(options), world(ClockFor(RunsHeadless(options))), app(world, AppSetup(options)),
       ui(world, &app.Renderer()), events(world), audio(std::make_unique<engine::SdlAudioDevice>()),
       dataFolder(DataFolderFor(options)),
       settings(engine::Settings::Load(options.SettingsFile.value_or(engine::Settings::DefaultPath()))),
-      shell([this] { app.RequestQuit(); }) {
+      random(RandomSeedFor(options)), shell([this] { app.RequestQuit(); }) {
     ui.SetClearColor({0, 0, 0, 1});
     engine::Log::Info("[App] data folder {}", dataFolder.Path().string());
     RegisterServices();
