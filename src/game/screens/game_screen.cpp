@@ -19,6 +19,9 @@ using engine::GameObject;
 
 namespace {
 
+// The pages glide down to make room for the banner when it arrives.
+constexpr float bannerSlideSeconds = 0.25f;
+
 void GiveSprites(GameManager& manager) {
     manager.star = Sprites::Star;
     manager.back = Sprites::Back;
@@ -89,9 +92,12 @@ void BuildGameScreen(engine::Scene& scene) {
     GameObject& fullScreen = make.Group(canvas, "FullScreen", Box::Fill());
     GameObject& safeArea = make.Group(fullScreen, "SafeArea", Box::Fill());
     // The pages keep clear of the cut-outs and, once it shows, of the banner at the top.
-    safeArea.AddComponent<SafeAreaFit>();
+    safeArea.AddComponent<SafeAreaFit>().SetSlideSeconds(bannerSlideSeconds);
 
-    GameObject& pages = make.Group(safeArea, "Pages", Box::Inset(0, Look::HeaderHeight, 0, 0));
+    // The game is a portrait column: a wide window shows it centred on the paper, a tall one lengthens it.
+    GameObject& column = make.Group(safeArea, "Column",
+                                    Box{{0.5f, 0}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {Look::ColumnWidth, 0}});
+    GameObject& pages = make.Group(column, "Pages", Box::Inset(0, Look::HeaderHeight, 0, 0));
     BuildMainPage(make, pages);
     BuildListPage(make, pages);
     BuildBoardPage(make, pages);
@@ -102,7 +108,7 @@ void BuildGameScreen(engine::Scene& scene) {
     BuildEditorPage(make, pages);
     BuildAboutPage(make, pages);
     BuildPrivacyPage(make, pages);
-    BuildHeader(make, safeArea);
+    BuildHeader(make, column);
     BuildOverlays(make, fullScreen);
     BuildFirstLaunch(make, fullScreen);
     BuildTemplates(scene, make);

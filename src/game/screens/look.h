@@ -18,6 +18,8 @@ struct Look {
     // The first launch's theme colour, which the theme material shows until a theme is applied.
     static constexpr engine::Color Theme{241 / 255.0f, 196 / 255.0f, 15 / 255.0f, 1};
 
+    // The width of the game's column, the reference canvas's width.
+    static constexpr float ColumnWidth = 450;
     static constexpr float Margin = 16;
     static constexpr float Gap = 12;
     static constexpr float HeaderHeight = 64;

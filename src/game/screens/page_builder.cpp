@@ -87,6 +87,8 @@ engine::Text& PageBuilder::Label(GameObject& parent, std::string name, std::stri
     label.SetBold(style.Bold);
     label.SetAlignment(style.Alignment);
     label.SetRaycastTarget(false);
+    // A longer translation or a small window shrinks the text rather than hiding it.
+    label.SetBestFit(true);
     if (style.OnTheme) {
         label.SetColor({1, 1, 1, 1});
         label.SetMaterial(inverseMaterial);

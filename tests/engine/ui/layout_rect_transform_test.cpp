@@ -180,9 +180,10 @@ TEST_F(LayoutTest, ChangesAboveAndMovesToAnotherParentReachTheCachedRectangles) 
     child.GetGameObject().SetParent(&right.GetGameObject());
     ExpectRectNear(child.WorldRect(), {300, 0, 100, 100});
 
+    // A window wider than the reference's shape gives the canvas the extra width.
     ResizeWindow({900, 1000});
     ExpectRectNear(child.WorldRect(), {300, 0, 100, 100});
-    ExpectVectorNear(canvasRect.GetRect().Size(), {450, 500});
+    ExpectVectorNear(canvasRect.GetRect().Size(), {720, 800});
 }
 
 TEST_F(LayoutTest, LayoutVersionMovesOnlyWhenAValueChanges) {
