@@ -38,10 +38,10 @@ std::unique_ptr<engine::IAudioDevice> NewAudioDevice(const engine::IClock& clock
 
 } // namespace
 
-GameScreenHarness::Session::Session(const engine::DeviceProfile& device)
-    : world(NewClock(clock)), screen(device),
-      renderer({static_cast<float>(device.PixelWidth), static_cast<float>(device.PixelHeight)}),
-      ui(world, &renderer), events(world), audio(NewAudioDevice(world.Clock(), audioDevice)) {
+GameScreenHarness::Session::Session(const engine::DeviceProfile& device, engine::Vector2 window)
+    : world(NewClock(clock)), screen(device), renderer(window), ui(world, &renderer), events(world),
+      audio(NewAudioDevice(world.Clock(), audioDevice)) {
+    screen.SetSize(static_cast<int>(window.x), static_cast<int>(window.y));
     world.SetSystem<engine::Screen>(&screen);
     world.SetSystem<engine::IRenderer>(&renderer);
     world.SetSystem<engine::IFontMetrics>(&renderer);
@@ -55,7 +55,12 @@ GameScreenHarness::Session::~Session() {
     world.SetSystem<engine::AudioSystem>(nullptr);
 }
 
-GameScreenHarness::GameScreenHarness(const engine::DeviceProfile& device) : device(device) {
+GameScreenHarness::GameScreenHarness(const engine::DeviceProfile& device)
+    : GameScreenHarness(device,
+                        {static_cast<float>(device.PixelWidth), static_cast<float>(device.PixelHeight)}) {}
+
+GameScreenHarness::GameScreenHarness(const engine::DeviceProfile& device, engine::Vector2 window)
+    : device(device), window(window) {
     settings.PrivacyPolicyPage = PrivacyPolicyUrl;
     settings.StorePage = StorePageUrl;
     settings.WebFormAddress = "https://example.com/form";
@@ -86,7 +91,7 @@ void GameScreenHarness::RegisterServices() {
 
 void GameScreenHarness::Launch() {
     session.reset();
-    session = std::make_unique<Session>(device);
+    session = std::make_unique<Session>(device, window);
     RegisterServices();
     RegisterBootScreen(session->world);
     RegisterGameScreen(session->world);

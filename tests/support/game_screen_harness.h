@@ -34,6 +34,8 @@ class GameScreenHarness {
     static constexpr std::string_view StorePageUrl = "https://example.com/store";
 
     explicit GameScreenHarness(const engine::DeviceProfile& device = engine::DeviceProfile::Desktop());
+    // A window of its own size, in pixels, with the device's safe area scaled to it.
+    GameScreenHarness(const engine::DeviceProfile& device, engine::Vector2 window);
     ~GameScreenHarness();
     GameScreenHarness(const GameScreenHarness&) = delete;
     GameScreenHarness& operator=(const GameScreenHarness&) = delete;
@@ -81,7 +83,7 @@ class GameScreenHarness {
 
   private:
     struct Session {
-        explicit Session(const engine::DeviceProfile& device);
+        Session(const engine::DeviceProfile& device, engine::Vector2 window);
         ~Session();
         engine::ManualClock* clock;
         engine::World world;
@@ -99,6 +101,7 @@ class GameScreenHarness {
     engine::Vector2 CentreOf(const engine::GameObject& object) const;
 
     const engine::DeviceProfile& device;
+    engine::Vector2 window;
     engine::LogCapture log;
     engine::MemoryPreferenceStore prefs;
     engine::MemoryResources resources;
