@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 // What the command line asked for.
 struct AppOptions {
@@ -16,6 +17,8 @@ struct AppOptions {
     std::optional<std::filesystem::path> ShotsFolder;
     std::optional<std::filesystem::path> ScriptSessionFolder;
     std::string Device = "desktop";
+    // "--window WxH": the window's size in pixels; absent takes the device's shape.
+    std::optional<std::pair<int, int>> WindowSize;
     // "--device help": list the device profiles instead of running.
     bool ListDevices = false;
     std::optional<std::filesystem::path> DataFolder;

@@ -87,6 +87,8 @@ std::string NameOf(const Window& window) {
     return fmt::format("{}x{}", window.size->x, window.size->y);
 }
 
+constexpr int bannerFrames = 120;
+
 class EveryShot : public ::testing::TestWithParam<Window> {};
 
 // Every page and overlay, in every language, with the shipped texts and the recording renderer's fonts.
@@ -102,7 +104,8 @@ TEST_P(EveryShot, HasNoLayoutProblem) {
             shot.PrepareStore(game.Prefs(), language.Index);
             game.Launch();
             if (shot.Arrange) shot.Arrange(game.Game());
-            game.StepFrames(30);
+            // Long enough for the test banner to arrive and the pages to make room for it.
+            game.StepFrames(bannerFrames);
             for (const LayoutProblem& problem : CheckLayout(game.World()))
                 ADD_FAILURE() << language.Index << " " << shot.Name << ": " << problem.Object << ": "
                               << problem.Description;

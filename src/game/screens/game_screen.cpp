@@ -7,6 +7,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scale_to_fit.h"
 #include "game/behaviours/color_manager.h"
 #include "game/game_manager.h"
 #include "game/screens/pages.h"
@@ -94,9 +95,12 @@ void BuildGameScreen(engine::Scene& scene) {
     // The pages keep clear of the cut-outs and, once it shows, of the banner at the top.
     safeArea.AddComponent<SafeAreaFit>().SetSlideSeconds(bannerSlideSeconds);
 
-    // The game is a portrait column: a wide window shows it centred on the paper, a tall one lengthens it.
-    GameObject& column = make.Group(safeArea, "Column",
-                                    Box{{0.5f, 0}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {Look::ColumnWidth, 0}});
+    // The game is a portrait column: a wide window shows it centred on the paper, a tall one lengthens it,
+    // and one too low for the pages (a phone on its side, under the banner) shows it scaled down whole.
+    GameObject& column = make.Group(safeArea, "Column", Box::Fill());
+    auto& fit = column.AddComponent<engine::ScaleToFit>();
+    fit.MinimumSize = {Look::ColumnWidth, Look::ColumnMinimumHeight};
+    fit.MaximumWidth = Look::ColumnWidth;
     GameObject& pages = make.Group(column, "Pages", Box::Inset(0, Look::HeaderHeight, 0, 0));
     BuildMainPage(make, pages);
     BuildListPage(make, pages);

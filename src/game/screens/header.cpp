@@ -18,7 +18,8 @@ void BuildHeader(const PageBuilder& make, GameObject& column) {
                                         {.Size = Look::HeadingSize, .Bold = true, .OnTheme = true});
     make.Tag(headLine.GetGameObject(), "HeadLine");
 
-    auto& link = make.IconButton(header, "PrivacyPolicy", Box::At({1, 0.5f}, {-8, 0}, {44, 44}),
+    auto& link = make.IconButton(header, "PrivacyPolicy",
+                                 Box::At({1, 0.5f}, {-8, 0}, {Look::IconButton, Look::IconButton}),
                                  std::string(Sprites::OpenInBrowser),
                                  [](GameManager& game) { game.OpenPrivacyPolicy(); }, {1, 1, 1, 1});
     link.GetComponent<engine::Image>()->SetMaterial(make.InverseMaterial());

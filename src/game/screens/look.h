@@ -20,6 +20,9 @@ struct Look {
 
     // The width of the game's column, the reference canvas's width.
     static constexpr float ColumnWidth = 450;
+    // Below this height the column is scaled down whole; down to it the 48-unit buttons stay 44 units, the
+    // least a finger hits reliably. A taller page (the editor) scales itself within the column.
+    static constexpr float ColumnMinimumHeight = 634;
     static constexpr float Margin = 16;
     static constexpr float Gap = 12;
     static constexpr float HeaderHeight = 64;

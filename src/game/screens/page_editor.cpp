@@ -1,3 +1,4 @@
+#include "engine/ui/scale_to_fit.h"
 #include "game/screens/pages.h"
 #include "game/screens/sprites.h"
 
@@ -53,6 +54,10 @@ void BuildPad(const PageBuilder& make, GameObject& page) {
 // direction pad, the move counter and the finish button.
 void BuildEditorPage(const PageBuilder& make, GameObject& pages) {
     GameObject& page = make.Group(pages, "Page_9", Box::Fill());
+    // A low window shows the whole editor a little smaller rather than cutting off the pad.
+    auto& fit = page.AddComponent<engine::ScaleToFit>();
+    fit.MinimumSize = {Look::ColumnWidth, padTop + 3 * padButton + 2 * padGap + 4};
+    fit.MaximumWidth = Look::ColumnWidth;
     make.Tag(make.Label(page, "CreationInfo", "", Box::Top(8, 52, Look::Margin),
                         {.Alignment = engine::TextAnchor::MiddleCenter})
                  .GetGameObject(),
