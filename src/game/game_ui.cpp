@@ -5,6 +5,7 @@
 #include "engine/services/memory_resources.h"
 #include "engine/services/settings.h"
 #include "engine/ui/dropdown.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
 #include "game/sections/ads.h"
@@ -133,4 +134,8 @@ void GameManager::GameUI::AddColorVideo() {
     const int count = prefs->GetInt("UnlockedColors") + 1;
     prefs->SetInt("UnlockedColors", count);
     ChangeColorVideo(count);
+}
+
+void GameManager::GameUI::ForgetPresses() const {
+    if (auto* events = World().GetSystem<engine::EventSystem>()) events->ForgetPresses();
 }

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-enum class Key { Back, Enter, Backspace, Delete, Left, Right, Home, End, Tab };
+enum class Key { Back, Enter, Backspace, Delete, Left, Right, Home, End, Tab, ShiftTab, Space };
 
 // The input of the current frame. The backend (or a test) feeds it between frames; the UI and game code
 // read it during the frame; the world clears the one-frame events when the frame ends.
@@ -19,15 +19,19 @@ class Input {
     bool PointerHeld() const { return pointerHeld; }
     bool PointerWentDown() const { return pointerWentDown; }
     bool PointerWentUp() const { return pointerWentUp; }
+    // 1 for a single press, 2 for the second press of a double click, as the system counts them.
+    int PointerClickCount() const { return pointerClicks; }
     // Wheel steps this frame; positive scrolls up (content moves down).
     float WheelDelta() const { return wheelDelta; }
     const std::string& TextEntered() const { return textEntered; }
     bool KeyWentDown(Key key) const;
+    // Marks a key of this frame as answered, so nothing after the one that acted on it acts again.
+    void UseKey(Key key);
 
     // -- fed by the backend (and by tests)
     void EndFrame();
     void MovePointer(Vector2 position) { pointerPosition = position; }
-    void PressPointer(Vector2 position);
+    void PressPointer(Vector2 position, int clicks = 1);
     void ReleasePointer(Vector2 position);
     void Scroll(float steps) { wheelDelta += steps; }
     void EnterText(std::string_view utf8) { textEntered += utf8; }
@@ -38,6 +42,7 @@ class Input {
     bool pointerHeld = false;
     bool pointerWentDown = false;
     bool pointerWentUp = false;
+    int pointerClicks = 1;
     float wheelDelta = 0;
     std::string textEntered;
     std::vector<Key> keysDown;

@@ -31,8 +31,8 @@ struct SdlAppSetup {
 class SdlApp {
   public:
     // Below this the game's smallest type would no longer read.
-    static constexpr int MinimumWindowWidth = 360;
-    static constexpr int MinimumWindowHeight = 480;
+    static constexpr int MinimumWindowWidth = 320;
+    static constexpr int MinimumWindowHeight = 320;
 
     // Throws std::runtime_error when SDL, the window or the renderer cannot start.
     SdlApp(World& world, SdlAppSetup setup);
