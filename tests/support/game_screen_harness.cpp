@@ -221,6 +221,25 @@ void GameScreenHarness::PressBack() {
     Step();
 }
 
+void GameScreenHarness::PressKey(engine::Key key) {
+    session->world.GetInput().PressKey(key);
+    Step();
+}
+
+void GameScreenHarness::ClickAt(std::string_view path, int clicks) {
+    const engine::Vector2 at = CentreOf(Get(path));
+    session->world.GetInput().PressPointer(at, clicks);
+    Step();
+    session->world.GetInput().ReleasePointer(at);
+    Step();
+}
+
+void GameScreenHarness::Wheel(std::string_view path, float steps) {
+    session->world.GetInput().MovePointer(CentreOf(Get(path)));
+    session->world.GetInput().Scroll(steps);
+    Step();
+}
+
 void GameScreenHarness::Swipe(float fromX, float toX) {
     const float y = static_cast<float>(session->screen.Height()) / 2;
     session->world.GetInput().PressPointer({fromX, y});

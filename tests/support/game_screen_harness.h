@@ -60,6 +60,12 @@ class GameScreenHarness {
     // fails the test when it is not there, not shown or covered by something else.
     void Tap(std::string_view path);
     void PressBack();
+    void PressKey(engine::Key key);
+    // A press and a release at the middle of the object a frame apart, counted as the `clicks`-th click
+    // of a multi-click (2 for the second click of a double click). Unlike Tap it lands wherever it lands.
+    void ClickAt(std::string_view path, int clicks = 1);
+    // Wheel steps with the pointer over the middle of the object; positive scrolls up.
+    void Wheel(std::string_view path, float steps);
     // A press at `fromX` and, a frame later, a release at `toX`, halfway down the window.
     void Swipe(float fromX, float toX);
     void Step(double seconds = FrameSeconds);

@@ -4,6 +4,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "engine/ui/event_system_handlers.h"
+#include "engine/ui/ui_parts.h"
 
 namespace engine {
 
@@ -44,6 +45,9 @@ class Selectable : public Component,
     void SetColors(const ColorBlock& value);
 
     SelectionState CurrentState() const;
+    // A control that cannot be used is drawn faded as a whole (its label and icons too): this share of
+    // its opacity is kept.
+    static constexpr float DisabledOpacity = 0.55f;
 
     void OnPointerDown(PointerEventData& data) override;
     void OnPointerUp(PointerEventData& data) override;
@@ -69,6 +73,7 @@ class Selectable : public Component,
     bool pointerInside = false;
     // The graphic that carries this control's tint, so it can be given back when the target changes.
     ObjectRef<Graphic> tinted;
+    UiPartToken partToken;
 };
 
 } // namespace engine

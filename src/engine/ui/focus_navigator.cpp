@@ -123,6 +123,8 @@ void FocusNavigator::PressFocused() {
     if (!control || !Reachable(*control)) return;
     GameObject* target = &control->GetGameObject();
     PointerEventData data = TapAt(Middle(*control->GetComponent<RectTransform>()->WindowRect()));
+    // As a tap would: a text field starts editing, anything else ends the editing of one.
+    events.SetSelected(EventSystem::FindHandler<ISelectHandler>(target));
     EventSystem::Execute<IPointerDownHandler>(
         target, [&](IPointerDownHandler& handler) { handler.OnPointerDown(data); });
     EventSystem::Execute<IPointerUpHandler>(target,
@@ -162,12 +164,15 @@ void FocusNavigator::Process(Input& input, bool pointerWentDown) {
         input.UseKey(Key::Enter);
         input.UseKey(Key::Space);
     }
-    // The ring follows its control, and goes when the control does (a page change, a disabled button).
+    // The ring follows its control; when the control goes (a page change, a disabled button) the focus
+    // starts again from the top.
     if (!RingShown()) return;
-    if (Selectable* control = focused.Get(); control && Reachable(*control))
+    if (Selectable* control = focused.Get(); control && Reachable(*control)) {
         ShowRing();
-    else
-        HideRing();
+        return;
+    }
+    focused = nullptr;
+    HideRing();
 }
 
 void FocusNavigator::ShowRing() {

@@ -158,7 +158,9 @@ engine::Button& PageBuilder::IconButton(GameObject& parent, std::string name, co
     auto& image = object.AddComponent<engine::Image>(std::move(sprite));
     image.SetColor(tint);
     image.SetPreserveAspect(true);
-    return MakeButton(object, std::move(action));
+    engine::Button& button = MakeButton(object, std::move(action));
+    AnimatePress(button);
+    return button;
 }
 
 engine::Button& PageBuilder::CheckRow(GameObject& parent, std::string name, const Box& box, int labelIndex,

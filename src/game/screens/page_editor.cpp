@@ -33,8 +33,9 @@ void BuildPad(const PageBuilder& make, GameObject& page) {
         const int code = codes[cell];
         if (code == 0) {
             GameObject& undo = make.Tag(make.Rounded(area, "UndoDone", box, std::nullopt), "UndoDone");
-            make.Bind(undo.AddComponent<engine::Button>(),
-                      [](GameManager& game) { game.UndoOrDoneInstruction(); });
+            engine::Button& undoButton = undo.AddComponent<engine::Button>();
+            make.Bind(undoButton, [](GameManager& game) { game.UndoOrDoneInstruction(); });
+            make.AnimatePress(undoButton);
             make.Picture(undo, "Icon", Box::Fill(10), std::string(Sprites::RoundChecked), {1, 1, 1, 1})
                 .SetMaterial(make.InverseMaterial());
             continue;
@@ -43,7 +44,9 @@ void BuildPad(const PageBuilder& make, GameObject& page) {
         make.Rounded(side, "Face", Box::Fill(2), Look::Card)
             .GetComponent<engine::Image>()
             ->SetRaycastTarget(false);
-        make.Bind(side.AddComponent<engine::Button>(), [code](GameManager& game) { game.AddSide(code); });
+        engine::Button& sideButton = side.AddComponent<engine::Button>();
+        make.Bind(sideButton, [code](GameManager& game) { game.AddSide(code); });
+        make.AnimatePress(sideButton);
         make.Picture(side, "Icon", Box::Fill(12), std::string(Sprites::Arrow[code - 1]));
     }
 }
