@@ -37,6 +37,9 @@ class Selectable : public Component,
     void SetInteractable(bool value);
     // Interactable, active, and not turned off by a canvas group above it.
     bool IsInteractable() const;
+    // Whether Tab can bring the focus here; what the game does not own (an ad) stays out of its way.
+    bool Navigable() const { return navigable; }
+    void SetNavigable(bool value) { navigable = value; }
 
     // The graphic the tint goes into; without one set, the object's own graphic.
     Graphic* TargetGraphic() const;
@@ -67,6 +70,7 @@ class Selectable : public Component,
 
   private:
     bool interactable = true;
+    bool navigable = true;
     ObjectRef<Graphic> targetGraphic;
     ColorBlock colors;
     bool pointerDown = false;

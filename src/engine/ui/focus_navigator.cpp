@@ -28,7 +28,8 @@ struct Placed {
 void CollectControls(const GameObject& object, std::vector<Selectable*>& found) {
     if (!object.ActiveInHierarchy()) return;
     for (const auto& component : object.Components())
-        if (auto* control = dynamic_cast<Selectable*>(component.get()); control && control->IsInteractable())
+        if (auto* control = dynamic_cast<Selectable*>(component.get());
+            control && control->Navigable() && control->IsInteractable())
             found.push_back(control);
     for (const auto& child : object.Children()) CollectControls(*child, found);
 }
