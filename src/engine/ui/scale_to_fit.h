@@ -10,7 +10,8 @@ namespace engine {
 // down as a whole, so what was built for the minimum still fits. The object's own placement is replaced.
 class ScaleToFit final : public Cloneable<ScaleToFit> {
   public:
-    Vector2 MinimumSize{450, 700};
+    // By default the reference canvas.
+    Vector2 MinimumSize{450, 800};
     float MaximumWidth = 450;
 
     void Awake() override { Fit(); }

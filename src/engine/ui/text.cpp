@@ -146,7 +146,7 @@ const FittedText& Text::FittedFor(IFontMetrics* metrics, const RectTransform* tr
 
 const TextLayout& Text::Layout() const {
     const RectTransform* transform = GetRectTransform();
-    if (FitsBox()) return FittedFor(FindMetrics(), transform, PixelsPerUnit()).Layout;
+    if (FitsToBox()) return FittedFor(FindMetrics(), transform, PixelsPerUnit()).Layout;
     return LayoutFor(wrapped, FindMetrics(), WrapWidth(transform), PixelsPerUnit());
 }
 
@@ -154,18 +154,18 @@ bool Text::Fits() const {
     const RectTransform* transform = GetRectTransform();
     IFontMetrics* metrics = FindMetrics();
     if (!transform || !metrics) return Blank(text);
-    if (FitsBox()) return !FittedFor(metrics, transform, PixelsPerUnit()).Truncated;
+    if (FitsToBox()) return !FittedFor(metrics, transform, PixelsPerUnit()).Truncated;
     const TextLayout& layout = LayoutFor(wrapped, metrics, WrapWidth(transform), PixelsPerUnit());
     const Rect rect = transform->GetRect();
     return layout.Width() <= rect.width + fitTolerance && layout.Height() <= rect.height + fitTolerance;
 }
 
 bool Text::IsTruncated() const {
-    return FitsBox() && FittedFor(FindMetrics(), GetRectTransform(), PixelsPerUnit()).Truncated;
+    return FitsToBox() && FittedFor(FindMetrics(), GetRectTransform(), PixelsPerUnit()).Truncated;
 }
 
 float Text::FittedScale() const {
-    if (!FitsBox()) return 1;
+    if (!FitsToBox()) return 1;
     return FittedFor(FindMetrics(), GetRectTransform(), PixelsPerUnit()).Scale;
 }
 
@@ -190,7 +190,7 @@ void Text::Draw(DrawContext& context) const {
     const RectTransform& transform = context.transform;
     const float pixelsPerUnit = PixelsPerUnit(&transform, &context.canvas);
     const TextLayout& layout =
-        FitsBox() ? FittedFor(context.renderer, &transform, pixelsPerUnit).Layout
+        FitsToBox() ? FittedFor(context.renderer, &transform, pixelsPerUnit).Layout
                   : LayoutFor(wrapped, context.renderer, WrapWidth(&transform), pixelsPerUnit);
     const Rect rect = transform.GetRect();
     const Vector2 origin = transform.WorldPosition();

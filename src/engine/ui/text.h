@@ -95,7 +95,7 @@ class Text final : public Cloneable<Text, Graphic> {
                                 float pixelsPerUnit) const;
     const FittedText& FittedFor(IFontMetrics* metrics, const RectTransform* transform,
                                 float pixelsPerUnit) const;
-    bool FitsBox() const { return verticalOverflow == VerticalWrapMode::Truncate; }
+    bool FitsToBox() const { return verticalOverflow == VerticalWrapMode::Truncate; }
     IFontMetrics* FindMetrics() const;
     // Window pixels per unit of this label: text is measured at the size it is drawn.
     static float PixelsPerUnit(const RectTransform* transform, const Canvas* canvas);
