@@ -95,6 +95,7 @@ class Text final : public Cloneable<Text, Graphic> {
                                 float pixelsPerUnit) const;
     const FittedText& FittedFor(IFontMetrics* metrics, const RectTransform* transform,
                                 float pixelsPerUnit) const;
+    // A truncating label is fitted to its box; an overflowing one is drawn as laid out.
     bool FitsToBox() const { return verticalOverflow == VerticalWrapMode::Truncate; }
     IFontMetrics* FindMetrics() const;
     // Window pixels per unit of this label: text is measured at the size it is drawn.
