@@ -20,9 +20,6 @@ using engine::GameObject;
 
 namespace {
 
-// The pages glide down to make room for the banner when it arrives.
-constexpr float bannerSlideSeconds = 0.25f;
-
 void GiveSprites(GameManager& manager) {
     manager.star = Sprites::Star;
     manager.back = Sprites::Back;
@@ -93,7 +90,7 @@ void BuildGameScreen(engine::Scene& scene) {
     GameObject& fullScreen = make.Group(canvas, "FullScreen", Box::Fill());
     GameObject& safeArea = make.Group(fullScreen, "SafeArea", Box::Fill());
     // The pages keep clear of the cut-outs and, once it shows, of the banner at the top.
-    safeArea.AddComponent<SafeAreaFit>().SetSlideSeconds(bannerSlideSeconds);
+    safeArea.AddComponent<SafeAreaFit>().SetSlideSeconds(Look::BannerSlideSeconds);
 
     // The game is a portrait column: a wide window shows it centred on the paper, a tall one lengthens it,
     // and one too low for the pages (a phone on its side, under the banner) shows it scaled down whole.

@@ -69,17 +69,34 @@ class Checker {
         : problems(problems), safeArea(safeArea) {}
 
     // Walks the shown part of a canvas's tree, carrying the clip of the masks above each object.
-    void Visit(const engine::GameObject& object, std::optional<engine::PixelRect> clip) {
+    // `checked` false only records what the tree draws over the others (an ad's own view).
+    void Visit(const engine::GameObject& object, std::optional<engine::PixelRect> clip, bool checked = true) {
+        checking = checked;
         VisitTree(object, clip);
         CheckOverlaps();
+        layers.push_back(std::move(drawn));
+        drawn.clear();
+    }
+
+    // A label or a control under a panel of a canvas drawn above its own (the banner's) cannot be seen.
+    void CheckCovers() {
+        for (size_t lower = 0; lower < layers.size(); ++lower)
+            for (const Drawn& item : layers[lower]) {
+                if (item.kind == Kind::Panel) continue;
+                for (size_t upper = lower + 1; upper < layers.size(); ++upper)
+                    for (const Drawn& cover : layers[upper])
+                        if (cover.kind == Kind::Panel && OverlapsVisibly(item.area, cover.area))
+                            Report(*item.object, fmt::format("it lies under {}", PathOf(*cover.object)));
+            }
     }
 
   private:
-    // What was drawn, in drawing order: labels' lines and the opaque panels that may hide them.
+    enum class Kind { Label, Control, Panel };
+    // What was drawn, in drawing order: labels' lines, controls and the opaque panels that may hide them.
     struct Drawn {
         const engine::GameObject* object;
         engine::PixelRect area;
-        bool isLabel;
+        Kind kind;
     };
 
     void VisitTree(const engine::GameObject& object, std::optional<engine::PixelRect> clip) {
@@ -99,7 +116,8 @@ class Checker {
                      const engine::PixelRect& window, std::optional<engine::PixelRect> clip) {
         if (const auto* image = object.GetComponent<engine::Image>();
             image && image->Enabled() && image->DrawnColor().a >= 0.5f)
-            drawn.push_back({&object, clip ? Intersection(window, *clip) : window, false});
+            drawn.push_back({&object, clip ? Intersection(window, *clip) : window, Kind::Panel});
+        if (!checking) return;
         if (const auto* label = object.GetComponent<engine::Text>(); label && label->Enabled())
             CheckLabel(object, *label, rect, window, clip);
         const auto* control = object.GetComponent<engine::Selectable>();
@@ -113,6 +131,8 @@ class Checker {
                                        width, height, MinimumControlSize, MinimumControlSize));
         if (safeArea && !Inside(window, *safeArea))
             Report(object, "the control reaches outside the safe area");
+        if (control->IsInteractable())
+            drawn.push_back({&object, clip ? Intersection(window, *clip) : window, Kind::Control});
     }
 
     void CheckLabel(const engine::GameObject& object, const engine::Text& label,
@@ -132,25 +152,24 @@ class Checker {
         if (clip) text = Intersection(text, *clip);
         if (text.width <= 0 || text.height <= 0) return;
         if (safeArea && !Inside(text, *safeArea)) Report(object, "the text reaches outside the safe area");
-        drawn.push_back({&object, text, true});
+        drawn.push_back({&object, text, Kind::Label});
     }
 
     // Two labels whose lines cross, unless a panel drawn between them hides the lower one there.
     void CheckOverlaps() {
         for (size_t a = 0; a < drawn.size(); ++a) {
-            if (!drawn[a].isLabel) continue;
+            if (drawn[a].kind != Kind::Label) continue;
             for (size_t b = a + 1; b < drawn.size(); ++b) {
-                if (!drawn[b].isLabel || !OverlapsVisibly(drawn[a].area, drawn[b].area)) continue;
+                if (drawn[b].kind != Kind::Label || !OverlapsVisibly(drawn[a].area, drawn[b].area)) continue;
                 const engine::PixelRect shared = Intersection(drawn[a].area, drawn[b].area);
                 bool hidden = false;
                 for (size_t k = a + 1; k < b && !hidden; ++k)
-                    hidden = !drawn[k].isLabel && Inside(shared, drawn[k].area);
+                    hidden = drawn[k].kind == Kind::Panel && Inside(shared, drawn[k].area);
                 if (!hidden)
                     Report(*drawn[b].object,
                            fmt::format("the text overlaps the text of {}", PathOf(*drawn[a].object)));
             }
         }
-        drawn.clear();
     }
 
     static bool Blank(const std::string& text) {
@@ -168,6 +187,9 @@ class Checker {
     std::vector<LayoutProblem>& problems;
     std::optional<engine::PixelRect> safeArea;
     std::vector<Drawn> drawn;
+    // The drawn lists of the canvases checked so far, in drawing order.
+    std::vector<std::vector<Drawn>> layers;
+    bool checking = true;
 };
 
 // The screen's safe area in window pixels (origin top left), when the screen is known.
@@ -184,8 +206,15 @@ std::optional<engine::PixelRect> SafeAreaInWindow(const engine::World& world) {
 std::vector<LayoutProblem> CheckLayout(const engine::World& world) {
     std::vector<LayoutProblem> problems;
     Checker checker(problems, SafeAreaInWindow(world));
-    for (const auto& scene : world.Scenes())
-        for (const auto& root : scene->Roots())
-            if (root->GetComponent<engine::Canvas>()) checker.Visit(*root, std::nullopt);
+    if (const auto* ui = world.GetSystem<engine::UiSystem>()) {
+        // The game's screens have their canvases at the roots; a canvas further down is a service's view.
+        for (const engine::Canvas* canvas : ui->Canvases())
+            checker.Visit(canvas->GetGameObject(), std::nullopt, !canvas->GetGameObject().Parent());
+    } else {
+        for (const auto& scene : world.Scenes())
+            for (const auto& root : scene->Roots())
+                if (root->GetComponent<engine::Canvas>()) checker.Visit(*root, std::nullopt);
+    }
+    checker.CheckCovers();
     return problems;
 }
