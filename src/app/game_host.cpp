@@ -12,6 +12,8 @@
 #include "page_shots.h"
 #include "script_session.h"
 
+#include <fmt/format.h>
+
 namespace {
 
 // A headless run without --frames stops by itself after a second of game time.
@@ -35,6 +37,8 @@ engine::SdlAppSetup GameHost::AppSetup(const AppOptions& options) {
     setup.Headless = RunsHeadless(options);
     setup.Device = options.CustomDevice ? options.CustomDevice : engine::DeviceProfile::Find(options.Device);
     if (!setup.Device) setup.Device = &engine::DeviceProfile::Desktop();
+    if (options.WindowSize)
+        setup.WindowSize = SDL_Point{options.WindowSize->first, options.WindowSize->second};
     return setup;
 }
 
@@ -108,7 +112,11 @@ bool GameHost::WriteShots(const std::filesystem::path& folder) {
     }
     const ShotCamera camera{[this](int frames) { app.Run(frames); },
                             [this](const std::filesystem::path& file) { return app.SaveScreenshot(file); }};
-    const auto problems = WriteGameShots(world, camera, folder, options.Device);
+    const std::string prefix =
+        options.WindowSize
+            ? fmt::format("{}-{}x{}", options.Device, options.WindowSize->first, options.WindowSize->second)
+            : options.Device;
+    const auto problems = WriteGameShots(world, camera, folder, prefix);
     for (const auto& problem : problems)
         engine::Log::Error("[Shots] {}: {}", problem.Object, problem.Description);
     return problems.empty();

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace engine {
 struct DeviceProfile;
@@ -23,6 +24,8 @@ struct AppOptions {
     // A profile of the caller's own in place of Device, for benchmarks at sizes no shipped profile has;
     // it must outlive the run.
     const engine::DeviceProfile* CustomDevice = nullptr;
+    // "--window WxH": the window's size in pixels; absent takes the device's shape.
+    std::optional<std::pair<int, int>> WindowSize;
     // "--device help": list the device profiles instead of running.
     bool ListDevices = false;
     std::optional<std::filesystem::path> DataFolder;

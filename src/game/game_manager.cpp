@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/services/log.h"
 #include "engine/services/settings.h"
+#include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
 #include "game/game_ui.h"
@@ -65,9 +66,9 @@ void GameManager::Start() {
         *this, [this] { UpdatePuzzle(); }, 0, PuzzleTick);
     PrivacyPolicyPage->SetActive(true);
     engine::IPreferenceStore& prefs = ui->Prefs();
-    if (prefs.GetInt("FirstLaunch") != 0)
-        ui->Get<GameUI::Localization>().LoadLocalizationIndex();
-    else
+    if (prefs.GetInt("FirstLaunch") != 0) ui->Get<GameUI::Localization>().LoadLocalizationIndex();
+    // A player who left the first start without picking a language is asked again.
+    if (prefs.GetInt("FirstLaunch") == 0 || prefs.GetInt(LanguageChosenKey) == 0)
         firstStartPage->SetActive(true);
     ui->LoadAll();
     LocalizeText();
@@ -82,8 +83,44 @@ void GameManager::Start() {
 
 void GameManager::Update() {
     const engine::Input& input = GetWorld().GetInput();
-    if (input.KeyWentDown(engine::Key::Back)) ChangeMenu(10);
+    if (input.KeyWentDown(engine::Key::Back) && !AnswerTopOverlay()) ChangeMenu(10);
     HandleSwipe();
+}
+
+namespace {
+
+// Each overlay page with the control that closes it or says no, as the back key answers it.
+struct OverlayAnswer {
+    int Page;
+    std::string_view Control;
+};
+constexpr std::array<OverlayAnswer, 6> overlayAnswers{{
+    {15, "NotNow"},
+    {12, "Ok"},
+    {11, "No"},
+    {10, "No"},
+    {8, "No"},
+    {7, "Later"},
+}};
+
+} // namespace
+
+// The back key belongs to what is on top: the first-launch pages offer no way back, so it does nothing
+// there; an overlay page is answered by its own close or "no" control; only with none shown does the
+// page beneath act.
+bool GameManager::AnswerTopOverlay() {
+    if (firstStartPage->ActiveSelf() || PrivacyPolicyPage->ActiveSelf()) return true;
+    const Menu& menu = ui->Get<GameUI::Menu>();
+    for (const OverlayAnswer& overlay : overlayAnswers) {
+        engine::GameObject& page = *menu.pages[overlay.Page];
+        if (!page.ActiveSelf()) continue;
+        engine::GameObject& card = GO::Child(GO::Child(page, "Panel"), "Image");
+        auto* control = GO::Child(card, overlay.Control).GetComponent<engine::Button>();
+        if (!control) throw MissingSceneObject("overlay " + std::to_string(overlay.Page) + " has no answer");
+        if (control->IsInteractable()) control->OnClick.Invoke();
+        return true;
+    }
+    return false;
 }
 
 void GameManager::HandleSwipe() {
@@ -193,10 +230,13 @@ void GameManager::ChangeLocalizationFirst(const std::string& localizationIndex) 
     menu.LoadDictationPage(menu.activeDictationPage);
     menu.RefreshHeadline();
     firstStartPage->SetActive(false);
+    ui->ForgetPresses();
+    ui->Prefs().SetInt(LanguageChosenKey, 1);
 }
 
 void GameManager::ContinueFromPrivacyPolicy() {
     PrivacyPolicyPage->SetActive(false);
+    ui->ForgetPresses();
     ui->Prefs().SetInt("FirstPrivacyPolicy", 1);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/services/memory_resources.h"
 #include "engine/services/settings.h"
 #include "engine/ui/dropdown.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
 #include "game/sections/ads.h"
@@ -141,4 +142,8 @@ void GameManager::GameUI::AddColorVideo() {
 
 void GameManager::GameUI::OpenWebPage(std::string_view address, std::string_view what) {
     webPages->Open(Shell(), address, what);
+}
+
+void GameManager::GameUI::ForgetPresses() const {
+    if (auto* events = World().GetSystem<engine::EventSystem>()) events->ForgetPresses();
 }

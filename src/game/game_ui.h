@@ -59,6 +59,8 @@ class GameManager::GameUI {
 
     // -- screen-wide operations
     void LoadPage(int i);
+    // What the screen shows changed under the pointer: presses begun before it must not click on it.
+    void ForgetPresses() const;
     void CheckLocalizationBar();
     int GetActiveMenu() const;
     const std::vector<std::string>& GetOtherText() const;

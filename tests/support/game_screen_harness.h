@@ -36,6 +36,8 @@ class GameScreenHarness {
     static constexpr std::string_view StorePageUrl = "https://example.com/store";
 
     explicit GameScreenHarness(const engine::DeviceProfile& device = engine::DeviceProfile::Desktop());
+    // A window of its own size, in pixels, with the device's safe area scaled to it.
+    GameScreenHarness(const engine::DeviceProfile& device, engine::Vector2 window);
     ~GameScreenHarness();
     GameScreenHarness(const GameScreenHarness&) = delete;
     GameScreenHarness& operator=(const GameScreenHarness&) = delete;
@@ -74,6 +76,11 @@ class GameScreenHarness {
     void Type(std::string_view text);
     // A key pressed for one frame.
     void PressKey(engine::Key key);
+    // A press and a release at the middle of the object a frame apart, counted as the `clicks`-th click
+    // of a multi-click (2 for the second click of a double click). Unlike Tap it lands wherever it lands.
+    void ClickAt(std::string_view path, int clicks = 1);
+    // Wheel steps with the pointer over the middle of the object; positive scrolls up.
+    void Wheel(std::string_view path, float steps);
     // A press at `fromX` and, a frame later, a release at `toX`, halfway down the window.
     void Swipe(float fromX, float toX);
     void Step(double seconds = FrameSeconds);
@@ -97,7 +104,7 @@ class GameScreenHarness {
 
   private:
     struct Session {
-        explicit Session(const engine::DeviceProfile& device);
+        Session(const engine::DeviceProfile& device, engine::Vector2 window);
         ~Session();
         engine::ManualClock* clock;
         engine::World world;
@@ -115,6 +122,7 @@ class GameScreenHarness {
     engine::Vector2 CentreOf(const engine::GameObject& object) const;
 
     const engine::DeviceProfile& device;
+    engine::Vector2 window;
     engine::LogCapture log;
     engine::MemoryPreferenceStore prefs;
     engine::MemoryResources resources;

@@ -17,7 +17,9 @@ namespace {
 
 // Enough frames for the screen's start-up, and then for press animations and scroll springs to settle.
 constexpr int startFrames = 3;
-constexpr int settleFrames = 30;
+// Then long enough for the banner of this start to arrive and the pages to make room for it, so no
+// picture shows the pages under the banner of an earlier start.
+constexpr int settleFrames = 120;
 
 // Puts a system into the world for as long as it lives and gives back the one that was there.
 template <class T>

@@ -174,6 +174,7 @@ void ShotSetup::PrepareStore(engine::IPreferenceStore& prefs, std::string_view l
     prefs.DeleteAll();
     if (!FirstLaunch) {
         prefs.SetInt("FirstLaunch", 1);
+        prefs.SetInt(GameManager::LanguageChosenKey, 1);
         prefs.SetString("CountryIndex", std::string(language));
     }
     if (PrivacyAccepted) prefs.SetInt("FirstPrivacyPolicy", 1);
