@@ -116,6 +116,7 @@ TEST_F(RatePrompt, AMissingPageAddressIsLoggedOnceAndOpensNothing) {
               "PrivacyPolicyPage/Panel/Image/ReadPolicy"}}) {
         game.Prefs().DeleteAll();
         game.Prefs().SetInt("FirstLaunch", 1);
+        game.Prefs().SetInt(GameManager::LanguageChosenKey, 1);
         game.Prefs().SetString("CountryIndex", "01");
         if (noticeAccepted) game.Prefs().SetInt("FirstPrivacyPolicy", 1);
         game.Log().Clear();

@@ -11,6 +11,8 @@ namespace {
 // Frames for a press animation to finish and a page's first draw to settle.
 constexpr int settleFrames = 20;
 constexpr int dragSteps = 12;
+// At most this long for a moving control to come to rest before it is tapped.
+constexpr int restFrames = 60;
 
 } // namespace
 
@@ -36,7 +38,15 @@ std::optional<engine::Vector2> ShotPlayer::CentreOf(std::string_view path) {
 }
 
 bool ShotPlayer::Tap(std::string_view path) {
-    const auto centre = CentreOf(path);
+    // A player aims at a control that stands still: while the pages glide to make room for the banner,
+    // wait for the control to come to rest, as a press and its release must land on the same control.
+    auto centre = CentreOf(path);
+    for (int frame = 0; centre && frame < restFrames; ++frame) {
+        Wait(1);
+        const auto next = CentreOf(path);
+        if (next && next->x == centre->x && next->y == centre->y) break;
+        centre = next;
+    }
     if (!centre) return false;
     const auto* events = world.GetSystem<engine::EventSystem>();
     const engine::GameObject* hit =
