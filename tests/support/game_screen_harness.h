@@ -41,7 +41,7 @@ class GameScreenHarness {
     engine::MemoryPreferenceStore& Prefs() { return prefs; }
     engine::MemoryResources& Resources() { return resources; }
     RecordingShell& Shell() { return shell; }
-    // The shipped catalogue and text tables from assets/resources.
+    // The shipped catalogue and the text tables of every language from assets/resources.
     void UseShippedResources();
 
     // Starts the game (again): a new world opens the boot screen, which hands over to the game screen;
