@@ -4,10 +4,12 @@
 Each picture is drawn as the corners of one closed outline on squared paper: x grows to the right,
 y grows downwards (rows counted from the top), and every side runs along a grid line or a cell
 diagonal. The script checks every picture before it writes anything and stops at the first fault.
-The catalogue order is the list order; the names of the pictures live in the text tables
-(assets/resources/00.txt, 01.txt, ...) in the same order.
+The catalogue order is the order of the series and of the pictures in them; the names of the pictures
+live in the text tables (assets/resources/00.txt, 01.txt, ...) in the same order. Players' progress is
+stored by place, so the script never moves or changes a record listed in assets/catalogue_records.txt
+and appends the new ones there.
 
-Run from anywhere: python3 tools/make_dictations.py [--output FILE]
+Run from anywhere: python3 tools/make_dictations.py [--output FILE] [--records FILE]
 """
 import argparse
 import pathlib

@@ -6,6 +6,7 @@
 #include "gallery/gallery_screen.h"
 #include "game/screens/boot_screen.h"
 #include "game/screens/game_screen.h"
+#include "game/shots/contact_sheet.h"
 #include "game/shots/game_shots.h"
 #include "output_folder.h"
 #include "page_shots.h"
@@ -96,7 +97,8 @@ bool GameHost::WriteShots(const std::filesystem::path& folder) {
     }
     const ShotCamera camera{[this](int frames) { app.Run(frames); },
                             [this](const std::filesystem::path& file) { return app.SaveScreenshot(file); }};
-    const auto problems = WriteGameShots(world, camera, folder, options.Device);
+    const auto problems = options.ContactSheet ? WriteContactSheets(world, camera, folder, "01")
+                                               : WriteGameShots(world, camera, folder, options.Device);
     for (const auto& problem : problems)
         engine::Log::Error("[Shots] {}: {}", problem.Object, problem.Description);
     return problems.empty();
