@@ -24,11 +24,14 @@ DEFAULT_OUTPUT = REPOSITORY / "assets" / "resources" / "Dictations.txt"
 
 EASY, MEDIUM, HARD = fmt.TIERS
 
+
+# Helpers for pictures drawn by symmetry; each gives a closed list of corners.
 def mirrored(half, axis):
     """A symmetric outline from its right half: corners from a point on the axis at the top, clockwise, to
     a point on the axis at the bottom. Straight runs across the axis become one side."""
     left = [(2 * axis - x, y) for x, y in reversed(half[1:-1])]
     return merged(half + left + [half[0]])
+
 
 def merged(corners):
     """The closed outline without the corners where it runs straight on, so a run across a seam is one
@@ -58,7 +61,9 @@ def turned(corners, centre, quarter_turns):
         corners = [(cx + cy - y, cy - cx + x) for x, y in corners]
     return corners
 
+
 def snowflake():
+    """Eight arms with side branches."""
     # One eighth, from the tip of the top arm to the tip of the upper-right arm; the rest by symmetry.
     eighth = [(10, 0), (11, 1), (11, 3), (13, 1), (13, 2), (11, 4), (11, 8), (15, 4), (16, 4)]
     quarter = eighth + [(20 - y, 20 - x) for x, y in reversed(eighth[:-1])]
