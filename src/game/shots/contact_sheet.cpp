@@ -126,10 +126,16 @@ std::vector<CataloguePicture> CataloguePictures(GameManager& game) {
 std::vector<LayoutProblem> WriteContactSheets(engine::World& world, const ShotCamera& camera,
                                               const std::filesystem::path& folder,
                                               std::string_view language) {
-    // The pictures come from a fresh start of the game screen on a store of its own.
+    // The pictures come from a fresh start of the game screen on a store of its own, lent until the sheets
+    // have replaced the screen, so the player's preferences are never touched.
     engine::MemoryPreferenceStore prefs;
     engine::IPreferenceStore* players = world.GetSystem<engine::IPreferenceStore>();
     world.SetSystem<engine::IPreferenceStore>(&prefs);
+    struct GiveBack {
+        engine::World& world;
+        engine::IPreferenceStore* store;
+        ~GiveBack() { world.SetSystem<engine::IPreferenceStore>(store); }
+    } giveBack{world, players};
     prefs.SetInt("FirstLaunch", 1);
     prefs.SetInt("FirstPrivacyPolicy", 1);
     prefs.SetString("CountryIndex", std::string(language));
@@ -139,7 +145,6 @@ std::vector<LayoutProblem> WriteContactSheets(engine::World& world, const ShotCa
     auto* game = world.FindObjectOfType<GameManager>();
     const std::vector<CataloguePicture> pictures =
         game && game->HasStarted() ? CataloguePictures(*game) : std::vector<CataloguePicture>{};
-    world.SetSystem<engine::IPreferenceStore>(players);
     if (pictures.empty()) return {{"contact sheet", "the game screen did not start or has no pictures"}};
 
     const SheetArea area = AreaOf(world.GetSystem<engine::Screen>());

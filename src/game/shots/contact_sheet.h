@@ -22,6 +22,7 @@ struct CataloguePicture {
 std::vector<CataloguePicture> CataloguePictures(GameManager& game);
 
 // Writes "<folder>/contact-sheet-<language>-N.png": every catalogue picture on squared paper, numbered
-// and named, as many to a page as the window holds. Returns the files that could not be written.
+// and named, as many to a page as the safe area holds. Returns what went wrong: a game screen that did
+// not start, a file that could not be written.
 std::vector<LayoutProblem> WriteContactSheets(engine::World& world, const ShotCamera& camera,
                                               const std::filesystem::path& folder, std::string_view language);
