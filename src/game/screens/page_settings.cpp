@@ -33,6 +33,8 @@ void BuildLanguageRow(const PageBuilder& make, GameObject& page) {
     selector.SetOptions(std::move(options));
     selector.SetCaptionText(&caption);
     selector.ItemHeight = 48;
+    // Every language in view at once; a window too short for that scrolls the list.
+    selector.MaxListHeight = selector.ItemHeight * static_cast<float>(languages.size());
     selector.ItemFontSize = Look::BodySize;
     selector.ItemTextColor = Look::Ink;
     selector.OnValueChanged.AddListener<GameManager>(
