@@ -10,6 +10,7 @@
 #include "game/sections/dictations.h"
 #include "game/sections/game_state.h"
 #include "game/sections/go.h"
+#include "game/sections/localization.h"
 #include "game/sections/menu.h"
 #include "game/shots/layout_check.h"
 #include "support/game_screen_harness.h"
@@ -281,6 +282,25 @@ TEST(ShippedCatalogue, ThePreviewDrawsEveryPictureInsideItsDrawing) {
             EXPECT_TRUE(point.x >= 0 && point.y >= 0 && point.x <= area.x && point.y <= area.y)
                 << id << " reaches " << point.x << ", " << point.y << " outside " << area.x << " x "
                 << area.y;
+    }
+}
+
+// The line above a dictation is one sentence in every language, with the cells in the count's plural.
+TEST(ShippedTextTables, TheInformationLineIsOneSentenceInEveryLanguage) {
+    GameScreenHarness game;
+    game.UseShippedResources();
+    const std::vector<std::pair<std::string, std::string>> lines{
+        {"00", "Поставь точку, отступив 4 клетки слева и 7 клеток сверху."},
+        {"01", "Put a dot 4 cells from the left and 7 cells from the top."},
+        {"02", "Setze einen Punkt 4 Kästchen von links und 7 Kästchen von oben."},
+        {"03", "Place un point à 4 carreaux du bord gauche et à 7 carreaux du haut."},
+        {"04", "Pon un punto a 4 cuadritos de la izquierda y a 7 cuadritos de arriba."},
+        {"05", "Marque um ponto a 4 quadradinhos da esquerda e a 7 quadradinhos de cima."},
+        {"06", "Постав крапку, відступивши 4 клітинки зліва та 7 клітинок зверху."}};
+    ASSERT_EQ(lines.size(), languages.size());
+    for (const auto& [language, line] : lines) {
+        LaunchIn(game, language);
+        EXPECT_EQ(game.Game().UI().Get<GameManager::GameUI::Localization>().InformationBlock("47"), line);
     }
 }
 
