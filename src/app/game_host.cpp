@@ -1,5 +1,6 @@
 #include "game_host.h"
 
+#include "engine/curl/curl_http_transport.h"
 #include "engine/sdl/audio/sdl_audio_device.h"
 #include "engine/sdl/sdl_system_language.h"
 #include "engine/services/log.h"
@@ -62,6 +63,9 @@ void GameHost::RegisterServices() {
                                                                 engine::FilePreferenceStore::FileName);
     localization = engine::LocalizationService::FromFolder(engine::LocalizationService::DefaultFolder(),
                                                            std::make_unique<engine::SdlSystemLanguage>());
+    webForm = std::make_unique<engine::WebFormOutbox>(dataFolder.Ensure() / engine::WebFormOutbox::FileName,
+                                                      settings.WebFormAddress,
+                                                      std::make_unique<engine::CurlHttpTransport>(curl));
     world.SetSystem<engine::AudioSystem>(&audio);
     world.SetSystem<engine::DataFolder>(&dataFolder);
     world.SetSystem<engine::Settings>(&settings);
@@ -70,6 +74,7 @@ void GameHost::RegisterServices() {
     world.SetSystem<engine::IPreferenceStore>(preferences.get());
     world.SetSystem<engine::LocalizationService>(localization.get());
     world.SetSystem<IAppShell>(&shell);
+    world.SetSystem<engine::IWebForm>(webForm.get());
 }
 
 void GameHost::OpenFirstScreen() {
@@ -115,6 +120,7 @@ GameHost::~GameHost() {
     world.SetSystem<engine::IPreferenceStore>(nullptr);
     world.SetSystem<engine::LocalizationService>(nullptr);
     world.SetSystem<IAppShell>(nullptr);
+    world.SetSystem<engine::IWebForm>(nullptr);
 }
 
 int GameHost::Run() {
