@@ -7,6 +7,7 @@
 #include "gallery/gallery_screen.h"
 #include "game/screens/boot_screen.h"
 #include "game/screens/game_screen.h"
+#include "game/shots/contact_sheet.h"
 #include "game/shots/game_shots.h"
 #include "output_folder.h"
 #include "page_shots.h"
@@ -116,7 +117,8 @@ bool GameHost::WriteShots(const std::filesystem::path& folder) {
         options.WindowSize
             ? fmt::format("{}-{}x{}", options.Device, options.WindowSize->first, options.WindowSize->second)
             : options.Device;
-    const auto problems = WriteGameShots(world, camera, folder, prefix);
+    const auto problems = options.ContactSheet ? WriteContactSheets(world, camera, folder, "01")
+                                               : WriteGameShots(world, camera, folder, prefix);
     for (const auto& problem : problems)
         engine::Log::Error("[Shots] {}: {}", problem.Object, problem.Description);
     return problems.empty();

@@ -73,6 +73,8 @@ const std::vector<OptionEntry>& Entries() {
          [](AppOptions& options, std::string_view value) { options.SettingsFile = value; }},
         {"--gallery", "", "open the widget gallery instead of the game",
          [](AppOptions& options, std::string_view) { options.Gallery = true; }},
+        {"--contact-sheet", "", "with --shots: every catalogue picture, numbered and named, on a few pages",
+         [](AppOptions& options, std::string_view) { options.ContactSheet = true; }},
         {"--help", "", "show this help",
          [](AppOptions& options, std::string_view) { options.ShowHelp = true; }},
         {"--version", "", "show the version",

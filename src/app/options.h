@@ -32,6 +32,8 @@ struct AppOptions {
     std::optional<std::filesystem::path> SettingsFile;
     // Opens the widget gallery instead of the game (for work on the UI toolkit).
     bool Gallery = false;
+    // With --shots: the catalogue's pictures on a few pages instead of the game's pages.
+    bool ContactSheet = false;
     bool ShowHelp = false;
     bool ShowVersion = false;
 };

@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/content/languages.h"
 #include "game/game_ui.h"
 #include "game/screens/boot_screen.h"
 #include "game/screens/game_screen.h"
@@ -73,9 +74,11 @@ GameScreenHarness::~GameScreenHarness() {
 
 void GameScreenHarness::UseShippedResources() {
     const engine::FolderResources shipped;
-    for (const char* name : {"Dictations", "00", "01"}) {
+    std::vector<std::string> names{"Dictations"};
+    for (const Language& language : languages) names.emplace_back(language.Index);
+    for (const std::string& name : names) {
         const auto bytes = shipped.Load(name);
-        if (!bytes) throw std::runtime_error(std::string("the shipped resource is missing: ") + name);
+        if (!bytes) throw std::runtime_error("the shipped resource is missing: " + name);
         resources.Set(name, *bytes);
     }
 }

@@ -50,7 +50,7 @@ class GameScreenHarness {
     RecordingWebForm& WebForm() { return webForm; }
     // From the next launch on the game posts to this form instead of the recording one (null: back to it).
     void UseWebForm(engine::IWebForm* form) { webFormInUse = form; }
-    // The shipped catalogue and text tables from assets/resources.
+    // The shipped catalogue and the text tables of every language from assets/resources.
     void UseShippedResources();
     // The dice of the game from now on, this launch and the next ones; the caller keeps it alive.
     void UseRandom(engine::IRandom& source);

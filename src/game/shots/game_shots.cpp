@@ -6,6 +6,7 @@
 #include "game/content/languages.h"
 #include "game/game_manager.h"
 #include "game/screens/game_screen.h"
+#include "game/sections/menu.h"
 #include "game/shots/shot_list.h"
 #include "game/shots/shot_player.h"
 
@@ -36,6 +37,22 @@ class Lend {
     engine::World& world;
     T* previous;
 };
+
+// The shots show the list's first and last pages; the names on every other page must fit as well.
+void CheckEveryListPage(engine::World& world, const ShotCamera& camera, std::string_view language,
+                        std::vector<LayoutProblem>& problems) {
+    auto* game = world.FindObjectOfType<GameManager>();
+    if (!game || !game->HasStarted()) return;
+    auto& menu = game->UI().Get<GameManager::GameUI::Menu>();
+    menu.ChangePage(1);
+    for (int page = 0; page <= menu.dictationPages; ++page) {
+        if (page > 0) menu.TryChangePage(true);
+        camera.RunFrames(2);
+        for (LayoutProblem& problem : CheckLayout(world))
+            problems.push_back({fmt::format("{} list page {}: {}", language, page + 1, problem.Object),
+                                std::move(problem.Description)});
+    }
+}
 
 } // namespace
 
@@ -80,6 +97,7 @@ std::vector<LayoutProblem> WriteGameShots(engine::World& world, const ShotCamera
             for (LayoutProblem& problem : CheckLayout(world))
                 problems.push_back({fmt::format("{} {}: {}", language.Index, shot.Name, problem.Object),
                                     std::move(problem.Description)});
+            if (shot.Name == "list") CheckEveryListPage(world, camera, language.Index, problems);
             if (shot.Leave) play(shot.Leave);
         }
     }
