@@ -1,6 +1,7 @@
 #include "game_host.h"
 
 #include "engine/sdl/audio/sdl_audio_device.h"
+#include "engine/services/atomic_file.h"
 #include "engine/sdl/sdl_system_language.h"
 #include "engine/services/log.h"
 #include "gallery/gallery_screen.h"
@@ -116,14 +117,22 @@ GameHost::~GameHost() {
 }
 
 int GameHost::Run() {
-    if (options.ShotsFolder) return WriteShots(*options.ShotsFolder) ? 0 : 1;
+    const int failedBefore = engine::FailedWriteCount();
+    const bool done = RunAsAsked();
+    // A save that failed on the way (preferences, player data, a picture) is logged where it failed;
+    // the exit code tells a script too.
+    const int failedWrites = engine::FailedWriteCount() - failedBefore;
+    if (failedWrites > 0) engine::Log::Error("[App] {} file writes failed during the run", failedWrites);
+    return done && failedWrites == 0 ? 0 : 1;
+}
+
+bool GameHost::RunAsAsked() {
+    if (options.ShotsFolder) return WriteShots(*options.ShotsFolder);
     if (options.ScriptSessionFolder) {
         ScriptSession session(*this);
-        const bool played = options.Gallery ? session.PlayGallery(*options.ScriptSessionFolder)
-                                            : session.PlayGame(*options.ScriptSessionFolder);
-        return played ? 0 : 1;
+        return options.Gallery ? session.PlayGallery(*options.ScriptSessionFolder)
+                               : session.PlayGame(*options.ScriptSessionFolder);
     }
     app.Run(options.Frames.value_or(RunsHeadless(options) ? headlessFrames : -1));
-    if (options.Screenshot && !app.SaveScreenshot(*options.Screenshot)) return 1;
-    return 0;
+    return !options.Screenshot || app.SaveScreenshot(*options.Screenshot);
 }

@@ -140,11 +140,15 @@ TEST_F(GameScreenTest, DamagedResourcesStartTheScreenWithWhatCouldBeRead) {
     EXPECT_TRUE(game.Log().Contains("2 screen texts and 0 colour words"));
 }
 
-TEST_F(GameScreenTest, AStoredLanguageWithoutATableFallsBackToTheFirst) {
-    LaunchAgainIn("07");
-    EXPECT_EQ(game.Label("HeadLine"), "ru 0");
-    EXPECT_EQ(game.Prefs().GetString("CountryIndex"), "00");
-    EXPECT_TRUE(game.Log().Contains("no text table \"07\""));
+TEST_F(GameScreenTest, AStoredLanguageThatIsNoShippedTableFallsBackToTheFirst) {
+    // "Dictations" is a resource too, but not a text table: read as one, every label went blank.
+    for (const char* stored : {"07", "Dictations", "../01", ""}) {
+        LaunchAgainIn(stored);
+        EXPECT_EQ(game.Label("HeadLine"), "ru 0") << stored;
+        EXPECT_EQ(game.Label("Page_0/Dictations"), "ru 1") << stored;
+        EXPECT_EQ(game.Prefs().GetString("CountryIndex"), "00") << stored;
+        EXPECT_TRUE(game.Log().Contains("is not a language of the game")) << stored;
+    }
 }
 
 } // namespace

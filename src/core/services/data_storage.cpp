@@ -3,6 +3,7 @@
 #include "core/services/player_data_json.h"
 #include "core/services/player_data_merge.h"
 #include "engine/services/atomic_file.h"
+#include "engine/services/json_text.h"
 #include "engine/services/log.h"
 #include "engine/services/whole_file.h"
 #include "engine/time/date_time.h"
@@ -15,6 +16,7 @@ void DataStorage::Init() {
     folder = registered ? *registered : engine::DataFolder();
     dataPath = folder->Path().string() + "/" + std::string(FileName);
     engine::Log::Info("{} Path: {}", prefix, dataPath);
+    engine::RemoveLeftoverTempFiles(dataPath);
     LoadData();
     MarkAsInitialized();
 }
@@ -34,14 +36,17 @@ void DataStorage::LoadData(const std::function<void()>& actionAfterLoad) {
     }
 
     const std::string baseText = PlayerDataToText(::PlayerData());
-    nlohmann::ordered_json merged = nlohmann::ordered_json::parse(baseText);
+    nlohmann::json merged = nlohmann::json::parse(baseText);
     try {
-        const auto overlay = nlohmann::ordered_json::parse(*fileText);
+        const auto overlay = engine::ReadJson(*fileText);
         if (!overlay.is_object()) throw PlayerDataFormatError("the data is not a JSON object");
         engine::Log::Info(baseText);
-        engine::Log::Info(*fileText);
+        engine::Log::Info(engine::ClippedForLog(*fileText));
         MergePlayerDataJson(merged, overlay);
         PlayerData = PlayerDataFromJson(merged);
+    } catch (const engine::JsonReadError& failure) {
+        StartFromDefaults(failure.what(), fileText);
+        return;
     } catch (const nlohmann::json::exception& failure) {
         StartFromDefaults(failure.what(), fileText);
         return;

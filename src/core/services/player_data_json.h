@@ -20,4 +20,4 @@ class PlayerDataFormatError : public std::runtime_error {
 
 // The record of a JSON object: members matched to fields by name, unknown members ignored, a missing or
 // null member keeps the field's default. Throws PlayerDataFormatError when a value does not fit its field.
-PlayerData PlayerDataFromJson(const nlohmann::ordered_json& object);
+PlayerData PlayerDataFromJson(const nlohmann::json& object);

@@ -1,6 +1,7 @@
 #include "engine/services/file_preference_store.h"
 
 #include "engine/services/atomic_file.h"
+#include "engine/services/json_text.h"
 #include "engine/services/log.h"
 #include "engine/services/whole_file.h"
 
@@ -27,7 +28,7 @@ std::optional<int> AsInt(const nlohmann::json& value) {
 
 // Only an object of integers (within int) and strings is a preference file; anything else is damage.
 PreferenceTable::Entries ParseEntries(const std::string& bytes) {
-    const nlohmann::json document = nlohmann::json::parse(bytes);
+    const nlohmann::json document = ReadJson(bytes);
     if (!document.is_object()) throw std::runtime_error("the file does not hold a JSON object");
     PreferenceTable::Entries entries;
     for (const auto& [key, value] : document.items()) {
@@ -36,7 +37,7 @@ PreferenceTable::Entries ParseEntries(const std::string& bytes) {
         } else if (const std::optional<int> number = AsInt(value)) {
             entries.emplace(key, *number);
         } else {
-            throw std::runtime_error("the value of \"" + key +
+            throw std::runtime_error("the value of \"" + ClippedForLog(key) +
                                      "\" is neither a string nor a whole number in range");
         }
     }
@@ -55,6 +56,7 @@ std::string Timestamp() {
 } // namespace
 
 FilePreferenceStore::FilePreferenceStore(std::filesystem::path file) : file(std::move(file)) {
+    RemoveLeftoverTempFiles(this->file);
     Load();
 }
 

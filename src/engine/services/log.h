@@ -11,6 +11,13 @@ namespace engine {
 
 enum class LogLevel { Info, Warning, Error };
 
+// Room for any value worth reading in a log; a file's whole text or a pasted name is cut to this.
+inline constexpr size_t LongestLoggedValue = 1024;
+
+// `value` as a log line may carry it: whole when short, otherwise cut at a character boundary with the
+// number of bytes left out, so one hostile value cannot flood the log.
+std::string ClippedForLog(std::string_view value, size_t limit = LongestLoggedValue);
+
 // The game's log: one line per notable step, on spdlog.
 class Log {
   public:

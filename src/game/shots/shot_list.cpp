@@ -73,9 +73,11 @@ void StageDictation(GameManager& game, bool board) {
     constexpr std::array<int, 3> blockColors{named, 1, 5};
     go.puzzleString->SetText(ui.Get<GameUI::Localization>().colorText.at(named));
     go.puzzleString->SetColor(puzzle.color[blockColors[2]]);
-    const int count = GameUI::GameState::CharToIntExtend(moves[4]);
+    // A catalogue whose first picture has no move yet still gets its picture of the puzzle.
+    const bool hasMove = moves.size() >= 6;
+    const int count = hasMove ? GameUI::GameState::CharToIntExtend(moves[4]) : 0;
     const std::array<int, 3> counts{count, count + 2, count + 1};
-    const std::array<char, 3> directions{moves[5], '7', '2'};
+    const std::array<char, 3> directions{hasMove ? moves[5] : '1', '7', '2'};
     const engine::GameObject& blocks = GameUI::GO::Child(*go.puzzlePanel, "ColorBlocks");
     for (size_t b = 0; b < blockColors.size(); ++b) {
         const engine::GameObject& block = GameUI::GO::Child(blocks, std::to_string(b));
