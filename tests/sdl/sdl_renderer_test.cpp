@@ -2,7 +2,9 @@
 #include "surface_renderer.h"
 
 #include <algorithm>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 using engine::Color;
 using engine::DrawList;
@@ -385,4 +387,40 @@ TEST_F(SdlRendererTest, ScreenshotIntoAMissingFolderFailsWithALogLine) {
     renderer->Draw(ListOf({}));
     EXPECT_FALSE(renderer->SaveScreenshot(shots.Path() / "no" / "such" / "shot.png"));
     EXPECT_TRUE(log.Contains("[Screenshot] cannot write"));
+}
+
+// A disk that fills up mid-write: the file-size limit makes every write past a few bytes fail as a full
+// disk does, while it holds.
+class FullDisk {
+  public:
+    explicit FullDisk(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved);
+        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previousHandler);
+    }
+
+  private:
+    rlimit saved{};
+    void (*previousHandler)(int);
+};
+
+TEST_F(SdlRendererTest, AScreenshotOntoAFullDiskFailsAndLeavesNoTruncatedPicture) {
+    engine::LogCapture log;
+    renderer->Draw(ListOf({FillRectCommand{{0, 0, 10, 10}, red}}));
+    const auto file = shots.Path() / "shot.png";
+    bool saved = true;
+    {
+        const FullDisk disk(64);
+        saved = renderer->SaveScreenshot(file);
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(log.Contains("[Screenshot] cannot write"));
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_TRUE(std::filesystem::is_empty(shots.Path())) << "no temp file stays behind";
 }

@@ -98,6 +98,20 @@ void GameScreenHarness::Launch() {
     throw std::runtime_error("the game screen did not start");
 }
 
+void GameScreenHarness::LaunchUntilTheGameScreenOpens() {
+    session.reset();
+    session = std::make_unique<Session>(device);
+    RegisterServices();
+    RegisterBootScreen(session->world);
+    RegisterGameScreen(session->world);
+    session->world.LoadScreen("boot");
+    for (double waited = 0; waited < launchLimitSeconds; waited += FrameSeconds) {
+        Step();
+        if (session->world.FindObjectOfType<GameManager>()) return;
+    }
+    throw std::runtime_error("the game screen did not open");
+}
+
 GameManager& GameScreenHarness::Game() const {
     auto* game = session->world.FindObjectOfType<GameManager>();
     if (!game) throw std::runtime_error("the game screen is not open");
@@ -207,6 +221,13 @@ void GameScreenHarness::Tap(std::string_view path) {
     }
     session->world.GetInput().PressPointer(at);
     Step();
+    session->world.GetInput().ReleasePointer(at);
+    Step();
+}
+
+void GameScreenHarness::QuickTap(std::string_view path) {
+    const engine::Vector2 at = CentreOf(Get(path));
+    session->world.GetInput().PressPointer(at);
     session->world.GetInput().ReleasePointer(at);
     Step();
 }

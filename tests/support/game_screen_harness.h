@@ -47,6 +47,8 @@ class GameScreenHarness {
     // Starts the game (again): a new world opens the boot screen, which hands over to the game screen;
     // returns once the game screen's first frame has run.
     void Launch();
+    // Starts the game like Launch, but returns as soon as the game screen is open, before its first frame.
+    void LaunchUntilTheGameScreenOpens();
 
     engine::World& World() { return session->world; }
     GameManager& Game() const;
@@ -58,6 +60,9 @@ class GameScreenHarness {
     // fails the test when it is not there, not shown or covered by something else.
     void Tap(std::string_view path);
     void PressBack();
+    // A press and its release within one frame, as a fast tap arrives, at the centre of the object at the
+    // path, whatever lies there.
+    void QuickTap(std::string_view path);
     // A press at `fromX` and, a frame later, a release at `toX`, halfway down the window.
     void Swipe(float fromX, float toX);
     void Step(double seconds = FrameSeconds);
