@@ -1,8 +1,8 @@
 #include "game_host.h"
 
 #include "engine/sdl/audio/sdl_audio_device.h"
-#include "engine/services/atomic_file.h"
 #include "engine/sdl/sdl_system_language.h"
+#include "engine/services/atomic_file.h"
 #include "engine/services/log.h"
 #include "gallery/gallery_screen.h"
 #include "game/screens/boot_screen.h"

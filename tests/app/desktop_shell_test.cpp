@@ -39,7 +39,8 @@ TEST(DesktopShell, OpeningAPageNeverWaitsForTheBrowser) {
         shell.OpenUrl("https://example.com/privacy");
         returned.set_value();
     });
-    const bool returnedWhileTheBrowserStays = returned.get_future().wait_for(10s) == std::future_status::ready;
+    const bool returnedWhileTheBrowserStays =
+        returned.get_future().wait_for(10s) == std::future_status::ready;
     // The gate lets a waiting opener go, so a failing run still ends.
     WriteBytes(folder.Path() / "gate", "");
     open.join();

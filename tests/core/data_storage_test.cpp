@@ -4,13 +4,12 @@
 #include "engine/services/log.h"
 #include "engine/services/whole_file.h"
 
-#include <fmt/format.h>
-#include <sys/stat.h>
-
 #include <filesystem>
+#include <fmt/format.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {

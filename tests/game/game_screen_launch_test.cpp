@@ -158,8 +158,9 @@ namespace {
 // The overlays are shown as authored until the game screen's start-up hides them, and their actions use
 // what the start-up makes; a tap in the very first frame must wait for it.
 TEST_F(GameScreenTest, ATapInTheFirstFrameReachesOnlyAStartedScreen) {
-    for (const char* button : {"Page_15/Panel/Image/Watch", "Page_15/Panel/Image/NotNow",
-                               "Page_8/Panel/Image/Yes", "Page_12/Panel/Image/Ok", "Page_7/Panel/Image/RateNow"}) {
+    for (const char* button :
+         {"Page_15/Panel/Image/Watch", "Page_15/Panel/Image/NotNow", "Page_8/Panel/Image/Yes",
+          "Page_12/Panel/Image/Ok", "Page_7/Panel/Image/RateNow"}) {
         game.LaunchUntilTheGameScreenOpens();
         EXPECT_FALSE(game.Game().HasStarted()) << button;
         game.QuickTap(button);

@@ -1,10 +1,9 @@
+#include "engine/services/full_disk.h"
 #include "engine/services/log.h"
 #include "surface_renderer.h"
 
 #include <algorithm>
-#include <csignal>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 using engine::Color;
 using engine::DrawList;
@@ -388,27 +387,6 @@ TEST_F(SdlRendererTest, ScreenshotIntoAMissingFolderFailsWithALogLine) {
     EXPECT_FALSE(renderer->SaveScreenshot(shots.Path() / "no" / "such" / "shot.png"));
     EXPECT_TRUE(log.Contains("[Screenshot] cannot write"));
 }
-
-// A disk that fills up mid-write: the file-size limit makes every write past a few bytes fail as a full
-// disk does, while it holds.
-class FullDisk {
-  public:
-    explicit FullDisk(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved);
-        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, previousHandler);
-    }
-
-  private:
-    rlimit saved{};
-    void (*previousHandler)(int);
-};
 
 TEST_F(SdlRendererTest, AScreenshotOntoAFullDiskFailsAndLeavesNoTruncatedPicture) {
     engine::LogCapture log;

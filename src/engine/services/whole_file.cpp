@@ -31,7 +31,7 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, size
         Fail(errno, "cannot open " + path.string());
     }
     const FileDescriptor closer{fd};
-    struct stat status{};
+    struct stat status {};
     if (::fstat(fd, &status) != 0) Fail(errno, "cannot inspect " + path.string());
     if (!S_ISREG(status.st_mode)) Fail(EINVAL, path.string() + " is not a regular file");
     if (static_cast<unsigned long long>(status.st_size) > limit)

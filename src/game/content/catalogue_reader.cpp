@@ -29,7 +29,8 @@ std::vector<CatalogueRecord> ReadCatalogue(std::string_view text) {
         if (instructions.size() > CatalogueRecord::LongestInstructions) {
             engine::Log::Warning("[Dictations] the moves of record {} are {} characters long; only the first "
                                  "{} are read",
-                                 records.size() + 1, instructions.size(), CatalogueRecord::LongestInstructions);
+                                 records.size() + 1, instructions.size(),
+                                 CatalogueRecord::LongestInstructions);
             instructions = instructions.substr(0, CatalogueRecord::LongestInstructions);
         }
         records.push_back({std::string(text.substr(position, colon - position)), std::string(instructions)});
