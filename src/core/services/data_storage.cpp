@@ -1,7 +1,6 @@
 #include "core/services/data_storage.h"
 
 #include "core/services/player_data_json.h"
-#include "core/services/player_data_merge.h"
 #include "engine/services/atomic_file.h"
 #include "engine/services/json_text.h"
 #include "engine/services/log.h"
@@ -35,15 +34,11 @@ void DataStorage::LoadData(const std::function<void()>& actionAfterLoad) {
         return;
     }
 
-    const std::string baseText = PlayerDataToText(::PlayerData());
-    nlohmann::json merged = nlohmann::json::parse(baseText);
     try {
-        const auto overlay = engine::ReadJson(*fileText);
-        if (!overlay.is_object()) throw PlayerDataFormatError("the data is not a JSON object");
-        engine::Log::Info(baseText);
+        // The defaults, then the file, as one line each (the file cut to a readable length).
+        engine::Log::Info(PlayerDataToText(::PlayerData()));
         engine::Log::Info(engine::ClippedForLog(*fileText));
-        MergePlayerDataJson(merged, overlay);
-        PlayerData = PlayerDataFromJson(merged);
+        PlayerData = PlayerDataFromFileText(*fileText);
     } catch (const engine::JsonReadError& failure) {
         StartFromDefaults(failure.what(), fileText);
         return;

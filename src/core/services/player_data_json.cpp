@@ -1,5 +1,7 @@
 #include "core/services/player_data_json.h"
 
+#include "core/services/player_data_merge.h"
+#include "engine/services/json_text.h"
 #include "engine/services/log.h"
 
 #include <fmt/format.h>
@@ -119,4 +121,12 @@ PlayerData PlayerDataFromJson(const FileJson& object) {
         if (found != object.end() && !found->is_null()) Decode(*found, name, field);
     });
     return data;
+}
+
+PlayerData PlayerDataFromFileText(std::string_view text) {
+    const FileJson overlay = engine::ReadJson(text);
+    if (!overlay.is_object()) throw PlayerDataFormatError("the data is not a JSON object");
+    FileJson merged = FileJson::parse(PlayerDataToText(PlayerData()));
+    MergePlayerDataJson(merged, overlay);
+    return PlayerDataFromJson(merged);
 }

@@ -26,8 +26,10 @@ std::optional<int> AsInt(const nlohmann::json& value) {
     return std::nullopt;
 }
 
+} // namespace
+
 // Only an object of integers (within int) and strings is a preference file; anything else is damage.
-PreferenceTable::Entries ParseEntries(const std::string& bytes) {
+PreferenceTable::Entries FilePreferenceStore::ParseText(std::string_view bytes) {
     const nlohmann::json document = ReadJson(bytes);
     if (!document.is_object()) throw std::runtime_error("the file does not hold a JSON object");
     PreferenceTable::Entries entries;
@@ -43,6 +45,16 @@ PreferenceTable::Entries ParseEntries(const std::string& bytes) {
     }
     return entries;
 }
+
+std::string FilePreferenceStore::Text(const PreferenceTable& table) {
+    nlohmann::json document = nlohmann::json::object();
+    for (const auto& entry : table.All())
+        std::visit([&](const auto& value) { document[entry.first] = value; }, entry.second);
+    // Text that is not valid UTF-8 is written with replacement characters rather than not written at all.
+    return document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+}
+
+namespace {
 
 std::string Timestamp() {
     const std::time_t now = std::time(nullptr);
@@ -74,7 +86,7 @@ void FilePreferenceStore::Load() {
     }
     if (!bytes) return;
     try {
-        table = PreferenceTable(ParseEntries(*bytes));
+        table = PreferenceTable(ParseText(*bytes));
     } catch (const std::exception& error) {
         writable = KeepDamagedCopy(*bytes, error.what());
         unsaved = writable;
@@ -105,13 +117,8 @@ void FilePreferenceStore::WriteIfChanged(bool changed) {
 
 void FilePreferenceStore::Save() {
     if (!writable) return;
-    nlohmann::json document = nlohmann::json::object();
-    for (const auto& entry : table.All())
-        std::visit([&](const auto& value) { document[entry.first] = value; }, entry.second);
     try {
-        // Text that is not valid UTF-8 is written with replacement characters rather than not written at all.
-        WriteFileAtomically(file,
-                            document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
+        WriteFileAtomically(file, Text(table));
         unsaved = false;
     } catch (const std::exception& error) {
         unsaved = true;
