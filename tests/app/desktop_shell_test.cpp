@@ -16,9 +16,12 @@ using namespace std::chrono_literals;
 // stays until the test opens its gate.
 std::filesystem::path ForegroundOpener(const TempFolder& folder) {
     const auto script = folder.Path() / "opener";
-    WriteBytes(script, "#!/bin/sh\nprintf '%s' \"$1\" > \"$(dirname \"$0\")/address.tmp\"\n"
-                       "mv \"$(dirname \"$0\")/address.tmp\" \"$(dirname \"$0\")/address\"\n"
-                       "while [ ! -e \"$(dirname \"$0\")/gate\" ]; do sleep 0.02; done\n");
+    // It also ends when its folder goes, so a failing run leaves no process behind.
+    WriteBytes(script,
+               "#!/bin/sh\nhere=$(dirname \"$0\")\n"
+               "printf '%s' \"$1\" > \"$here/address.tmp\" && mv \"$here/address.tmp\" \"$here/address\"\n"
+               "while [ -d \"$here\" ] && [ ! -e \"$here/gate\" ]; do sleep 0.02; done\n"
+               "[ -d \"$here\" ] && touch \"$here/done\"\n");
     std::filesystem::permissions(script, std::filesystem::perms::owner_all);
     return script;
 }
@@ -48,6 +51,7 @@ TEST(DesktopShell, OpeningAPageNeverWaitsForTheBrowser) {
     EXPECT_TRUE(returnedWhileTheBrowserStays);
     ASSERT_TRUE(AppearsWithin(folder.Path() / "address", 10s));
     EXPECT_EQ(ReadBytes(folder.Path() / "address"), "https://example.com/privacy");
+    EXPECT_TRUE(AppearsWithin(folder.Path() / "done", 10s)) << "the opener let go at the gate";
 }
 
 } // namespace
