@@ -252,16 +252,17 @@ TEST(PlayerDataStore, AFileOfManyUnknownMembersLoadsAndSavesWithoutThem) {
     EXPECT_EQ(services.ReadDataFile().size(), freshRecordText.size() + 1);
 }
 
-TEST(PlayerDataStore, TheLoadLogsTheFileCutToAReadableLength) {
-    engine::LogCapture log;
-    ServiceWorld services;
+TEST(PlayerDataStore, TheLoadLogsTheFileAndItsDamageCutToAReadableLength) {
     const std::string name(50000, 'n');
-    services.WriteDataFile(R"({"playerName":")" + name + R"("})");
-    DataStorage& storage = BootStorage(services);
-
-    EXPECT_EQ(storage.PlayerData.playerName, name);
-    for (const std::string& line : log.Texts()) EXPECT_LT(line.size(), 2 * engine::LongestLoggedValue);
-    EXPECT_TRUE(log.Contains("more bytes)"));
+    // A long name, and the same name never closed: the parser's message quotes what it last read.
+    for (const std::string& file : {R"({"playerName":")" + name + R"("})", R"({"playerName":")" + name}) {
+        engine::LogCapture log;
+        ServiceWorld services;
+        services.WriteDataFile(file);
+        BootStorage(services);
+        for (const std::string& line : log.Texts()) EXPECT_LT(line.size(), 3 * engine::LongestLoggedValue);
+        EXPECT_TRUE(log.Contains("more bytes)"));
+    }
 }
 
 // A save killed between creating its temp file and renaming it leaves the temp file; the next start

@@ -89,7 +89,7 @@ void DataStorage::StartFromDefaults(std::string_view reason, const std::optional
         kept = fmt::format("no copy could be kept ({})", failure.what());
     }
     engine::Log::Error("{} The data at {} cannot be read ({}); {}; starting from defaults", prefix, dataPath,
-                       reason, kept);
+                       engine::ClippedForLog(reason), kept);
 }
 
 std::filesystem::path DataStorage::DamagedCopyPath() const {

@@ -44,7 +44,7 @@ std::optional<LocaleStrings> ParseLocaleFile(std::string_view text, std::string_
     try {
         root = ReadJson(text);
     } catch (const JsonReadError& error) {
-        Log::Error("Locale file {} cannot be read ({}) and is skipped", origin, error.what());
+        Log::Error("Locale file {} cannot be read ({}) and is skipped", origin, ClippedForLog(error.what()));
         return std::nullopt;
     }
     if (!root.is_object()) {

@@ -103,11 +103,11 @@ bool FilePreferenceStore::KeepDamagedCopy(const std::string& bytes, std::string_
     } catch (const std::exception& error) {
         Log::Error("Preference file {} is damaged ({}) and no copy could be kept ({}); starting with empty "
                    "preferences that will not be saved, so the file stays as it is",
-                   file.string(), reason, error.what());
+                   file.string(), ClippedForLog(reason), error.what());
         return false;
     }
     Log::Error("Preference file {} is damaged ({}); kept it as {} and started with empty preferences",
-               file.string(), reason, copy.string());
+               file.string(), ClippedForLog(reason), copy.string());
     return true;
 }
 

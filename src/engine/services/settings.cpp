@@ -134,7 +134,8 @@ Settings Settings::Parse(std::string_view json, std::string_view origin) {
     try {
         root = ReadJson(json);
     } catch (const JsonReadError& error) {
-        Log::Error("[Settings] {} cannot be read ({}); using the defaults", origin, error.what());
+        Log::Error("[Settings] {} cannot be read ({}); using the defaults", origin,
+                   ClippedForLog(error.what()));
         return settings;
     }
     if (!root.is_object()) {
