@@ -8,6 +8,7 @@
 #include "game/screens/boot_screen.h"
 #include "game/screens/game_screen.h"
 #include "game/shots/game_shots.h"
+#include "graphics_drivers.h"
 #include "output_folder.h"
 #include "page_shots.h"
 #include "script_session.h"
@@ -52,6 +53,9 @@ GameHost::GameHost(const AppOptions& options)
       settings(engine::Settings::Load(options.SettingsFile.value_or(engine::Settings::DefaultPath()))),
       shell([this] { app.RequestQuit(); }) {
     ui.SetClearColor({0, 0, 0, 1});
+#ifdef DICTATION_KEEP_DRIVERS_FOR_LEAK_CHECK
+    KeepGraphicsDriversLoaded();
+#endif
     engine::Log::Info("[App] data folder {}", dataFolder.Path().string());
     RegisterServices();
     OpenFirstScreen();
