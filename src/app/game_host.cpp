@@ -1,5 +1,6 @@
 #include "game_host.h"
 
+#include "engine/curl/curl_http_transport.h"
 #include "engine/sdl/audio/sdl_audio_device.h"
 #include "engine/sdl/sdl_system_language.h"
 #include "engine/services/atomic_file.h"
@@ -34,7 +35,7 @@ bool GameHost::RunsHeadless(const AppOptions& options) {
 engine::SdlAppSetup GameHost::AppSetup(const AppOptions& options) {
     engine::SdlAppSetup setup;
     setup.Headless = RunsHeadless(options);
-    setup.Device = engine::DeviceProfile::Find(options.Device);
+    setup.Device = options.CustomDevice ? options.CustomDevice : engine::DeviceProfile::Find(options.Device);
     if (!setup.Device) setup.Device = &engine::DeviceProfile::Desktop();
     return setup;
 }
@@ -66,6 +67,9 @@ void GameHost::RegisterServices() {
                                                                 engine::FilePreferenceStore::FileName);
     localization = engine::LocalizationService::FromFolder(engine::LocalizationService::DefaultFolder(),
                                                            std::make_unique<engine::SdlSystemLanguage>());
+    webForm = std::make_unique<engine::WebFormOutbox>(dataFolder.Ensure() / engine::WebFormOutbox::FileName,
+                                                      settings.WebFormAddress,
+                                                      std::make_unique<engine::CurlHttpTransport>(curl));
     world.SetSystem<engine::AudioSystem>(&audio);
     world.SetSystem<engine::DataFolder>(&dataFolder);
     world.SetSystem<engine::Settings>(&settings);
@@ -74,6 +78,7 @@ void GameHost::RegisterServices() {
     world.SetSystem<engine::IPreferenceStore>(preferences.get());
     world.SetSystem<engine::LocalizationService>(localization.get());
     world.SetSystem<IAppShell>(&shell);
+    world.SetSystem<engine::IWebForm>(webForm.get());
 }
 
 void GameHost::OpenFirstScreen() {
@@ -118,6 +123,7 @@ GameHost::~GameHost() {
     world.SetSystem<engine::IPreferenceStore>(nullptr);
     world.SetSystem<engine::LocalizationService>(nullptr);
     world.SetSystem<IAppShell>(nullptr);
+    world.SetSystem<engine::IWebForm>(nullptr);
 }
 
 int GameHost::Run() {

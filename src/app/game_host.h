@@ -2,7 +2,9 @@
 
 #include "desktop_shell.h"
 #include "engine/audio/audio_system.h"
+#include "engine/curl/curl_library.h"
 #include "engine/localization/localization_service.h"
+#include "engine/net/web_form_outbox.h"
 #include "engine/scene/world.h"
 #include "engine/sdl/sdl_app.h"
 #include "engine/services/data_folder.h"
@@ -45,6 +47,8 @@ class GameHost {
     bool WriteShots(const std::filesystem::path& folder);
 
     AppOptions options;
+    // First, so libcurl is set up before anything can send and torn down after the last request.
+    engine::CurlLibrary curl;
     engine::World world;
     engine::SdlApp app;
     engine::UiSystem ui;
@@ -56,5 +60,6 @@ class GameHost {
     engine::StdRandom random;
     std::unique_ptr<engine::FilePreferenceStore> preferences;
     std::unique_ptr<engine::LocalizationService> localization;
+    std::unique_ptr<engine::WebFormOutbox> webForm;
     DesktopShell shell;
 };

@@ -7,6 +7,10 @@
 #include <string>
 #include <string_view>
 
+namespace engine {
+struct DeviceProfile;
+}
+
 // What the command line asked for.
 struct AppOptions {
     bool Headless = false;
@@ -16,6 +20,9 @@ struct AppOptions {
     std::optional<std::filesystem::path> ShotsFolder;
     std::optional<std::filesystem::path> ScriptSessionFolder;
     std::string Device = "desktop";
+    // A profile of the caller's own in place of Device, for benchmarks at sizes no shipped profile has;
+    // it must outlive the run.
+    const engine::DeviceProfile* CustomDevice = nullptr;
     // "--device help": list the device profiles instead of running.
     bool ListDevices = false;
     std::optional<std::filesystem::path> DataFolder;

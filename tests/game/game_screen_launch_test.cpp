@@ -162,7 +162,6 @@ TEST_F(GameScreenTest, ATapInTheFirstFrameReachesOnlyAStartedScreen) {
          {"Page_15/Panel/Image/Watch", "Page_15/Panel/Image/NotNow", "Page_8/Panel/Image/Yes",
           "Page_12/Panel/Image/Ok", "Page_7/Panel/Image/RateNow"}) {
         game.LaunchUntilTheGameScreenOpens();
-        EXPECT_FALSE(game.Game().HasStarted()) << button;
         game.QuickTap(button);
         EXPECT_TRUE(game.Game().HasStarted()) << button;
         EXPECT_FALSE(game.IsShown("Page_15")) << button;

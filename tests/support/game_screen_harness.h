@@ -8,6 +8,7 @@
 #include "engine/render/recording_renderer.h"
 #include "engine/scene/world.h"
 #include "engine/services/data_folder.h"
+#include "engine/services/i_random.h"
 #include "engine/services/log.h"
 #include "engine/services/memory_preference_store.h"
 #include "engine/services/memory_resources.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/ui_system.h"
 #include "game/game_manager.h"
 #include "support/recording_shell.h"
+#include "support/recording_web_form.h"
 
 #include <filesystem>
 #include <memory>
@@ -41,8 +43,13 @@ class GameScreenHarness {
     engine::MemoryPreferenceStore& Prefs() { return prefs; }
     engine::MemoryResources& Resources() { return resources; }
     RecordingShell& Shell() { return shell; }
+    RecordingWebForm& WebForm() { return webForm; }
+    // From the next launch on the game posts to this form instead of the recording one (null: back to it).
+    void UseWebForm(engine::IWebForm* form) { webFormInUse = form; }
     // The shipped catalogue and text tables from assets/resources.
     void UseShippedResources();
+    // The dice of the game from now on, this launch and the next ones; the caller keeps it alive.
+    void UseRandom(engine::IRandom& source);
 
     // Starts the game (again): a new world opens the boot screen, which hands over to the game screen;
     // returns once the game screen's first frame has run.
@@ -57,12 +64,17 @@ class GameScreenHarness {
 
     // -- driving, in window pixels (origin top left)
     // Taps the control at a path whose first name is an active object ("Page_1/DictationsList/3/B_S");
-    // fails the test when it is not there, not shown or covered by something else.
+    // fails the test when it is not there, not shown or covered by something else. A tap on a text input
+    // starts its editing.
     void Tap(std::string_view path);
     void PressBack();
     // A press and its release within one frame, as a fast tap arrives, at the centre of the object at the
     // path, whatever lies there.
     void QuickTap(std::string_view path);
+    // Types into the focused text input, as the keyboard would.
+    void Type(std::string_view text);
+    // A key pressed for one frame.
+    void PressKey(engine::Key key);
     // A press at `fromX` and, a frame later, a release at `toX`, halfway down the window.
     void Swipe(float fromX, float toX);
     void Step(double seconds = FrameSeconds);
@@ -108,8 +120,11 @@ class GameScreenHarness {
     engine::MemoryPreferenceStore prefs;
     engine::MemoryResources resources;
     RecordingShell shell;
+    RecordingWebForm webForm;
+    engine::IWebForm* webFormInUse = nullptr;
     engine::Settings settings;
     std::filesystem::path dataPath;
     engine::DataFolder dataFolder;
+    engine::IRandom* random = nullptr;
     std::unique_ptr<Session> session;
 };
