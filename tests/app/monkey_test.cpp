@@ -169,7 +169,7 @@ TEST(Monkey, RandomInputFromTheFirstFrameLeavesReadableFilesAndAPlayableGame) {
     EXPECT_NO_THROW(engine::FilePreferenceStore::ParseText(*preferences));
     EXPECT_NO_THROW(PlayerDataFromFileText(*record));
 
-    // The next start plays from the main page through the list, the settings and a colour theme.
+    // The next start plays from the main page to a right report on the board, then a colour theme.
     engine::LogCapture log;
     GameHost host(GameIn(folder));
     host.App().Run(300);
@@ -188,11 +188,20 @@ TEST(Monkey, RandomInputFromTheFirstFrameLeavesReadableFilesAndAPlayableGame) {
     ASSERT_EQ(player.Page(), 0);
     ASSERT_TRUE(player.Tap("Page_0/Dictations"));
     EXPECT_EQ(player.Page(), 1);
-    EXPECT_TRUE(player.Tap("Page_1/Bottom Panel/Right"));
+    // The shortest way to a right report: the first entry's board, reported as drawn right.
+    ASSERT_TRUE(player.Tap("Page_1/DictationsList/0/B_S"));
+    EXPECT_EQ(player.Page(), 2);
+    ASSERT_TRUE(player.Tap("Page_2/Scroll/Viewport/InstructionsPanel/Button/Button"));
+    if (player.Shown("TestAd")) {
+        ASSERT_TRUE(player.Tap("TestAd/SafeArea/Close"));
+    }
+    EXPECT_EQ(player.Page(), 1);
+    const std::string states = host.GetWorld().GetSystem<engine::IPreferenceStore>()->GetString("State");
+    ASSERT_FALSE(states.empty());
+    EXPECT_TRUE((states[0] - '0') & 1) << "the board's mark of the first entry, in " << states;
     player.Back();
     EXPECT_EQ(player.Page(), 0);
-    // The board opens from the list once it is built; until then the play goes on through the settings
-    // and a colour theme, which is stored.
+    // Then through the settings and a colour theme, which is stored.
     ASSERT_TRUE(player.Tap("Page_0/Settings"));
     EXPECT_EQ(player.Page(), 5);
     player.Back();
