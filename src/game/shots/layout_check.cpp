@@ -79,14 +79,17 @@ class Checker {
     }
 
     // A label or a control under a panel of a canvas drawn above its own (the banner's) cannot be seen.
+    // A full-screen view drawn above (a test ad) hides the game on purpose and is left out.
     void CheckCovers() {
         for (size_t lower = 0; lower < layers.size(); ++lower)
             for (const Drawn& item : layers[lower]) {
                 if (item.kind == Kind::Panel) continue;
-                for (size_t upper = lower + 1; upper < layers.size(); ++upper)
+                for (size_t upper = lower + 1; upper < layers.size(); ++upper) {
+                    if (CoversTheScreen(layers[upper])) continue;
                     for (const Drawn& cover : layers[upper])
                         if (cover.kind == Kind::Panel && OverlapsVisibly(item.area, cover.area))
                             Report(*item.object, fmt::format("it lies under {}", PathOf(*cover.object)));
+                }
             }
     }
 
@@ -172,6 +175,12 @@ class Checker {
                            fmt::format("the text overlaps the text of {}", PathOf(*drawn[a].object)));
             }
         }
+    }
+
+    bool CoversTheScreen(const std::vector<Drawn>& layer) const {
+        return safeArea && std::any_of(layer.begin(), layer.end(), [this](const Drawn& item) {
+                   return item.kind == Kind::Panel && Inside(*safeArea, item.area);
+               });
     }
 
     static bool Blank(const std::string& text) {
