@@ -47,8 +47,9 @@ engine::SdlAppSetup GameHost::AppSetup(const AppOptions& options) {
 
 std::optional<std::filesystem::path> GameHost::DataFolderFor(const AppOptions& options) {
     if (options.DataFolder) return options.DataFolder;
-    // A scripted session plays on a store of its own, so its taps never change the player's game.
+    // A scripted session and the shots play on a store of their own, so they never change the player's game.
     if (options.ScriptSessionFolder) return *options.ScriptSessionFolder / "data";
+    if (options.ShotsFolder) return *options.ShotsFolder / "data";
     return std::nullopt;
 }
 

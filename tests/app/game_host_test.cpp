@@ -9,6 +9,8 @@
 #include "game_host.h"
 #include "support/wait_until.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -161,4 +163,26 @@ TEST(GameHost, PicturesGoIntoTheOutboxInTheDataFolderAndWaitWithoutAnAddress) {
     }
     EXPECT_EQ(engine::ParseOutbox(*engine::ReadWholeFile(outbox)),
               (std::vector<engine::FormFields>{{{"entry.474520548", "1.4.0:Cat:Ann:41434547"}}}));
+}
+
+// Shots set up stores of their own for every picture; the player's data folder is never touched.
+TEST(GameHost, ShotsPlayOnAStoreOfTheirOwn) {
+    TempFolder folder;
+    const char* before = std::getenv("XDG_DATA_HOME");
+    const std::string kept = before ? before : "";
+    ::setenv("XDG_DATA_HOME", (folder.Path() / "xdg").c_str(), 1);
+    AppOptions options;
+    options.Headless = true;
+    options.Gallery = true;
+    options.ShotsFolder = folder.Path() / "shots";
+    {
+        GameHost host(options);
+        EXPECT_EQ(host.Run(), 0);
+    }
+    if (before)
+        ::setenv("XDG_DATA_HOME", kept.c_str(), 1);
+    else
+        ::unsetenv("XDG_DATA_HOME");
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "xdg" / "dictation"));
+    EXPECT_TRUE(std::filesystem::is_directory(folder.Path() / "shots" / "data"));
 }

@@ -2,8 +2,10 @@
 
 #include "engine/services/log.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <string>
 #include <system_error>
@@ -21,6 +23,20 @@ constexpr size_t tempSuffixLength = 6;
 
 std::string TempPrefix(const std::filesystem::path& path) {
     return "." + path.filename().string() + std::string(tempMarker);
+}
+
+// A temp file's name carries its writer's process id, so a start removes only what a dead writer left and
+// never the file another running copy of the game is saving through. Names without an id are older ones.
+bool LeftBehind(std::string_view tail) {
+    if (tail.size() == tempSuffixLength) return true;
+    const size_t dash = tail.find('-');
+    if (dash == 0 || dash == std::string_view::npos || tail.size() - dash - 1 != tempSuffixLength)
+        return false;
+    const std::string_view id = tail.substr(0, dash);
+    if (id.size() > 9 || !std::all_of(id.begin(), id.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    const pid_t writer = static_cast<pid_t>(std::stol(std::string(id)));
+    return writer != ::getpid() && ::kill(writer, 0) != 0 && errno == ESRCH;
 }
 
 [[noreturn]] void Fail(std::string_view step, const std::filesystem::path& path, int error) {
@@ -55,7 +71,9 @@ void SyncFolder(const std::filesystem::path& folder) {
 
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
     const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
-    std::string temp = (folder / (TempPrefix(path) + std::string(tempSuffixLength, 'X'))).string();
+    std::string temp =
+        (folder / (TempPrefix(path) + std::to_string(::getpid()) + "-" + std::string(tempSuffixLength, 'X')))
+            .string();
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) Fail("cannot create a temp file for", path, errno);
 
@@ -82,7 +100,7 @@ int RemoveLeftoverTempFiles(const std::filesystem::path& path) {
     for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
          entry.increment(error)) {
         const std::string name = entry->path().filename().string();
-        if (name.size() != prefix.size() + tempSuffixLength || !name.starts_with(prefix)) continue;
+        if (!name.starts_with(prefix) || !LeftBehind(std::string_view(name).substr(prefix.size()))) continue;
         std::error_code kind;
         if (!entry->is_regular_file(kind) || entry->is_symlink(kind)) continue;
         if (std::filesystem::remove(entry->path(), kind)) {

@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <system_error>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -107,3 +109,22 @@ TEST(AtomicFile, EveryFailedWriteIsCounted) {
 }
 
 } // namespace
+
+// Another copy of the game saving at the same moment keeps its temp file; a writer that died does not.
+TEST(FilePreferenceStore, OnlyTempFilesOfWritersThatAreGoneAreRemoved) {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ASSERT_GT(child, 0);
+    ::waitpid(child, nullptr, 0);
+    TempFolder folder;
+    const auto file = folder.Path() / "preferences.json";
+    WriteBytes(file, R"({"Color": 4})");
+    const std::string running = ".preferences.json.tmp-" + std::to_string(::getppid()) + "-Ab12Cd";
+    const std::string dead = ".preferences.json.tmp-" + std::to_string(child) + "-Ab12Cd";
+    WriteBytes(folder.Path() / running, "{");
+    WriteBytes(folder.Path() / dead, "{");
+
+    engine::FilePreferenceStore store(file);
+
+    EXPECT_EQ(FileNames(folder.Path()), (std::set<std::string>{"preferences.json", running}));
+}
