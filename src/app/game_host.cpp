@@ -11,6 +11,11 @@
 #include "page_shots.h"
 #include "script_session.h"
 
+#ifdef __EMSCRIPTEN__
+#include "engine/web/browser_loop.h"
+#include "web/page_probe.h"
+#endif
+
 namespace {
 
 // A headless run without --frames stops by itself after a second of game time.
@@ -123,6 +128,18 @@ int GameHost::Run() {
                                             : session.PlayGame(*options.ScriptSessionFolder);
         return played ? 0 : 1;
     }
+#ifdef __EMSCRIPTEN__
+    // Play in a page: the browser runs the frames, and this call never returns.
+    if (!RunsHeadless(options) && !options.Frames) {
+        // Only main's own frame outlives this call, so what the loop needs beyond the host goes with it.
+        auto probe = std::make_shared<PageProbe>(world, ui);
+        engine::web::RunInBrowser([this, probe] {
+            const bool going = app.StepFrame();
+            probe->AfterFrame(app.FramesRun());
+            return going;
+        });
+    }
+#endif
     app.Run(options.Frames.value_or(RunsHeadless(options) ? headlessFrames : -1));
     if (options.Screenshot && !app.SaveScreenshot(*options.Screenshot)) return 1;
     return 0;

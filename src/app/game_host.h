@@ -1,6 +1,5 @@
 #pragma once
 
-#include "desktop_shell.h"
 #include "engine/audio/audio_system.h"
 #include "engine/localization/localization_service.h"
 #include "engine/scene/world.h"
@@ -15,6 +14,14 @@
 #include "options.h"
 
 #include <memory>
+
+#ifdef __EMSCRIPTEN__
+#include "web/web_shell.h"
+using PlatformShell = WebShell;
+#else
+#include "desktop_shell.h"
+using PlatformShell = DesktopShell;
+#endif
 
 // Everything one run of the program needs, wired together: the world, the SDL window (or offscreen
 // surface), UI, events, sound and the services, with the boot screen (or the widget gallery) open. Headless
@@ -55,5 +62,5 @@ class GameHost {
     engine::StdRandom random;
     std::unique_ptr<engine::FilePreferenceStore> preferences;
     std::unique_ptr<engine::LocalizationService> localization;
-    DesktopShell shell;
+    PlatformShell shell;
 };

@@ -1,6 +1,9 @@
 #include "engine/ui/rich_text.h"
 
-#include <charconv>
+#include <cctype>
+#include <locale>
+#include <sstream>
+#include <string>
 
 namespace engine {
 
@@ -38,10 +41,16 @@ std::string_view Unquoted(std::string_view value) {
     return value;
 }
 
+// Read in the classic locale, so a size means the same whatever the player's locale. (The browser build's
+// C++ library has no floating-point from_chars.) A sign or a space in front is not a number here.
 std::optional<float> PositiveNumber(std::string_view text) {
+    if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text.front())) || text.front() == '.'))
+        return std::nullopt;
+    std::istringstream stream{std::string(text)};
+    stream.imbue(std::locale::classic());
     float value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size() || !(value > 0)) return std::nullopt;
+    stream >> value;
+    if (stream.fail() || stream.peek() != std::char_traits<char>::eof() || !(value > 0)) return std::nullopt;
     return value;
 }
 

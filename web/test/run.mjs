@@ -1,0 +1,370 @@
+// The browser build in Debian's Chromium, headless, with touch: boot, taps through the first launch, the
+// data kept across a reload, no quit in a tab, an idle page, the notch's safe area in both orientations,
+// and the game's own --shots run inside the page against the native build's pictures.
+//
+//   node web/test/run.mjs --page build/web --native build/release/src/app/dictation [--out DIR]
+//
+// Every wait is on state the page publishes (window.dictation, the controls' places); the time-outs only
+// stop a run that hangs.
+import { after, before, describe, test } from "node:test";
+import assert from "node:assert/strict";
+import { spawn, spawnSync } from "node:child_process";
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import zlib from "node:zlib";
+import { parseArgs } from "node:util";
+import { PNG } from "pngjs";
+import puppeteer from "puppeteer-core";
+
+const { values: options } = parseArgs({
+  options: {
+    page: { type: "string", default: "build/web" },
+    native: { type: "string", default: "build/release/src/app/dictation" },
+    out: { type: "string", default: "build/web-test" },
+    chromium: { type: "string", default: "/usr/bin/chromium" },
+  },
+});
+const pageFolder = path.resolve(options.page);
+const outFolder = path.resolve(options.out);
+
+// A phone: 390 x 844 CSS pixels at three device pixels each, with a notch and a home bar.
+const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+const portraitNotch = { top: 47, right: 0, bottom: 34, left: 0 };
+const landscapeNotch = { top: 0, right: 47, bottom: 21, left: 47 };
+// A hung run is stopped after this; nothing waits for it to pass.
+const hangLimitMs = 60_000;
+const shotsHangLimitMs = 240_000;
+// A pixel differs when a channel is more than this many levels off; a picture matches while at most
+// maxDifferingShare of its pixels differ.
+const channelTolerance = 2;
+const maxDifferingShare = 0.01;
+
+let server;
+let browser;
+
+function startServer(folder) {
+  return new Promise((resolve, reject) => {
+    const child = spawn("python3", ["-u", "-m", "http.server", "0", "--bind", "127.0.0.1", "--directory", folder], {
+      stdio: ["ignore", "pipe", "pipe"],
+    });
+    let output = "";
+    child.stdout.on("data", (chunk) => {
+      output += chunk;
+      const found = /port (\d+)/.exec(output);
+      if (found) resolve({ child, url: `http://127.0.0.1:${found[1]}/` });
+    });
+    child.on("exit", (code) => reject(new Error(`http.server ended (${code}): ${output}`)));
+  });
+}
+
+function chromiumArguments() {
+  const args = [
+    "--enable-unsafe-swiftshader",
+    "--autoplay-policy=no-user-gesture-required",
+    "--disable-background-networking",
+    "--disable-component-update",
+    "--no-first-run",
+  ];
+  // Chromium's sandbox cannot start as root; any other user keeps it.
+  if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
+  return args;
+}
+
+// A page of the game in a fresh profile (no saved data), at the given viewport and safe-area insets.
+async function openGame({ viewport = phone, insets, query = "", context } = {}) {
+  const owner = context ?? (await browser.createBrowserContext());
+  const page = await owner.newPage();
+  page.setDefaultTimeout(hangLimitMs);
+  page.on("pageerror", (error) => console.error(`page error: ${error.message}`));
+  await page.setViewport(viewport);
+  if (insets) await setSafeArea(page, insets);
+  await page.goto(pageUrl(query));
+  return { page, context: owner };
+}
+
+function pageUrl(query) {
+  return `${server.url}index.html${query}`;
+}
+
+async function setSafeArea(page, insets) {
+  const session = await page.createCDPSession();
+  await session.send("Emulation.setSafeAreaInsetsOverride", { insets });
+}
+
+async function waitForFirstGameFrame(page) {
+  await page.waitForFunction(
+    () => window.dictation.error || window.dictation.firstGameFrameMs !== undefined,
+  );
+  const state = await page.evaluate(() => window.dictation);
+  assert.equal(state.error, undefined, `the page failed: ${state.error}`);
+  return state;
+}
+
+function controlRect(page, control) {
+  return page.evaluate(
+    (name) => JSON.parse(Module.ccall("dictation_control_rect", "string", ["string"], [name])),
+    control,
+  );
+}
+
+async function waitForControl(page, control) {
+  await page
+    .waitForFunction(
+      (name) => Module.ccall("dictation_control_rect", "string", ["string"], [name]) !== "null",
+      {},
+      control,
+    )
+    .catch(() => assert.fail(`no control ${control} on the page`));
+  return controlRect(page, control);
+}
+
+// A finger on the centre of the control, in CSS pixels: the canvas's pixels scaled to its box.
+async function tap(page, control) {
+  const rect = await waitForControl(page, control);
+  const box = await page.evaluate(() => {
+    const canvas = document.getElementById("canvas");
+    const bounds = canvas.getBoundingClientRect();
+    return { left: bounds.left, top: bounds.top, scale: bounds.width / canvas.width };
+  });
+  await page.touchscreen.tap(
+    box.left + (rect.x + rect.width / 2) * box.scale,
+    box.top + (rect.y + rect.height / 2) * box.scale,
+  );
+}
+
+async function waitUntilEverySaveIsKept(page) {
+  await page.waitForFunction(
+    () => !window.dictation.persistPending && window.dictation.persisted === window.dictation.persistRequested,
+  );
+  assert.equal(await page.evaluate(() => window.dictation.persistError), undefined);
+}
+
+// Frames after the last picture, counted by the game itself.
+function waitForStillFrames(page, count) {
+  return page.waitForFunction(
+    (frames) => window.dictation.frames - window.dictation.lastDrawFrame >= frames,
+    {},
+    count,
+  );
+}
+
+function readPng(bytes) {
+  return PNG.sync.read(bytes);
+}
+
+// The share of pixels in which some channel is more than the tolerance off.
+function differingShare(a, b) {
+  let differing = 0;
+  for (let index = 0; index < a.data.length; index += 4) {
+    for (let channel = 0; channel < 4; channel += 1) {
+      if (Math.abs(a.data[index + channel] - b.data[index + channel]) > channelTolerance) {
+        differing += 1;
+        break;
+      }
+    }
+  }
+  return differing / (a.width * a.height);
+}
+
+function nativeShots(device) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), "dictation-native-shots-"));
+  const run = spawnSync(
+    options.native,
+    ["--shots", path.join(folder, "shots"), "--device", device, "--data-dir", path.join(folder, "data")],
+    { encoding: "utf8", env: { ...process.env, SDL_AUDIODRIVER: "dummy" } },
+  );
+  assert.equal(run.status, 0, `the native --shots run failed:\n${run.stderr}`);
+  return path.join(folder, "shots");
+}
+
+async function pageShots(device) {
+  const { page, context } = await openGame({
+    query: `?arg=--shots&arg=/shots&arg=--device&arg=${encodeURIComponent(device)}`,
+  });
+  await page.waitForFunction(
+    () => window.dictation.error || window.dictation.exitCode !== undefined,
+    { timeout: shotsHangLimitMs },
+  );
+  const state = await page.evaluate(() => window.dictation);
+  assert.equal(state.error, undefined, `the page failed: ${state.error}`);
+  assert.equal(state.exitCode, 0, "the --shots run in the page reported a problem");
+  const files = await page.evaluate(() => {
+    const pictures = {};
+    for (const name of FS.readdir("/shots")) {
+      if (!name.endsWith(".png")) continue;
+      const bytes = FS.readFile(`/shots/${name}`);
+      let text = "";
+      for (let start = 0; start < bytes.length; start += 0x8000)
+        text += String.fromCharCode.apply(null, bytes.subarray(start, start + 0x8000));
+      pictures[name] = btoa(text);
+    }
+    return pictures;
+  });
+  await context.close();
+  return Object.fromEntries(Object.entries(files).map(([name, text]) => [name, Buffer.from(text, "base64")]));
+}
+
+function sizesOfAFirstVisit() {
+  const lines = [];
+  let raw = 0;
+  let gzipped = 0;
+  for (const name of ["index.html", "dictation.js", "dictation.wasm", "dictation.data"]) {
+    const bytes = fs.readFileSync(path.join(pageFolder, name));
+    const packed = zlib.gzipSync(bytes, { level: 9 }).length;
+    raw += bytes.length;
+    gzipped += packed;
+    lines.push(`${name}: ${bytes.length} bytes, ${packed} gzipped`);
+  }
+  lines.push(`a first visit: ${raw} bytes, ${gzipped} gzipped`);
+  return lines;
+}
+
+before(async () => {
+  fs.mkdirSync(outFolder, { recursive: true });
+  server = await startServer(pageFolder);
+  browser = await puppeteer.launch({
+    executablePath: options.chromium,
+    headless: true,
+    args: chromiumArguments(),
+  });
+  for (const line of sizesOfAFirstVisit()) console.log(`# ${line}`);
+});
+
+after(async () => {
+  await browser?.close();
+  server?.child.kill();
+});
+
+describe("a player on a phone", () => {
+  let game;
+
+  after(async () => {
+    await game?.context.close();
+  });
+
+  test("boots to the first-launch page, filling the screen at the device's pixels", async () => {
+    game = await openGame();
+    const state = await waitForFirstGameFrame(game.page);
+    console.log(`# the first game frame after ${state.firstGameFrameMs.toFixed(0)} ms`);
+    assert.deepEqual(state.screenSize, {
+      width: phone.width * phone.deviceScaleFactor,
+      height: phone.height * phone.deviceScaleFactor,
+    });
+    const scroll = await game.page.evaluate(() => ({
+      x: document.documentElement.scrollWidth > window.innerWidth,
+      y: document.documentElement.scrollHeight > window.innerHeight,
+    }));
+    assert.deepEqual(scroll, { x: false, y: false }, "the page scrolls");
+    await waitForControl(game.page, "FirstStartPage/Panel/Image/Language 01");
+  });
+
+  test("taps from the first-launch page to the dictation list", async () => {
+    await tap(game.page, "FirstStartPage/Panel/Image/Language 01");
+    await tap(game.page, "PrivacyPolicyPage/Panel/Image/Accept");
+    await tap(game.page, "Page_0/Dictations");
+    await waitForControl(game.page, "Page_1/Bottom Panel/Right");
+  });
+
+  test("finds its first-launch choice again after a reload", async () => {
+    await waitUntilEverySaveIsKept(game.page);
+    await game.page.reload();
+    await waitForFirstGameFrame(game.page);
+    await waitForControl(game.page, "Page_0/Dictations");
+    assert.equal(await controlRect(game.page, "FirstStartPage/Panel/Image/Language 01"), null);
+  });
+
+  test("is offered no quit in a tab", async () => {
+    await waitForControl(game.page, "Page_0/Dictations");
+    await game.page.keyboard.press("Escape");
+    await waitForControl(game.page, "Page_8/Panel/Image/No");
+    assert.equal(await controlRect(game.page, "Page_8/Panel/Image/Yes"), null);
+    await tap(game.page, "Page_8/Panel/Image/No");
+    await game.page.waitForFunction(
+      () => Module.ccall("dictation_control_rect", "string", ["string"], ["Page_8/Panel/Image/No"]) === "null",
+    );
+  });
+
+  test("leaves the page's main thread idle while nothing changes", async () => {
+    // The picture settles; a game that painted every frame would never get here.
+    await waitForStillFrames(game.page, 120);
+    const session = await game.page.createCDPSession();
+    await session.send("Performance.enable");
+    const metric = (metrics, name) => metrics.metrics.find((entry) => entry.name === name).value;
+    const before = await session.send("Performance.getMetrics");
+    const startFrame = await game.page.evaluate(() => window.dictation.frames);
+    await game.page.waitForFunction((start) => window.dictation.frames >= start + 120, {}, startFrame);
+    const afterwards = await session.send("Performance.getMetrics");
+    const state = await game.page.evaluate(() => window.dictation);
+    assert.ok(state.lastDrawFrame <= startFrame, "the game painted while nothing changed");
+    const busy =
+      (metric(afterwards, "TaskDuration") - metric(before, "TaskDuration")) /
+      (metric(afterwards, "Timestamp") - metric(before, "Timestamp"));
+    console.log(`# the main thread was busy ${(busy * 100).toFixed(1)} % of 120 still frames`);
+    assert.ok(busy < 0.25, `the main thread was busy ${(busy * 100).toFixed(1)} % of the time`);
+  });
+});
+
+describe("a phone with a notch", () => {
+  test("keeps the game inside the safe area, in portrait and in landscape", async () => {
+    const { page, context } = await openGame({ insets: portraitNotch });
+    await waitForFirstGameFrame(page);
+    const scale = phone.deviceScaleFactor;
+    const expectArea = async (size, insets) => {
+      const expected = {
+        x: insets.left * scale,
+        y: insets.bottom * scale,
+        width: size.width - (insets.left + insets.right) * scale,
+        height: size.height - (insets.top + insets.bottom) * scale,
+      };
+      await page
+        .waitForFunction(
+          (area, wanted) => JSON.stringify(window.dictation.safeArea) === JSON.stringify(area) &&
+            window.dictation.screenSize.width === wanted.width && window.dictation.screenSize.height === wanted.height,
+          {},
+          expected,
+          size,
+        )
+        .catch(async () => {
+          const state = await page.evaluate(() => window.dictation);
+          assert.fail(`safe area ${JSON.stringify(state.safeArea)} on ${JSON.stringify(state.screenSize)}, ` +
+            `not ${JSON.stringify(expected)} on ${JSON.stringify(size)}`);
+        });
+      await waitForStillFrames(page, 10);
+    };
+    await expectArea({ width: phone.width * scale, height: phone.height * scale }, portraitNotch);
+    await page.screenshot({ path: path.join(outFolder, "phone-portrait.png") });
+
+    await page.setViewport({ ...phone, width: phone.height, height: phone.width, isLandscape: true });
+    await setSafeArea(page, landscapeNotch);
+    await expectArea({ width: phone.height * scale, height: phone.width * scale }, landscapeNotch);
+    await page.screenshot({ path: path.join(outFolder, "phone-landscape.png") });
+    console.log(`# pictures of the phone in ${outFolder}`);
+    await context.close();
+  });
+});
+
+describe("the game's own pictures", () => {
+  for (const device of ["desktop", "pixel-notch"]) {
+    test(`drawn in the page match the native build's on ${device}`, async () => {
+      const inPage = await pageShots(device);
+      const nativeFolder = nativeShots(device);
+      const nativeNames = fs.readdirSync(nativeFolder).filter((name) => name.endsWith(".png")).sort();
+      assert.ok(nativeNames.length > 0, "the native run wrote no picture");
+      assert.deepEqual(Object.keys(inPage).sort(), nativeNames);
+      let worst = { name: "", share: 0 };
+      for (const name of nativeNames) {
+        const native = readPng(fs.readFileSync(path.join(nativeFolder, name)));
+        const web = readPng(inPage[name]);
+        assert.deepEqual([web.width, web.height], [native.width, native.height], `${name}: another size`);
+        const share = differingShare(web, native);
+        if (share > worst.share) worst = { name, share };
+        if (share > maxDifferingShare) fs.writeFileSync(path.join(outFolder, `differs-${device}-${name}`), inPage[name]);
+        assert.ok(share <= maxDifferingShare, `${name}: ${(share * 100).toFixed(2)} % of the pixels differ`);
+      }
+      console.log(`# ${nativeNames.length} pictures on ${device}; the most different: ` +
+        `${worst.name || "none"} (${(worst.share * 100).toFixed(3)} % of its pixels)`);
+      fs.rmSync(path.dirname(nativeFolder), { recursive: true, force: true });
+    });
+  }
+});
