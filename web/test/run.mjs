@@ -39,6 +39,8 @@ const shotsHangLimitMs = 240_000;
 // maxDifferingShare of its pixels differ.
 const channelTolerance = 2;
 const maxDifferingShare = 0.01;
+// The quit question has no "quit" in a page, so its picture is the one that must differ.
+const showsTheQuitQuestion = (name) => name.endsWith("-quit.png");
 
 let server;
 let browser;
@@ -305,6 +307,33 @@ describe("a player on a phone", () => {
   });
 });
 
+// A picture of the page with the hardware drawn in, for people to look at: the unsafe edges tinted and a
+// notch in the widest one. The marks sit over the canvas only while the picture is taken.
+async function screenshotWithTheNotch(page, insets, name) {
+  await page.evaluate((edges) => {
+    const marks = document.createElement("div");
+    marks.id = "notch-marks";
+    const band = (style) => {
+      const element = document.createElement("div");
+      Object.assign(element.style, { position: "fixed", background: "rgba(255, 0, 0, 0.25)" }, style);
+      marks.appendChild(element);
+    };
+    band({ left: "0", right: "0", top: "0", height: `${edges.top}px` });
+    band({ left: "0", right: "0", bottom: "0", height: `${edges.bottom}px` });
+    band({ left: "0", top: "0", bottom: "0", width: `${edges.left}px` });
+    band({ right: "0", top: "0", bottom: "0", width: `${edges.right}px` });
+    const notch = document.createElement("div");
+    const portrait = edges.top >= edges.left;
+    Object.assign(notch.style, { position: "fixed", background: "#000", borderRadius: "20px" },
+      portrait ? { top: "0", left: "calc(50% - 80px)", width: "160px", height: `${edges.top - 10}px` }
+        : { left: "0", top: "calc(50% - 80px)", height: "160px", width: `${edges.left - 10}px` });
+    marks.appendChild(notch);
+    document.body.appendChild(marks);
+  }, insets);
+  await page.screenshot({ path: path.join(outFolder, name) });
+  await page.evaluate(() => document.getElementById("notch-marks").remove());
+}
+
 describe("a phone with a notch", () => {
   test("keeps the game inside the safe area, in portrait and in landscape", async () => {
     const { page, context } = await openGame({ insets: portraitNotch });
@@ -333,12 +362,17 @@ describe("a phone with a notch", () => {
       await waitForStillFrames(page, 10);
     };
     await expectArea({ width: phone.width * scale, height: phone.height * scale }, portraitNotch);
-    await page.screenshot({ path: path.join(outFolder, "phone-portrait.png") });
+    await tap(page, "FirstStartPage/Panel/Image/Language 01");
+    await tap(page, "PrivacyPolicyPage/Panel/Image/Accept");
+    await waitForControl(page, "Page_0/Dictations");
+    await waitForStillFrames(page, 10);
+    await screenshotWithTheNotch(page, portraitNotch, "phone-portrait.png");
 
-    await page.setViewport({ ...phone, width: phone.height, height: phone.width, isLandscape: true });
+    // A phone turning: the notch moves to a side, and the page gets its new size.
     await setSafeArea(page, landscapeNotch);
+    await page.setViewport({ ...phone, width: phone.height, height: phone.width, isLandscape: true });
     await expectArea({ width: phone.height * scale, height: phone.width * scale }, landscapeNotch);
-    await page.screenshot({ path: path.join(outFolder, "phone-landscape.png") });
+    await screenshotWithTheNotch(page, landscapeNotch, "phone-landscape.png");
     console.log(`# pictures of the phone in ${outFolder}`);
     await context.close();
   });
@@ -358,8 +392,12 @@ describe("the game's own pictures", () => {
         const web = readPng(inPage[name]);
         assert.deepEqual([web.width, web.height], [native.width, native.height], `${name}: another size`);
         const share = differingShare(web, native);
+        if (showsTheQuitQuestion(name)) {
+          assert.ok(share > maxDifferingShare, `${name}: the page's quit question still offers quit`);
+          continue;
+        }
         if (share > worst.share) worst = { name, share };
-        if (share > maxDifferingShare) fs.writeFileSync(path.join(outFolder, `differs-${device}-${name}`), inPage[name]);
+        if (share > maxDifferingShare) fs.writeFileSync(path.join(outFolder, `differs-${name}`), inPage[name]);
         assert.ok(share <= maxDifferingShare, `${name}: ${(share * 100).toFixed(2)} % of the pixels differ`);
       }
       console.log(`# ${nativeNames.length} pictures on ${device}; the most different: ` +
