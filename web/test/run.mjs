@@ -266,6 +266,10 @@ describe("a player on a phone", () => {
     await tap(game.page, "PrivacyPolicyPage/Panel/Image/Accept");
     await tap(game.page, "Page_0/Dictations");
     await waitForControl(game.page, "Page_1/Bottom Panel/Right");
+    // The taps' clicks go to Web Audio through SDL's audio device.
+    await game.page
+      .waitForFunction(() => Module.SDL2?.audioContext?.state === "running")
+      .catch(() => assert.fail("the page's sound never started"));
   });
 
   test("finds its first-launch choice again after a reload", async () => {
