@@ -27,6 +27,7 @@ const { values: options } = parseArgs({
 });
 const pageFolder = path.resolve(options.page);
 const outFolder = path.resolve(options.out);
+const assetsFolder = path.resolve(path.dirname(new URL(import.meta.url).pathname), "../../assets");
 
 // A phone: 390 x 844 CSS pixels at three device pixels each, with a notch and a home bar.
 const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
@@ -67,6 +68,8 @@ function chromiumArguments() {
     "--disable-background-networking",
     "--disable-component-update",
     "--no-first-run",
+    // Nothing leaves the machine: every host but the page's own fails to resolve.
+    "--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1",
   ];
   // Chromium's sandbox cannot start as root; any other user keeps it.
   if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
@@ -263,6 +266,14 @@ describe("a player on a phone", () => {
 
   test("taps from the first-launch page to the dictation list", async () => {
     await tap(game.page, "FirstStartPage/Panel/Image/Language 01");
+    // The notice's page opens in a tab of its own, at the address of the game's settings.
+    const settings = JSON.parse(fs.readFileSync(path.join(assetsFolder, "settings.json"), "utf8"));
+    const opened = browser.waitForTarget((target) => target.url() === settings.privacyPolicyPage);
+    await tap(game.page, "PrivacyPolicyPage/Panel/Image/ReadPolicy");
+    const tab = await opened.catch(() => assert.fail(`no tab opened ${settings.privacyPolicyPage}`));
+    // Back to the game, as a player closes the tab.
+    await (await tab.page())?.close();
+    await game.page.bringToFront();
     await tap(game.page, "PrivacyPolicyPage/Panel/Image/Accept");
     await tap(game.page, "Page_0/Dictations");
     await waitForControl(game.page, "Page_1/Bottom Panel/Right");
