@@ -14,6 +14,8 @@
 #ifdef __EMSCRIPTEN__
 #include "engine/web/browser_loop.h"
 #include "web/page_probe.h"
+#else
+#include "engine/curl/curl_http_transport.h"
 #endif
 
 namespace {
@@ -66,6 +68,14 @@ void GameHost::RegisterServices() {
                                                                 engine::FilePreferenceStore::FileName);
     localization = engine::LocalizationService::FromFolder(engine::LocalizationService::DefaultFolder(),
                                                            std::make_unique<engine::SdlSystemLanguage>());
+#ifdef __EMSCRIPTEN__
+    webForm = std::make_unique<PlatformWebForm>(dataFolder.Ensure() / engine::OutboxStore::FileName,
+                                                settings.WebFormAddress);
+#else
+    webForm = std::make_unique<engine::WebFormOutbox>(dataFolder.Ensure() / engine::WebFormOutbox::FileName,
+                                                      settings.WebFormAddress,
+                                                      std::make_unique<engine::CurlHttpTransport>(curl));
+#endif
     world.SetSystem<engine::AudioSystem>(&audio);
     world.SetSystem<engine::DataFolder>(&dataFolder);
     world.SetSystem<engine::Settings>(&settings);
@@ -74,6 +84,7 @@ void GameHost::RegisterServices() {
     world.SetSystem<engine::IPreferenceStore>(preferences.get());
     world.SetSystem<engine::LocalizationService>(localization.get());
     world.SetSystem<IAppShell>(&shell);
+    world.SetSystem<engine::IWebForm>(webForm.get());
 }
 
 void GameHost::OpenFirstScreen() {
@@ -118,6 +129,7 @@ GameHost::~GameHost() {
     world.SetSystem<engine::IPreferenceStore>(nullptr);
     world.SetSystem<engine::LocalizationService>(nullptr);
     world.SetSystem<IAppShell>(nullptr);
+    world.SetSystem<engine::IWebForm>(nullptr);
 }
 
 int GameHost::Run() {

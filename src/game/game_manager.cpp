@@ -257,16 +257,16 @@ void GameManager::UpdatePuzzle() {
 
 // ---- the editor and the send dialog
 
-void GameManager::AddSide(int) {
-    // Drawing comes with the editor; the eight direction buttons are bound already.
+void GameManager::AddSide(int sideIndex) {
+    ui->Get<GameUI::DictationCreation>().AddInstruction(sideIndex);
 }
 
 void GameManager::UndoOrDoneInstruction() {
-    // Drawing comes with the editor; the button is bound already.
+    ui->Get<GameUI::DictationCreation>().UndoOrDoneInstruction();
 }
 
 void GameManager::DoneInstructions() {
-    // Finishing a drawing comes with the editor; the button is bound already.
+    ui->Get<GameUI::DictationCreation>().DoneInstructions();
 }
 
 void GameManager::GoBackToCreation(bool back) {
@@ -281,16 +281,15 @@ void GameManager::HideWarning() {
 }
 
 void GameManager::GoBackOrSend(bool back) {
-    // Sending comes with the submission; going back already works.
-    if (back) ui->Get<GameUI::Menu>().ShowOrHidePage(11, false);
+    if (back)
+        ui->Get<GameUI::Menu>().ShowOrHidePage(11, false);
+    else
+        ui->Get<GameUI::DictationCreation>().TrySendDictation();
 }
 
 void GameManager::SaveName() {
-    const Menu& menu = ui->Get<GameUI::Menu>();
-    engine::GameObject& name = GO::Child(GO::Child(GO::Child(*menu.pages[11], "Panel"), "Image"), "Name");
-    auto* input = name.GetComponentInChildren<engine::InputField>(true);
-    if (!input) throw MissingSceneObject("the send dialog has no author-name input");
-    if (ui->Prefs().GetString("Name") != input->GetText()) ui->Prefs().SetString("Name", input->GetText());
+    const std::string& author = ui->Get<GameUI::DictationCreation>().SendDialogInput("Name").GetText();
+    if (ui->Prefs().GetString("Name") != author) ui->Prefs().SetString("Name", author);
 }
 
 // ---- colours, sound, videos and the rate prompt

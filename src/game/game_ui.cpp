@@ -1,5 +1,6 @@
 #include "game/game_ui.h"
 
+#include "engine/net/i_web_form.h"
 #include "engine/services/log.h"
 #include "engine/services/memory_preference_store.h"
 #include "engine/services/memory_resources.h"
@@ -56,6 +57,10 @@ IAppShell* GameManager::GameUI::Shell() const {
     return World().GetSystem<IAppShell>();
 }
 
+engine::IWebForm* GameManager::GameUI::WebForm() const {
+    return World().GetSystem<engine::IWebForm>();
+}
+
 const engine::Settings& GameManager::GameUI::Settings() const {
     return engine::Settings::Of(World());
 }
@@ -77,10 +82,7 @@ void GameManager::GameUI::LoadAll() {
 
 void GameManager::GameUI::LoadPreferences() {
     if (!prefs->HasKey("Name")) return;
-    engine::GameObject& name = GO::Child(GO::Child(GO::Child(*menu->pages[11], "Panel"), "Image"), "Name");
-    auto* input = name.GetComponentInChildren<engine::InputField>(true);
-    if (!input) throw MissingSceneObject("the send dialog has no author-name input");
-    input->SetTextWithoutNotify(prefs->GetString("Name"));
+    dictationCreation->SendDialogInput("Name").SetTextWithoutNotify(prefs->GetString("Name"));
 }
 
 void GameManager::GameUI::LoadPage(int i) {

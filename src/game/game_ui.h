@@ -13,6 +13,10 @@
 
 class IAppShell;
 
+namespace engine {
+class IWebForm;
+}
+
 // The sections of one running game screen and the operations that span them. Sections reach each other
 // through Get<Section>(), and the services of the program through the accessors below.
 class GameManager::GameUI {
@@ -43,6 +47,8 @@ class GameManager::GameUI {
     const engine::IResources& Resources() const { return *resources; }
     // Null when the program registered none: links and quitting are then only logged.
     IAppShell* Shell() const;
+    // Null when the program registered none: a sent picture is then only logged.
+    engine::IWebForm* WebForm() const;
     const engine::Settings& Settings() const;
 
     // -- start-up

@@ -1,9 +1,14 @@
+#include "engine/net/i_web_form.h"
+#include "engine/net/outbox_file.h"
 #include "engine/services/log.h"
 #include "engine/services/temp_folder.h"
+#include "engine/services/whole_file.h"
 #include "engine/ui/text.h"
 #include "gallery/gallery.h"
 #include "game_host.h"
+#include "support/wait_until.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 
 namespace {
@@ -112,4 +117,21 @@ TEST(GameHost, ScreenshotThatCannotBeWrittenFailsTheRun) {
     GameHost host(options);
     EXPECT_EQ(host.Run(), 1);
     EXPECT_TRUE(log.Contains("[Screenshot] cannot write"));
+}
+
+TEST(GameHost, PicturesGoIntoTheOutboxInTheDataFolderAndWaitWithoutAnAddress) {
+    TempFolder folder;
+    AppOptions options = HeadlessOptions(folder);
+    options.SettingsFile = folder.Path() / "settings.json";
+    std::ofstream(*options.SettingsFile) << R"({"webFormAddress": ""})";
+    const std::filesystem::path outbox = *options.DataFolder / "Outbox.json";
+    {
+        GameHost host(options);
+        auto* form = host.GetWorld().GetSystem<engine::IWebForm>();
+        ASSERT_TRUE(form);
+        form->Post({{"entry.474520548", "1.4.0:Cat:Ann:41434547"}});
+        ASSERT_TRUE(WaitUntil([&] { return std::filesystem::exists(outbox); }));
+    }
+    EXPECT_EQ(engine::ParseOutbox(*engine::ReadWholeFile(outbox)),
+              (std::vector<engine::FormFields>{{{"entry.474520548", "1.4.0:Cat:Ann:41434547"}}}));
 }

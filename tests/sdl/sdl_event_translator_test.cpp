@@ -138,6 +138,11 @@ TEST_F(SdlEventTranslatorTest, KeysMeanTheGamesKeys) {
              {SDLK_HOME, SDL_SCANCODE_HOME, Key::Home},
              {SDLK_END, SDL_SCANCODE_END, Key::End},
              {SDLK_TAB, SDL_SCANCODE_TAB, Key::Tab},
+             {SDLK_UP, SDL_SCANCODE_UP, Key::Up},
+             {SDLK_DOWN, SDL_SCANCODE_DOWN, Key::Down},
+             {SDLK_KP_1, SDL_SCANCODE_KP_1, Key::Keypad1},
+             {SDLK_KP_5, SDL_SCANCODE_KP_5, Key::Keypad5},
+             {SDLK_KP_9, SDL_SCANCODE_KP_9, Key::Keypad9},
          }) {
         Feed(KeyDown(code, scancode));
         EXPECT_TRUE(input.KeyWentDown(meaning))
@@ -146,6 +151,28 @@ TEST_F(SdlEventTranslatorTest, KeysMeanTheGamesKeys) {
     }
     Feed(KeyDown(SDLK_a, SDL_SCANCODE_A));
     for (Key key : {Key::Back, Key::Enter, Key::Backspace, Key::Tab}) EXPECT_FALSE(input.KeyWentDown(key));
+}
+
+TEST_F(SdlEventTranslatorTest, KeypadDigitsKeepTheirMeaningWithNumLockOff) {
+    // Without Num Lock the keypad reports the navigation keys printed under its digits.
+    struct Case {
+        SDL_Keycode navigation;
+        SDL_Scancode scancode;
+        Key meaning;
+        Key notMeant;
+    };
+    for (auto [navigation, scancode, meaning, notMeant] : std::vector<Case>{
+             {SDLK_END, SDL_SCANCODE_KP_1, Key::Keypad1, Key::End},
+             {SDLK_DOWN, SDL_SCANCODE_KP_2, Key::Keypad2, Key::Down},
+             {SDLK_LEFT, SDL_SCANCODE_KP_4, Key::Keypad4, Key::Left},
+             {SDLK_HOME, SDL_SCANCODE_KP_7, Key::Keypad7, Key::Home},
+             {SDLK_UP, SDL_SCANCODE_KP_8, Key::Keypad8, Key::Up},
+         }) {
+        Feed(KeyDown(navigation, scancode));
+        EXPECT_TRUE(input.KeyWentDown(meaning)) << SDL_GetScancodeName(scancode);
+        EXPECT_FALSE(input.KeyWentDown(notMeant)) << SDL_GetScancodeName(scancode);
+        EndFrame();
+    }
 }
 
 TEST_F(SdlEventTranslatorTest, HeldEditingKeysRepeatAndTheBackKeyDoesNot) {

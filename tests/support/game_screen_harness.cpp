@@ -82,6 +82,7 @@ void GameScreenHarness::RegisterServices() {
     world.SetSystem<IAppShell>(&shell);
     world.SetSystem<engine::Settings>(&settings);
     world.SetSystem<engine::DataFolder>(&dataFolder);
+    world.SetSystem<engine::IWebForm>(webFormInUse ? webFormInUse : &webForm);
 }
 
 void GameScreenHarness::Launch() {
@@ -199,8 +200,11 @@ void GameScreenHarness::Tap(std::string_view path) {
     }
     const engine::Vector2 at = CentreOf(*target);
     auto* events = session->world.GetSystem<engine::EventSystem>();
-    engine::GameObject* hit =
-        engine::EventSystem::FindHandler<engine::IPointerClickHandler>(events->ObjectUnder(at));
+    engine::GameObject* under = events->ObjectUnder(at);
+    engine::GameObject* hit = engine::EventSystem::FindHandler<engine::IPointerClickHandler>(under);
+    // A text input takes a tap as the start of its editing.
+    if (hit != target && engine::EventSystem::FindHandler<engine::ISelectHandler>(under) == target)
+        hit = target;
     if (hit != target) {
         ADD_FAILURE() << "a tap on " << path << " lands on " << (hit ? hit->Name() : std::string("nothing"));
         return;
@@ -212,7 +216,16 @@ void GameScreenHarness::Tap(std::string_view path) {
 }
 
 void GameScreenHarness::PressBack() {
-    session->world.GetInput().PressKey(engine::Key::Back);
+    PressKey(engine::Key::Back);
+}
+
+void GameScreenHarness::Type(std::string_view text) {
+    session->world.GetInput().EnterText(text);
+    Step();
+}
+
+void GameScreenHarness::PressKey(engine::Key key) {
+    session->world.GetInput().PressKey(key);
     Step();
 }
 

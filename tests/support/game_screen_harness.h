@@ -17,6 +17,7 @@
 #include "engine/ui/ui_system.h"
 #include "game/game_manager.h"
 #include "support/recording_shell.h"
+#include "support/recording_web_form.h"
 
 #include <filesystem>
 #include <memory>
@@ -41,6 +42,9 @@ class GameScreenHarness {
     engine::MemoryPreferenceStore& Prefs() { return prefs; }
     engine::MemoryResources& Resources() { return resources; }
     RecordingShell& Shell() { return shell; }
+    RecordingWebForm& WebForm() { return webForm; }
+    // From the next launch on the game posts to this form instead of the recording one (null: back to it).
+    void UseWebForm(engine::IWebForm* form) { webFormInUse = form; }
     // The shipped catalogue and text tables from assets/resources.
     void UseShippedResources();
 
@@ -55,9 +59,14 @@ class GameScreenHarness {
 
     // -- driving, in window pixels (origin top left)
     // Taps the control at a path whose first name is an active object ("Page_1/DictationsList/3/B_S");
-    // fails the test when it is not there, not shown or covered by something else.
+    // fails the test when it is not there, not shown or covered by something else. A tap on a text input
+    // starts its editing.
     void Tap(std::string_view path);
     void PressBack();
+    // Types into the focused text input, as the keyboard would.
+    void Type(std::string_view text);
+    // A key pressed for one frame.
+    void PressKey(engine::Key key);
     // A press at `fromX` and, a frame later, a release at `toX`, halfway down the window.
     void Swipe(float fromX, float toX);
     void Step(double seconds = FrameSeconds);
@@ -103,6 +112,8 @@ class GameScreenHarness {
     engine::MemoryPreferenceStore prefs;
     engine::MemoryResources resources;
     RecordingShell shell;
+    RecordingWebForm webForm;
+    engine::IWebForm* webFormInUse = nullptr;
     engine::Settings settings;
     std::filesystem::path dataPath;
     engine::DataFolder dataFolder;

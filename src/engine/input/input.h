@@ -7,7 +7,29 @@
 
 namespace engine {
 
-enum class Key { Back, Enter, Backspace, Delete, Left, Right, Home, End, Tab };
+enum class Key {
+    Back,
+    Enter,
+    Backspace,
+    Delete,
+    Left,
+    Right,
+    Home,
+    End,
+    Tab,
+    // The other two arrows and the numeric keypad's digits, whatever Num Lock says.
+    Up,
+    Down,
+    Keypad1,
+    Keypad2,
+    Keypad3,
+    Keypad4,
+    Keypad5,
+    Keypad6,
+    Keypad7,
+    Keypad8,
+    Keypad9
+};
 
 // The input of the current frame. The backend (or a test) feeds it between frames; the UI and game code
 // read it during the frame; the world clears the one-frame events when the frame ends.

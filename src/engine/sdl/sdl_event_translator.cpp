@@ -23,6 +23,21 @@ constexpr KeyBinding bindings[] = {
     {SDLK_HOME, Key::Home, false},
     {SDLK_END, Key::End, false},
     {SDLK_TAB, Key::Tab, false},
+    {SDLK_UP, Key::Up, true},
+    {SDLK_DOWN, Key::Down, true},
+};
+
+// The keypad's digits by position, so they mean the same with Num Lock on or off. They repeat while held,
+// as the arrows do, so a long line is one long press.
+struct KeypadBinding {
+    SDL_Scancode Code;
+    Key Meaning;
+};
+
+constexpr KeypadBinding keypadBindings[] = {
+    {SDL_SCANCODE_KP_1, Key::Keypad1}, {SDL_SCANCODE_KP_2, Key::Keypad2}, {SDL_SCANCODE_KP_3, Key::Keypad3},
+    {SDL_SCANCODE_KP_4, Key::Keypad4}, {SDL_SCANCODE_KP_5, Key::Keypad5}, {SDL_SCANCODE_KP_6, Key::Keypad6},
+    {SDL_SCANCODE_KP_7, Key::Keypad7}, {SDL_SCANCODE_KP_8, Key::Keypad8}, {SDL_SCANCODE_KP_9, Key::Keypad9},
 };
 
 } // namespace
@@ -95,6 +110,11 @@ void SdlEventTranslator::TranslateKey(const SDL_KeyboardEvent& key, Input& input
         if (!key.repeat) input.PressKey(Key::Back);
         return;
     }
+    for (const auto& binding : keypadBindings)
+        if (binding.Code == key.keysym.scancode) {
+            input.PressKey(binding.Meaning);
+            return;
+        }
     for (const auto& binding : bindings)
         if (binding.Code == key.keysym.sym) {
             if (!key.repeat || binding.Repeats) input.PressKey(binding.Meaning);

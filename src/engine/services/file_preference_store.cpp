@@ -1,11 +1,11 @@
 #include "engine/services/file_preference_store.h"
 
 #include "engine/services/atomic_file.h"
+#include "engine/services/damaged_copy.h"
 #include "engine/services/log.h"
 #include "engine/services/whole_file.h"
 
 #include <climits>
-#include <ctime>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
@@ -43,15 +43,6 @@ PreferenceTable::Entries ParseEntries(const std::string& bytes) {
     return entries;
 }
 
-std::string Timestamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-    return text;
-}
-
 } // namespace
 
 FilePreferenceStore::FilePreferenceStore(std::filesystem::path file) : file(std::move(file)) {
@@ -80,12 +71,9 @@ void FilePreferenceStore::Load() {
 }
 
 bool FilePreferenceStore::KeepDamagedCopy(const std::string& bytes, std::string_view reason) {
-    const std::string stem = file.filename().string() + ".damaged-" + Timestamp();
-    std::filesystem::path copy = file.parent_path() / stem;
-    for (int attempt = 2; std::filesystem::exists(copy); ++attempt)
-        copy = file.parent_path() / (stem + "-" + std::to_string(attempt));
+    std::filesystem::path copy;
     try {
-        WriteFileAtomically(copy, bytes);
+        copy = engine::KeepDamagedCopy(file, bytes);
     } catch (const std::exception& error) {
         Log::Error("Preference file {} is damaged ({}) and no copy could be kept ({}); starting with empty "
                    "preferences that will not be saved, so the file stays as it is",

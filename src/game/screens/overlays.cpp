@@ -3,6 +3,7 @@
 #include "engine/ui/input_field.h"
 #include "game/screens/pages.h"
 #include "game/screens/sprites.h"
+#include "game/sections/dictation_creation.h"
 
 #include <string>
 
@@ -42,7 +43,7 @@ engine::InputField& NameInput(const PageBuilder& make, GameObject& card, std::st
     make.CachedLabel(caption, group, "Caption", Box::Top(0, 28), {.Bold = true});
     GameObject& box = make.Rounded(group, "Input", Box::Top(32, 52), Look::Quiet);
     auto& input = box.AddComponent<engine::InputField>();
-    input.SetCharacterLimit(40);
+    input.SetCharacterLimit(GameManager::GameUI::DictationCreation::NameCharacterLimit);
     input.SetTextComponent(&make.Label(box, "Text", "", Box::Inset(12, 0, 12, 0)));
     return input;
 }

@@ -1,8 +1,10 @@
+#include "engine/ui/key_shortcut.h"
 #include "game/screens/pages.h"
 #include "game/screens/sprites.h"
 
 #include <array>
 #include <string>
+#include <vector>
 
 using engine::GameObject;
 using engine::Vector2;
@@ -25,17 +27,33 @@ void BuildPad(const PageBuilder& make, GameObject& page) {
         make.Group(page, "Pad", Box{{0, 1}, {0, 1}, {0, 1}, {Look::Margin + 8, -padTop}, {pad, pad}});
     // Direction code by pad cell, row by row from the top; 0 is the middle.
     constexpr std::array<int, 9> codes{8, 1, 2, 7, 0, 3, 6, 5, 4};
+    // On a desktop the keypad's digits lie like the pad's cells, and the arrows and Backspace help.
+    using engine::Key;
+    const std::array<std::vector<Key>, 9> keys{{{Key::Keypad7},
+                                                {Key::Keypad8, Key::Up},
+                                                {Key::Keypad9},
+                                                {Key::Keypad4, Key::Left},
+                                                {Key::Keypad5, Key::Backspace},
+                                                {Key::Keypad6, Key::Right},
+                                                {Key::Keypad1},
+                                                {Key::Keypad2, Key::Down},
+                                                {Key::Keypad3}}};
     for (size_t cell = 0; cell < codes.size(); ++cell) {
         const Vector2 at{static_cast<float>(cell % 3) * (padButton + padGap),
                          -static_cast<float>(cell / 3) * (padButton + padGap)};
         const Box box{{0, 1}, {0, 1}, {0, 1}, at, {padButton, padButton}};
         const int code = codes[cell];
         if (code == 0) {
-            GameObject& undo = make.Tag(make.Rounded(area, "UndoDone", box, std::nullopt), "UndoDone");
+            GameObject& undo = make.Rounded(area, "UndoDone", box, std::nullopt);
             make.Bind(undo.AddComponent<engine::Button>(),
                       [](GameManager& game) { game.UndoOrDoneInstruction(); });
-            make.Picture(undo, "Icon", Box::Fill(10), std::string(Sprites::RoundChecked), {1, 1, 1, 1})
-                .SetMaterial(make.InverseMaterial());
+            undo.AddComponent<engine::KeyShortcut>().Keys = keys[cell];
+            // The editor swaps the sprite of the tagged object's first image: the icon, not the face.
+            engine::Image& icon =
+                make.Picture(undo, "Icon", Box::Fill(10), std::string(Sprites::RoundChecked), {1, 1, 1, 1});
+            icon.SetMaterial(make.InverseMaterial());
+            icon.SetRaycastTarget(false);
+            make.Tag(icon.GetGameObject(), "UndoDone");
             continue;
         }
         GameObject& side = make.Rounded(area, "Side " + std::to_string(code), box, Look::Line);
@@ -43,6 +61,7 @@ void BuildPad(const PageBuilder& make, GameObject& page) {
             .GetComponent<engine::Image>()
             ->SetRaycastTarget(false);
         make.Bind(side.AddComponent<engine::Button>(), [code](GameManager& game) { game.AddSide(code); });
+        side.AddComponent<engine::KeyShortcut>().Keys = keys[cell];
         make.Picture(side, "Icon", Box::Fill(12), std::string(Sprites::Arrow[code - 1]));
     }
 }
@@ -68,11 +87,11 @@ void BuildEditorPage(const PageBuilder& make, GameObject& pages) {
     // Markers sit 16 units a cell from a point 5 units left of and 9 below the grid's middle.
     GameObject& markers = make.Group(card, "Markers", Box::At({0.5f, 0.5f}, {-5, -9}, {0, 0}));
     GameObject& start =
-        make.Tag(make.Group(markers, "StartPoint", Box::At({0.5f, 0.5f}, {5, 9}, {22, 22})), "StartPoint");
+        make.Tag(make.Group(markers, "StartPoint", Box::At({0.5f, 0.5f}, {5, 9}, {28, 28})), "StartPoint");
     make.Picture(start, "Image", Box::Fill(), std::string(Sprites::Round), {1, 1, 1, 1})
         .SetMaterial(make.ThemeMaterial());
     make.Tag(
-        make.Picture(markers, "Point", Box::At({0.5f, 0.5f}, {5, 9}, {16, 16}), std::string(Sprites::Point))
+        make.Picture(markers, "Point", Box::At({0.5f, 0.5f}, {5, 9}, {22, 22}), std::string(Sprites::Point))
             .GetGameObject(),
         "Point");
 

@@ -87,6 +87,27 @@ void StageDictation(GameManager& game, bool board) {
     go.puzzleSlider->SetValue(3);
 }
 
+// The editor as a player leaves it: opened from the main page, the start point walked and confirmed, then
+// the moves drawn, all by the actions of the pad's buttons.
+void Draw(GameManager& game, std::string_view placing, std::string_view moves) {
+    game.ChangeMenu(7);
+    for (char side : placing) game.AddSide(side - '0');
+    game.UndoOrDoneInstruction();
+    for (char side : moves) game.AddSide(side - '0');
+}
+
+// A house: walls, a roof, and the base drawn up to `baseCells` of its eight cells.
+void DrawHouse(GameManager& game, int baseCells) {
+    Draw(game,
+         "77775555"
+         "55",
+         "111111"
+         "2222"
+         "4444"
+         "555555" +
+             std::string(static_cast<size_t>(baseCells), '7'));
+}
+
 void ShowResetConfirmation(GameManager& game) {
     ShowPage(game, 5);
     engine::GameObject& holder = *game.UI().Get<GameUI::GO>().checkRemove->GetGameObject().Parent();
@@ -133,6 +154,8 @@ std::vector<ShotSetup> ShotList() {
              ShowPage(game, 6);
          }},
         {"editor", false, true, page(9)},
+        {"editor-drawing", false, true, [](GameManager& game) { DrawHouse(game, 3); }},
+        {"editor-closed", false, true, [](GameManager& game) { DrawHouse(game, 8); }},
         {"about", false, true, page(13)},
         {"privacy-policy", false, true,
          [](GameManager& game) {
@@ -141,13 +164,21 @@ std::vector<ShotSetup> ShotList() {
          }},
         {"rate-prompt", false, true, overlay(0, 7)},
         {"quit", false, true, overlay(0, 8)},
-        {"leave-editor", false, true, overlay(9, 10)},
-        {"send-dialog", false, true, overlay(9, 11)},
+        {"leave-editor", false, true,
+         [](GameManager& game) {
+             DrawHouse(game, 3);
+             game.ChangeMenu(10);
+         }},
+        {"send-dialog", false, true,
+         [](GameManager& game) {
+             DrawHouse(game, 8);
+             game.DoneInstructions();
+         }},
         {"empty-field", false, true,
          [](GameManager& game) {
-             ShowPage(game, 9);
-             ShowOverlay(game, 11);
-             ShowOverlay(game, 12);
+             DrawHouse(game, 8);
+             game.DoneInstructions();
+             game.GoBackOrSend(false);
          }},
         {"video-offer", false, true, overlay(0, 15)},
         {"first-launch", true, false, {}},

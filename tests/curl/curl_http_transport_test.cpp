@@ -1,0 +1,75 @@
+#include "support/curl_environment.h"
+#include "support/form_server.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+const auto* const curlEnvironment = ::testing::AddGlobalTestEnvironment(new CurlEnvironment);
+
+engine::HttpAnswer Post(std::string_view url, const engine::FormFields& fields,
+                        engine::HttpTimeouts timeouts = {}) {
+    engine::CurlHttpTransport transport(CurlEnvironment::Library(), timeouts);
+    return transport.PostForm(url, fields, {});
+}
+
+TEST(CurlHttpTransport, PostsEveryFieldEscapedAndReportsTheStatus) {
+    FormServer server;
+    server.AnswerNext({201, 500, 404});
+    const engine::FormFields fields{{"entry.1", "a b"}, {"k&=", "x+y/z"}};
+    std::vector<int> statuses;
+    for (int request = 0; request < 4; ++request)
+        statuses.push_back(Post(server.Address(), fields).Status.value_or(-1));
+    EXPECT_EQ(statuses, (std::vector<int>{201, 500, 404, 200}));
+
+    const auto received = server.Received();
+    ASSERT_EQ(received.size(), 4u);
+    EXPECT_EQ(received[0].Body, "entry.1=a%20b&k%26%3D=x%2By%2Fz");
+    EXPECT_EQ(received[0].ContentType, "application/x-www-form-urlencoded");
+    EXPECT_EQ(received[0].Fields,
+              (std::vector<std::pair<std::string, std::string>>{{"entry.1", "a b"}, {"k&=", "x+y/z"}}));
+}
+
+TEST(CurlHttpTransport, OnlyTwoxxIsDelivered) {
+    struct Case {
+        int status;
+        bool delivered;
+    };
+    for (auto [status, delivered] : std::vector<Case>{
+             {200, true}, {204, true}, {299, true}, {199, false}, {304, false}, {400, false}, {503, false}})
+        EXPECT_EQ((engine::HttpAnswer{status, {}}.Delivered()), delivered) << status;
+    EXPECT_FALSE(engine::HttpAnswer{}.Delivered());
+}
+
+TEST(CurlHttpTransport, NoServerIsAFailureWithoutAStatus) {
+    int port = 0;
+    {
+        FormServer gone;
+        port = gone.Port();
+    }
+    const engine::HttpAnswer answer = Post(FormServer::AddressAt(port), {{"k", "v"}});
+    EXPECT_FALSE(answer.Status);
+    EXPECT_FALSE(answer.Failure.empty());
+}
+
+TEST(CurlHttpTransport, ASlowAnswerRunsIntoTheTimeOut) {
+    FormServer server;
+    server.DelayAnswers(std::chrono::milliseconds(600));
+    const engine::HttpAnswer answer = Post(server.Address(), {{"k", "v"}},
+                                           {std::chrono::milliseconds(500), std::chrono::milliseconds(100)});
+    EXPECT_FALSE(answer.Delivered());
+    EXPECT_FALSE(answer.Status);
+}
+
+TEST(CurlHttpTransport, SpeaksOnlyHttpAndHttps) {
+    for (const char* address :
+         {"file:///etc/hostname", "ftp://127.0.0.1/x", "gopher://127.0.0.1/", "/etc/hostname"}) {
+        const engine::HttpAnswer answer = Post(address, {{"k", "v"}});
+        EXPECT_FALSE(answer.Status) << address;
+        EXPECT_FALSE(answer.Failure.empty()) << address;
+    }
+}
+
+} // namespace
