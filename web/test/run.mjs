@@ -132,10 +132,13 @@ async function tap(page, control) {
     const bounds = canvas.getBoundingClientRect();
     return { left: bounds.left, top: bounds.top, scale: bounds.width / canvas.width };
   });
+  const frame = await page.evaluate(() => window.dictation.frames);
   await page.touchscreen.tap(
     box.left + (rect.x + rect.width / 2) * box.scale,
     box.top + (rect.y + rect.height / 2) * box.scale,
   );
+  // The game takes the tap in its next frame; no finger taps twice within one.
+  await page.waitForFunction((start) => window.dictation.frames >= start + 2, {}, frame);
 }
 
 async function waitUntilEverySaveIsKept(page) {
@@ -348,6 +351,61 @@ async function screenshotWithTheNotch(page, insets, name) {
   await page.screenshot({ path: path.join(outFolder, name) });
   await page.evaluate(() => document.getElementById("notch-marks").remove());
 }
+
+// The outbox file as the page keeps it in its data folder.
+function outboxPosts(page) {
+  return page.evaluate(() => {
+    const file = "/data/dictation/Outbox.json";
+    return FS.analyzePath(file).exists ? JSON.parse(FS.readFile(file, { encoding: "utf8" })).posts : [];
+  });
+}
+
+describe("a player sending a drawing", () => {
+  test("posts it through the outbox: kept while the network fails, sent on the next visit", async () => {
+    const settings = JSON.parse(fs.readFileSync(path.join(assetsFolder, "settings.json"), "utf8"));
+    const { page, context } = await openGame();
+    // The web form's address answers from here: the first post finds no network, the next ones a 200.
+    const posts = [];
+    await page.setRequestInterception(true);
+    page.on("request", (request) => {
+      if (request.url() !== settings.webFormAddress) return request.continue();
+      posts.push({ method: request.method(), body: request.postData() });
+      if (posts.length === 1) return request.abort("internetdisconnected");
+      return request.respond({ status: 200, contentType: "text/html", body: "thanks" });
+    });
+    await waitForFirstGameFrame(page);
+    await tap(page, "FirstStartPage/Panel/Image/Language 01");
+    await tap(page, "PrivacyPolicyPage/Panel/Image/Accept");
+    await tap(page, "Page_0/Create");
+    await tap(page, "Page_9/Pad/UndoDone");
+    for (const side of "1111333355557777") await tap(page, `Page_9/Pad/Side ${side}`);
+    await tap(page, "Page_9/Finish/DoneButton");
+    await tap(page, "Page_11/Panel/Image/Dictation Name/Input");
+    await page.keyboard.type("Cat");
+    await tap(page, "Page_11/Panel/Image/Name/Input");
+    await page.keyboard.type("Ann");
+    await tap(page, "Page_11/Panel/Image/Yes");
+
+    const wanted = [{ key: "entry.474520548", value: "1.4.0:Cat:Ann:41434547" }];
+    await page.waitForFunction(() => window.dictation.persisted > 0 && !window.dictation.persistPending);
+    await waitForControl(page, "Page_0/Create");
+    assert.equal(posts.length >= 1, true, "the page sent nothing");
+    assert.equal(posts[0].method, "POST");
+    assert.deepEqual([...new URLSearchParams(posts[0].body)], [[wanted[0].key, wanted[0].value]]);
+    assert.deepEqual(await outboxPosts(page), [{ fields: wanted }], "the undelivered post left the outbox");
+    await waitUntilEverySaveIsKept(page);
+
+    await page.reload();
+    await waitForFirstGameFrame(page);
+    await page
+      .waitForFunction(() => !FS.readFile("/data/dictation/Outbox.json", { encoding: "utf8" }).includes("Cat"))
+      .catch(() => assert.fail("the post stayed in the outbox"));
+    assert.equal(posts.length, 2, "the post went more than once after its delivery");
+    assert.deepEqual([...new URLSearchParams(posts[1].body)], [[wanted[0].key, wanted[0].value]]);
+    await waitUntilEverySaveIsKept(page);
+    await context.close();
+  });
+});
 
 describe("a phone with a notch", () => {
   test("keeps the game inside the safe area, in portrait and in landscape", async () => {
