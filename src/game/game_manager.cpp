@@ -230,8 +230,12 @@ void GameManager::DictationsPageChange(bool isRight) {
 
 // ---- the board and the puzzle
 
-void GameManager::Check(bool) {
-    // Reporting a picture comes with the board; its buttons are bound already.
+void GameManager::Check(bool isRight) {
+    ui->Get<GameUI::Audio>().Play();
+    GameUI::GameState& state = ui->Get<GameUI::GameState>();
+    state.Check(isRight);
+    state.SaveGame();
+    ui->Get<GameUI::Ads>().CheckForRate();
 }
 
 void GameManager::UncheckTags() {
@@ -240,11 +244,12 @@ void GameManager::UncheckTags() {
 }
 
 void GameManager::StartPuzzle() {
-    // The timed puzzle comes with its own change; the start button is bound already.
+    ui->Get<GameUI::GameState>().StartPuzzleMode();
 }
 
 void GameManager::ResetPuzzleMode() {
-    // The timed puzzle comes with its own change; the reset button is bound already.
+    timer = 0;
+    ui->Get<GameUI::GameState>().ResetPuzzleMode();
 }
 
 void GameManager::UpdatePuzzle() {
@@ -252,7 +257,11 @@ void GameManager::UpdatePuzzle() {
     ++timer;
     if (timer < nextTime) return;
     timer = 0;
-    // Showing the next move, or ending after the last one, comes with the puzzle itself.
+    GameUI::GameState& state = ui->Get<GameUI::GameState>();
+    if (puzzleModeDoStep)
+        state.EndPuzzleMode();
+    else
+        state.PuzzleStep();
 }
 
 // ---- the editor and the send dialog

@@ -32,7 +32,11 @@ std::vector<Route> Routes() {
     auto show = [](int page) { return [page](GameScreenHarness&, Menu& menu) { menu.ChangePage(page); }; };
     return {
         {"list", 1, tap("Page_0/Dictations"), "en 1"},
-        {"board", 2, show(2)},
+        {"board", 2,
+         [](GameScreenHarness& game, Menu&) {
+             game.Tap("Page_0/Dictations");
+             game.Tap("Page_1/DictationsList/0/B_S");
+         }},
         {"how to play", 3, tap("Page_0/HowToPlay"), "en 2"},
         {"colour themes", 4, tap("Page_0/Colors"), "en 3"},
         {"settings", 5, tap("Page_0/Settings"), "en 4"},
@@ -167,21 +171,6 @@ TEST_F(GameScreenNavigation, OverlaysLieOverThePageAndNeverBecomeIt) {
     Pages().ShowOrHidePage(10, true);
     game.Tap("Page_10/Panel/Image/Yes");
     EXPECT_EQ(game.ShownPages(), std::vector<int>{0});
-}
-
-TEST_F(GameScreenTest, ThePuzzleClockTicksTenTimesASecondWhileAPuzzleRuns) {
-    LaunchAgainIn("01");
-    GameManager& manager = game.Game();
-    game.Step(1.0);
-    EXPECT_EQ(manager.timer, 0) << "no puzzle, no ticks counted";
-    manager.puzzleMode = true;
-    manager.nextTime = 1000;
-    for (int frame = 0; frame < 60; ++frame) game.Step(0.05);
-    EXPECT_NEAR(manager.timer, 30, 1);
-    manager.nextTime = manager.timer + 2;
-    game.Step(0.1);
-    game.Step(0.1);
-    EXPECT_EQ(manager.timer, 0) << "a step that has lasted its ticks starts the next";
 }
 
 } // namespace

@@ -4,12 +4,14 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
 #include "game/content/languages.h"
 #include "game/shots/layout_check.h"
 #include "game/shots/shot_list.h"
+#include "game/shots/shot_player.h"
 #include "support/game_screen_harness.h"
 
 #include <gtest/gtest.h>
@@ -56,6 +58,12 @@ TEST(LayoutCheck, ReportsOverflowingTextSmallControlsAndControlsOutsideTheSafeAr
             control.AddComponent<engine::Image>();
             control.AddComponent<engine::Button>();
         }
+        // A scroll view's content pulled up under the notch: the part that shows keeps clear of it.
+        auto& viewport = Place(canvas, "Viewport", {100, -120}, {200, 100}).GetGameObject();
+        viewport.AddComponent<engine::RectMask>();
+        auto& scrolled = Place(viewport, "Scrolled", {0, 110}, {48, 160}).GetGameObject();
+        scrolled.AddComponent<engine::Image>();
+        scrolled.AddComponent<engine::Button>();
     });
     world.LoadScreen("layout");
     world.Step(1.0 / 60);
@@ -83,6 +91,14 @@ TEST_P(EveryShot, HasNoLayoutProblem) {
             shot.PrepareStore(game.Prefs(), language.Index);
             game.Launch();
             if (shot.Arrange) shot.Arrange(game.Game());
+            if (shot.Play) {
+                const ShotCamera camera{[&game](int frames) { game.StepFrames(frames); },
+                                        [](const std::filesystem::path&) { return true; }};
+                ShotPlayer player(game.World(), camera, game.Game());
+                shot.Play(player);
+                for (const std::string& problem : player.Problems())
+                    ADD_FAILURE() << language.Index << " " << shot.Name << ": " << problem;
+            }
             game.StepFrames(30);
             for (const LayoutProblem& problem : CheckLayout(game.World()))
                 ADD_FAILURE() << language.Index << " " << shot.Name << ": " << problem.Object << ": "

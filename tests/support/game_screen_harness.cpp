@@ -83,6 +83,12 @@ void GameScreenHarness::RegisterServices() {
     world.SetSystem<engine::Settings>(&settings);
     world.SetSystem<engine::DataFolder>(&dataFolder);
     world.SetSystem<engine::IWebForm>(webFormInUse ? webFormInUse : &webForm);
+    if (random) world.SetSystem<engine::IRandom>(random);
+}
+
+void GameScreenHarness::UseRandom(engine::IRandom& source) {
+    random = &source;
+    if (session) session->world.SetSystem<engine::IRandom>(random);
 }
 
 void GameScreenHarness::Launch() {

@@ -8,6 +8,7 @@
 #include "engine/render/recording_renderer.h"
 #include "engine/scene/world.h"
 #include "engine/services/data_folder.h"
+#include "engine/services/i_random.h"
 #include "engine/services/log.h"
 #include "engine/services/memory_preference_store.h"
 #include "engine/services/memory_resources.h"
@@ -47,6 +48,8 @@ class GameScreenHarness {
     void UseWebForm(engine::IWebForm* form) { webFormInUse = form; }
     // The shipped catalogue and text tables from assets/resources.
     void UseShippedResources();
+    // The dice of the game from now on, this launch and the next ones; the caller keeps it alive.
+    void UseRandom(engine::IRandom& source);
 
     // Starts the game (again): a new world opens the boot screen, which hands over to the game screen;
     // returns once the game screen's first frame has run.
@@ -117,5 +120,6 @@ class GameScreenHarness {
     engine::Settings settings;
     std::filesystem::path dataPath;
     engine::DataFolder dataFolder;
+    engine::IRandom* random = nullptr;
     std::unique_ptr<Session> session;
 };

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <iterator>
+#include <type_traits>
+#include <variant>
 
 namespace engine {
 
@@ -35,6 +37,57 @@ bool Live(const Component* component) {
     return component && component->Enabled() && !component->IsDestroyed();
 }
 
+PixelRect Intersection(const PixelRect& a, const PixelRect& b) {
+    const float left = std::max(a.x, b.x);
+    const float top = std::max(a.y, b.y);
+    const float right = std::max(left, std::min(a.x + a.width, b.x + b.width));
+    const float bottom = std::max(top, std::min(a.y + a.height, b.y + b.height));
+    return {left, top, right - left, bottom - top};
+}
+
+bool Overlap(float from, float to, float clipFrom, float clipTo) {
+    return from < clipTo && clipFrom < to;
+}
+
+// Whether any of the command can show inside the clip. A text run's width is the backend's to measure,
+// so a run is judged by its lines only (two sizes high covers its line box).
+bool Shows(const DrawCommand& command, const PixelRect& clip) {
+    const float clipRight = clip.x + clip.width;
+    const float clipBottom = clip.y + clip.height;
+    auto showsRect = [&](const PixelRect& rect) {
+        return Overlap(rect.x, rect.x + rect.width, clip.x, clipRight) &&
+               Overlap(rect.y, rect.y + rect.height, clip.y, clipBottom);
+    };
+    return std::visit(
+        [&](const auto& item) {
+            using Item = std::decay_t<decltype(item)>;
+            if constexpr (std::is_same_v<Item, FillRectCommand> || std::is_same_v<Item, SpriteCommand>) {
+                return showsRect(item.rect);
+            } else if constexpr (std::is_same_v<Item, TextCommand>) {
+                return Overlap(item.position.y, item.position.y + 2 * item.sizePixels, clip.y, clipBottom);
+            } else if constexpr (std::is_same_v<Item, TrianglesCommand>) {
+                if (item.vertices.empty()) return false;
+                PixelRect box{item.vertices[0].position.x, item.vertices[0].position.y, 0, 0};
+                float right = box.x;
+                float bottom = box.y;
+                for (const Vertex& vertex : item.vertices) {
+                    box.x = std::min(box.x, vertex.position.x);
+                    box.y = std::min(box.y, vertex.position.y);
+                    right = std::max(right, vertex.position.x);
+                    bottom = std::max(bottom, vertex.position.y);
+                }
+                box.width = right - box.x;
+                box.height = bottom - box.y;
+                // A line seen edge on has no area and still shows.
+                return Overlap(box.x, box.x + std::max(box.width, 1.0f), clip.x, clipRight) &&
+                       Overlap(box.y, box.y + std::max(box.height, 1.0f), clip.y, clipBottom);
+            } else {
+                return true;
+            }
+        },
+        command);
+}
+
 class TreePainter {
   public:
     TreePainter(std::vector<DrawCommand>& out, const Canvas& canvas, IRenderer* renderer, UiPartsCache& cache)
@@ -49,10 +102,17 @@ class TreePainter {
         const RectTransform* transform =
             parts.transform && !parts.transform->IsDestroyed() ? parts.transform : nullptr;
         const bool clips = transform && Live(parts.mask);
-        if (clips) out.push_back(PushClipCommand{canvas.CanvasToWindow(transform->WorldRect())});
+        if (clips) {
+            const PixelRect rect = canvas.CanvasToWindow(transform->WorldRect());
+            out.push_back(PushClipCommand{rect});
+            clipsInForce.push_back(clipsInForce.empty() ? rect : Intersection(clipsInForce.back(), rect));
+        }
         if (transform) PaintGraphics(parts, *transform, alpha);
         for (const auto& child : object.Children()) Paint(*child, alpha);
-        if (clips) out.push_back(PopClipCommand{});
+        if (clips) {
+            out.push_back(PopClipCommand{});
+            clipsInForce.pop_back();
+        }
     }
 
   private:
@@ -62,10 +122,20 @@ class TreePainter {
             scratch.clear();
             DrawContext context{scratch, canvas, transform, renderer, alpha};
             graphic->Draw(context);
+            shadowed.clear();
             for (const Shadow* shadow : parts.shadows)
-                if (Live(shadow)) shadow->AppendShadow(scratch, canvas, transform.WorldScale(), out);
-            std::move(scratch.begin(), scratch.end(), std::back_inserter(out));
+                if (Live(shadow)) shadow->AppendShadow(scratch, canvas, transform.WorldScale(), shadowed);
+            Keep(shadowed);
+            Keep(scratch);
         }
+    }
+
+    // Moves the commands to the list, leaving out those a mask cuts away whole (the rows of a long list
+    // scrolled out of its view), which the backend would only clip.
+    void Keep(std::vector<DrawCommand>& commands) {
+        for (DrawCommand& command : commands)
+            if (clipsInForce.empty() || Shows(command, clipsInForce.back()))
+                out.push_back(std::move(command));
     }
 
     std::vector<DrawCommand>& out;
@@ -73,6 +143,9 @@ class TreePainter {
     IRenderer* renderer;
     UiPartsCache& cache;
     std::vector<DrawCommand> scratch;
+    std::vector<DrawCommand> shadowed;
+    // The clip of each mask painting now, each cut to the ones around it.
+    std::vector<PixelRect> clipsInForce;
 };
 
 // Collects hits in drawing order; the caller reverses them so the topmost comes first.

@@ -16,6 +16,7 @@ namespace {
 constexpr float rowPitch = 58;
 constexpr float rowsTop = 72;
 constexpr float checkAreaCentre = -139;
+constexpr float answerSize = 18;
 
 // The three blocks of the timed puzzle, each a count and an arrow on a colour.
 void BuildPuzzlePanel(const PageBuilder& make, GameObject& panel) {
@@ -43,25 +44,28 @@ void BuildPuzzlePanel(const PageBuilder& make, GameObject& panel) {
     slider.SetFillRect(&engine::RectTransform::Of(make.Rounded(fillArea, "Fill", Box::Fill(), std::nullopt)));
 }
 
-// The check controls: right and not right side by side, the picture below; they sit around the centre of
-// the area the board places after its rows, reaching into the room the board leaves above and below it.
+// The check controls: right and not right side by side, the picture below. Their area is 62 units tall
+// under the board's rows and 255 units tall between the puzzle's hint and its blocks; held a tenth of the
+// area's height above its bottom, the controls clear the rows and the panel's end on the board, and the hint
+// and the blocks after a puzzle.
 void BuildCheckControls(const PageBuilder& make, GameObject& panel) {
     GameObject& area = make.Group(
         panel, "Button", Box{{0, 1}, {1, 1}, {0.5f, 0.5f}, {0, checkAreaCentre - rowPitch}, {-10, 62}});
     auto band = [](float top, float height, float from, float to) {
         Box box = Box::Column(0, height, from, to, Look::Gap, Look::Margin - 5);
-        box.AnchorMin.y = box.AnchorMax.y = 0.5f;
+        box.AnchorMin.y = box.AnchorMax.y = 0.1f;
         box.Position.y = top;
         return box;
     };
-    const LabeledButton right = make.CachedButton(11, area, "Button", band(60, 60, 0, 0.5f),
+    const LabeledButton right = make.CachedButton(11, area, "Button", band(83, 52, 0, 0.5f),
                                                   [](GameManager& game) { game.Check(true); });
     const LabeledButton wrong = make.CachedButton(
-        12, area, "Wrong", band(60, 60, 0.5f, 1), [](GameManager& game) { game.Check(false); },
+        12, area, "Wrong", band(83, 52, 0.5f, 1), [](GameManager& game) { game.Check(false); },
         ButtonLook::Plain);
-    for (engine::Text* label : {&right.Label, &wrong.Label}) label->SetFontSize(Look::BodySize);
+    // Side by side in the puzzle's narrower area the two answers take a size below the body text.
+    for (engine::Text* label : {&right.Label, &wrong.Label}) label->SetFontSize(answerSize);
     make.CachedButton(
-        13, area, "Preview", band(-8, 48, 0, 1), [](GameManager& game) { game.ChangeMenu(5); },
+        13, area, "Preview", band(23, 44, 0, 1), [](GameManager& game) { game.ChangeMenu(5); },
         ButtonLook::Plain, Sprites::Eye);
 }
 

@@ -11,6 +11,9 @@ class GameManager::GameUI::Ads {
     bool showRatePage = true;
 
     void Load();
+    // After each report on page 2: the rate page on the fourth report of a run, if it may still be
+    // offered, an interstitial otherwise.
+    void CheckForRate();
 
   private:
     GameUI& ui;

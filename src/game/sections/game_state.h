@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/color.h"
+#include "engine/scene/game_object.h"
 #include "game/game_ui.h"
 
 #include <array>
@@ -11,18 +12,26 @@
 // the reset of every completion state.
 class GameManager::GameUI::GameState {
   public:
-    // The colours of the puzzle's blocks, one per colour word.
+    // The colours of the puzzle's blocks, one per colour word, and the colour choices of each step.
     class PuzzleMode {
       public:
+        explicit PuzzleMode(GameUI& ui) : ui(ui) {}
+
         std::array<engine::Color, 8> color{};
         std::array<int, 2> wrongColors{-1, -1};
         int wrongColorLastIndex = 0;
         int previousColor = 0;
 
         void Load();
+        void ChangeText();
+        void ChangeInstructions(int index);
+        void ClearMode();
+
+      private:
+        GameUI& ui;
     };
 
-    explicit GameState(GameUI& ui) : ui(ui) {}
+    explicit GameState(GameUI& ui) : Puzzle(ui), ui(ui) {}
 
     int mode = 0;
     int activeDictation = 0;
@@ -35,9 +44,17 @@ class GameManager::GameUI::GameState {
     void Load();
     int GetActiveDictation() const { return activeDictation; }
     void PreStart(int i, bool SandBox);
+    void SelectString(int i);
+    void Check(bool isRight);
     void CheckDestroy();
     void UncheckAll();
     void SaveGame();
+
+    // -- the timed puzzle
+    void StartPuzzleMode();
+    void PuzzleStep();
+    void EndPuzzleMode();
+    void ResetPuzzleMode();
 
     // A count digit, '0'..'9' then 'A'..'Z', as its value written in decimal.
     static std::string CharToIntStrExtend(char digit);
@@ -45,5 +62,11 @@ class GameManager::GameUI::GameState {
     static int CharToIntExtend(char digit);
 
   private:
+    void BuildBoard(const std::string& instructions);
+    void ShowMove(engine::GameObject& row, std::string_view cell, const std::string& instructions,
+                  int move) const;
+    void DestroyRows();
+    engine::GameObject& Row(int r) const;
+
     GameUI& ui;
 };

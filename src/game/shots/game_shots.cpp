@@ -7,6 +7,7 @@
 #include "game/game_manager.h"
 #include "game/screens/game_screen.h"
 #include "game/shots/shot_list.h"
+#include "game/shots/shot_player.h"
 
 #include <fmt/format.h>
 #include <optional>
@@ -59,6 +60,12 @@ std::vector<LayoutProblem> WriteGameShots(engine::World& world, const ShotCamera
                 continue;
             }
             if (shot.Arrange) shot.Arrange(*game);
+            if (shot.Play) {
+                ShotPlayer player(world, camera, *game);
+                shot.Play(player);
+                for (const std::string& problem : player.Problems())
+                    problems.push_back({fmt::format("{} {}", language.Index, shot.Name), problem});
+            }
             camera.RunFrames(settleFrames);
             const auto file =
                 folder / fmt::format("{}-{}-{:02}-{}.png", device, language.Index, n, shot.Name);

@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 #include <optional>
 
@@ -35,6 +36,15 @@ bool Overlaps(const engine::PixelRect& a, const engine::PixelRect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
+// The part two overlapping rectangles share.
+engine::PixelRect Intersection(const engine::PixelRect& a, const engine::PixelRect& b) {
+    const float left = std::max(a.x, b.x);
+    const float top = std::max(a.y, b.y);
+    const float right = std::min(a.x + a.width, b.x + b.width);
+    const float bottom = std::min(a.y + a.height, b.y + b.height);
+    return {left, top, right - left, bottom - top};
+}
+
 class Checker {
   public:
     Checker(std::vector<LayoutProblem>& problems, std::optional<engine::PixelRect> safeArea)
@@ -48,14 +58,15 @@ class Checker {
         const auto* rect = object.GetComponent<engine::RectTransform>();
         const std::optional<engine::PixelRect> window = rect ? rect->WindowRect() : std::nullopt;
         if (window && clip && !Overlaps(*window, *clip)) return;
-        if (window) CheckObject(object, *rect, *window);
+        if (window) CheckObject(object, *rect, clip ? Intersection(*window, *clip) : *window);
         if (window && object.GetComponent<engine::RectMask>()) clip = window;
         for (const auto& child : object.Children()) Visit(*child, clip);
     }
 
   private:
+    // `shown` is the part of the object's window that the masks above it let through.
     void CheckObject(const engine::GameObject& object, const engine::RectTransform& rect,
-                     const engine::PixelRect& window) {
+                     const engine::PixelRect& shown) {
         const auto* label = object.GetComponent<engine::Text>();
         if (label && label->Enabled() && label->GetColor().a > 0 && !label->Fits())
             Report(object,
@@ -70,7 +81,8 @@ class Checker {
             (width < MinimumControlSize - tolerance || height < MinimumControlSize - tolerance))
             Report(object, fmt::format("the control is {:.0f} x {:.0f} units, smaller than {:.0f} x {:.0f}",
                                        width, height, MinimumControlSize, MinimumControlSize));
-        if (safeArea && !Inside(window, *safeArea))
+        // A control a scroll view clips is reached by scrolling; only what shows has to keep clear.
+        if (safeArea && !Inside(shown, *safeArea))
             Report(object, "the control reaches outside the safe area");
     }
 

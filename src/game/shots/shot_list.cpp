@@ -1,23 +1,22 @@
 #include "game/shots/shot_list.h"
 
-#include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/slider.h"
-#include "engine/ui/text.h"
 #include "game/game_ui.h"
 #include "game/sections/dictations.h"
-#include "game/sections/game_state.h"
 #include "game/sections/go.h"
-#include "game/sections/localization.h"
 #include "game/sections/menu.h"
+#include "game/shots/shot_player.h"
 
-#include <algorithm>
-#include <array>
+#include <fmt/format.h>
 #include <string>
 
 namespace {
 
 using GameUI = GameManager::GameUI;
+
+// A puzzle's moves last two to ten seconds; two hundred frames reach into the second move.
+constexpr int puzzleStepFrames = 200;
+constexpr int puzzleFrameLimit = 60 * 600;
+constexpr int slideFrames = 60;
 
 void ShowPage(GameManager& game, int page) {
     game.UI().Get<GameUI::Menu>().ChangePage(page);
@@ -27,64 +26,60 @@ void ShowOverlay(GameManager& game, int page) {
     game.UI().Get<GameUI::Menu>().ShowOrHidePage(page, true);
 }
 
-engine::Text& LabelIn(const engine::GameObject& parent, std::string_view child) {
-    return *GameUI::GO::Child(parent, child).GetComponentInChildren<engine::Text>(true);
-}
-
-engine::Image& ArrowIn(const engine::GameObject& parent) {
-    return *GameUI::GO::Child(parent, "Arrow").GetComponent<engine::Image>();
-}
-
-const std::string& ArrowOf(const GameUI::GO& go, char direction) {
-    return go.Sprites.arrow.at(static_cast<size_t>(std::clamp(direction - '1', 0, 7)));
-}
-
-// Page 2 as the first dictation opens on it from the list: the information line, and the first row of
-// moves on the board, or the puzzle a few moves in.
-void StageDictation(GameManager& game, bool board) {
-    GameUI& ui = game.UI();
-    GameUI::GO& go = ui.Get<GameUI::GO>();
-    const GameUI::Dictations& dictations = ui.Get<GameUI::Dictations>();
-    ShowPage(game, 1);
-    ShowPage(game, 2);
-    go.textBlock->SetText(ui.Get<GameUI::Localization>().InformationBlock(dictations.GetParameters(0)));
-    engine::GameObject& panel = *go.instructionPanel;
-    go.instructionLine->SetActive(board);
-    go.puzzlePanel->SetActive(!board);
-    go.puzzleModeButtons->SetActive(!board);
-    go.resetButton->SetActive(!board);
-    GameUI::GO::Child(panel, "Button").SetActive(board);
-    GameUI::GO::Child(panel, "BString").SetActive(!board);
-    engine::RectTransform::Of(panel).SetSizeDelta({0, board ? 58.0f + 210 : 500.0f});
-    const std::string& moves = dictations.GetInstructions(0);
-    if (board) {
-        const engine::GameObject& row = GameUI::GO::Child(*go.instructionLine, "0");
-        const char* cells[] = {"A", "B", "C"};
-        for (size_t m = 0; m < 3 && 5 + 2 * m < moves.size(); ++m) {
-            const engine::GameObject& cell = GameUI::GO::Child(row, cells[m]);
-            LabelIn(cell, "Text").SetText(GameUI::GameState::CharToIntStrExtend(moves[4 + 2 * m]));
-            ArrowIn(cell).SetSprite(ArrowOf(go, moves[5 + 2 * m]));
-        }
-        return;
+// Opens a dictation from the list as a player does: to its list page with the arrows, then its button.
+void OpenFromList(ShotPlayer& player, int ID, bool board) {
+    const GameUI::Menu& menu = player.Game().UI().Get<GameUI::Menu>();
+    player.Tap("Page_0/Dictations");
+    while (menu.activeDictationPage < ID / GameUI::Menu::entriesPerPage &&
+           player.Tap("Page_1/Bottom Panel/Right")) {
     }
-    // The word names blue; the true block is the first, the word itself is painted like the third.
-    const GameUI::GameState::PuzzleMode& puzzle = ui.Get<GameUI::GameState>().Puzzle;
-    constexpr int named = 4;
-    constexpr std::array<int, 3> blockColors{named, 1, 5};
-    go.puzzleString->SetText(ui.Get<GameUI::Localization>().colorText.at(named));
-    go.puzzleString->SetColor(puzzle.color[blockColors[2]]);
-    const int count = GameUI::GameState::CharToIntExtend(moves[4]);
-    const std::array<int, 3> counts{count, count + 2, count + 1};
-    const std::array<char, 3> directions{moves[5], '7', '2'};
-    const engine::GameObject& blocks = GameUI::GO::Child(*go.puzzlePanel, "ColorBlocks");
-    for (size_t b = 0; b < blockColors.size(); ++b) {
-        const engine::GameObject& block = GameUI::GO::Child(blocks, std::to_string(b));
-        block.GetComponent<engine::Image>()->SetColor(puzzle.color[blockColors[b]]);
-        LabelIn(block, "Text").SetText(std::to_string(counts[b]));
-        ArrowIn(block).SetSprite(ArrowOf(go, directions[b]));
-    }
-    go.puzzleSlider->SetMaxValue(static_cast<float>((moves.size() - 4) / 2));
-    go.puzzleSlider->SetValue(3);
+    player.Tap(
+        fmt::format("Page_1/DictationsList/{}/{}", ID % GameUI::Menu::entriesPerPage, board ? "B_S" : "B_D"));
+}
+
+// The dictation with the most moves, whose board is the longest.
+int LongestDictation(GameManager& game) {
+    const GameUI::Dictations& dictations = game.UI().Get<GameUI::Dictations>();
+    int longest = 0;
+    for (int ID = 1; ID < dictations.dictationsCount; ++ID)
+        if (dictations.GetInstructions(ID).size() > dictations.GetInstructions(longest).size()) longest = ID;
+    return longest;
+}
+
+void PlayLongBoard(ShotPlayer& player) {
+    OpenFromList(player, LongestDictation(player.Game()), true);
+}
+
+// The first dictation's start panel, once it has slid in.
+void PlayPuzzleStart(ShotPlayer& player) {
+    OpenFromList(player, 0, false);
+    player.Wait(slideFrames);
+}
+
+// The first dictation's puzzle, started and played into its second move.
+void PlayPuzzleStep(ShotPlayer& player) {
+    PlayPuzzleStart(player);
+    player.Tap("Page_2/Scroll/Viewport/InstructionsPanel/StartB");
+    player.Wait(puzzleStepFrames);
+}
+
+// The first dictation's puzzle played to its end, when the check controls come.
+void PlayPuzzleToTheEnd(ShotPlayer& player) {
+    PlayPuzzleStep(player);
+    for (int waited = 0; player.Game().puzzleMode && waited < puzzleFrameLimit; waited += puzzleStepFrames)
+        player.Wait(puzzleStepFrames);
+}
+
+// The longest board scrolled down to its check controls.
+void PlayLongBoardToItsEnd(ShotPlayer& player) {
+    PlayLongBoard(player);
+    player.Drag("Page_2/Scroll", {0, -4000});
+}
+
+// The longest board's picture, opened with the control at the board's end.
+void PlayPreviewAfterBoard(ShotPlayer& player) {
+    PlayLongBoardToItsEnd(player);
+    player.Tap("Page_2/Scroll/Viewport/InstructionsPanel/Button/Preview");
 }
 
 // The editor as a player leaves it: opened from the main page, the start point walked and confirmed, then
@@ -142,17 +137,16 @@ std::vector<ShotSetup> ShotList() {
              GameUI::Menu& menu = game.UI().Get<GameUI::Menu>();
              while (menu.activeDictationPage < menu.dictationPages) menu.TryChangePage(true);
          }},
-        {"board", false, true, [](GameManager& game) { StageDictation(game, true); }},
-        {"puzzle", false, true, [](GameManager& game) { StageDictation(game, false); }},
+        {"board", false, true, {}, PlayLongBoard},
+        {"board-end", false, true, {}, PlayLongBoardToItsEnd},
+        {"puzzle-start", false, true, {}, PlayPuzzleStart},
+        {"puzzle", false, true, {}, PlayPuzzleStep},
+        {"puzzle-done", false, true, {}, PlayPuzzleToTheEnd},
         {"how-to-play", false, true, page(3)},
         {"colour-themes", false, true, page(4)},
         {"settings", false, true, page(5)},
         {"settings-reset", false, true, ShowResetConfirmation},
-        {"preview", false, true,
-         [](GameManager& game) {
-             StageDictation(game, true);
-             ShowPage(game, 6);
-         }},
+        {"preview", false, true, {}, PlayPreviewAfterBoard},
         {"editor", false, true, page(9)},
         {"editor-drawing", false, true, [](GameManager& game) { DrawHouse(game, 3); }},
         {"editor-closed", false, true, [](GameManager& game) { DrawHouse(game, 8); }},

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+class ShotPlayer;
+
 // One picture of the game screen: what the store holds when the screen starts, and what the player did
 // after the start to reach the page or overlay.
 struct ShotSetup {
@@ -16,6 +18,8 @@ struct ShotSetup {
     bool FirstLaunch = false;
     bool PrivacyAccepted = true;
     std::function<void(GameManager&)> Arrange;
+    // What the player tapped and waited for after the start, for pictures that need play to reach.
+    std::function<void(ShotPlayer&)> Play = {};
 
     void PrepareStore(engine::IPreferenceStore& prefs, std::string_view language) const;
 };

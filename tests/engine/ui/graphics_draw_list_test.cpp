@@ -119,6 +119,32 @@ TEST_F(DrawListTest, MasksClipTheirSubtree) {
     EXPECT_EQ(std::get<FillRectCommand>(commands[4]).color, blue);
 }
 
+TEST_F(DrawListTest, WhatAMaskCutsAwayWholeIsLeftOutAndWhatItCutsInPartIsKept) {
+    ResizeWindow({900, 1600});
+    Image& viewport = Box(canvasObject, "Viewport", {10, 20}, {100, 50}, red);
+    viewport.GetGameObject().AddComponent<RectMask>();
+    Box(viewport.GetGameObject(), "Across", {0, -20}, {100, 40}, green);
+    Image& below = Box(viewport.GetGameObject(), "Below", {0, -300}, {100, 50}, blue);
+    // A label scrolled far above the view, with a child of its own that is back inside it.
+    RectTransform& above =
+        Place(viewport.GetGameObject(), "Above", {{0, 0}, {0, 0}, {0, 0}, {0, 400}, {100, 20}});
+    above.GetGameObject().AddComponent<Text>("gone", 12);
+    Box(above.GetGameObject(), "Back", {0, -390}, {10, 10}, blue);
+    Box(canvasObject, "Outside", {0, 700}, {10, 10}, green);
+
+    const auto commands = Commands();
+    ASSERT_EQ(commands.size(), 6u);
+    EXPECT_TRUE(std::holds_alternative<PushClipCommand>(commands[0]));
+    EXPECT_EQ(std::get<FillRectCommand>(commands[1]).color, red);
+    EXPECT_EQ(std::get<FillRectCommand>(commands[2]).color, green);
+    EXPECT_EQ(std::get<FillRectCommand>(commands[3]).color, blue) << "the child inside the view";
+    EXPECT_TRUE(std::holds_alternative<PopClipCommand>(commands[4]));
+    EXPECT_EQ(std::get<FillRectCommand>(commands[5]).color, green) << "no mask cuts what lies outside one";
+
+    below.GetRectTransform()->SetAnchoredPosition({0, 40});
+    EXPECT_EQ(Commands().size(), 7u) << "scrolled into the view, it draws again";
+}
+
 TEST_F(DrawListTest, ImagesDrawSpritesSlicedFilledAndInTheirOwnShape) {
     ResizeWindow({900, 1600});
     renderer.AddSprite("panel", {64, 64});

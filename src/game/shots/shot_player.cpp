@@ -1,0 +1,72 @@
+#include "game/shots/shot_player.h"
+
+#include "engine/ui/event_system.h"
+#include "engine/ui/event_system_handlers.h"
+#include "engine/ui/rect_transform.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+// Frames for a press animation to finish and a page's first draw to settle.
+constexpr int settleFrames = 20;
+constexpr int dragSteps = 12;
+
+} // namespace
+
+engine::GameObject* ShotPlayer::Shown(std::string_view path) {
+    const size_t slash = path.find('/');
+    engine::GameObject* object = world.Find(path.substr(0, slash));
+    if (object && slash != std::string_view::npos) object = object->FindPath(path.substr(slash + 1));
+    if (object && object->ActiveInHierarchy()) return object;
+    problems.push_back(fmt::format("nothing shown at {}", path));
+    return nullptr;
+}
+
+std::optional<engine::Vector2> ShotPlayer::CentreOf(std::string_view path) {
+    const engine::GameObject* object = Shown(path);
+    if (!object) return std::nullopt;
+    auto* transform = object->GetComponent<engine::RectTransform>();
+    const auto rect = transform ? transform->WindowRect() : std::nullopt;
+    if (!rect) {
+        problems.push_back(fmt::format("{} is not on the screen", path));
+        return std::nullopt;
+    }
+    return engine::Vector2{rect->x + rect->width / 2, rect->y + rect->height / 2};
+}
+
+bool ShotPlayer::Tap(std::string_view path) {
+    const auto centre = CentreOf(path);
+    if (!centre) return false;
+    const auto* events = world.GetSystem<engine::EventSystem>();
+    const engine::GameObject* hit =
+        events ? engine::EventSystem::FindHandler<engine::IPointerClickHandler>(events->ObjectUnder(*centre))
+               : nullptr;
+    if (hit != Shown(path)) {
+        problems.push_back(fmt::format("a tap on {} lands on {}", path, hit ? hit->Name() : "nothing"));
+        return false;
+    }
+    engine::Input& input = world.GetInput();
+    input.MovePointer(*centre);
+    Wait(1);
+    input.PressPointer(*centre);
+    Wait(2);
+    input.ReleasePointer(*centre);
+    Wait(settleFrames);
+    return true;
+}
+
+bool ShotPlayer::Drag(std::string_view path, engine::Vector2 by) {
+    const auto centre = CentreOf(path);
+    if (!centre) return false;
+    engine::Input& input = world.GetInput();
+    input.PressPointer(*centre);
+    Wait(1);
+    for (int step = 1; step <= dragSteps; ++step) {
+        input.MovePointer(*centre + by * (static_cast<float>(step) / dragSteps));
+        Wait(1);
+    }
+    input.ReleasePointer(*centre + by);
+    Wait(settleFrames);
+    return true;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/math/vector2.h"
+#include "engine/scene/world.h"
+#include "game/game_manager.h"
+#include "game/shots/game_shots.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Plays the game for a picture the way a player does: taps on controls found by their path, drags, and
+// time passing. A tap or drag that cannot land is kept as a problem of the picture.
+class ShotPlayer {
+  public:
+    ShotPlayer(engine::World& world, const ShotCamera& camera, GameManager& game)
+        : world(world), camera(camera), game(game) {}
+
+    GameManager& Game() const { return game; }
+
+    // Taps the control at a path whose first name is an active object ("Page_1/DictationsList/3/B_S").
+    bool Tap(std::string_view path);
+    // Presses the object at the path, moves the pointer by `by` window pixels and lets go.
+    bool Drag(std::string_view path, engine::Vector2 by);
+    void Wait(int frames) { camera.RunFrames(frames); }
+
+    const std::vector<std::string>& Problems() const { return problems; }
+
+  private:
+    // The object at the path if it is shown; otherwise a problem is kept.
+    engine::GameObject* Shown(std::string_view path);
+    std::optional<engine::Vector2> CentreOf(std::string_view path);
+
+    engine::World& world;
+    const ShotCamera& camera;
+    GameManager& game;
+    std::vector<std::string> problems;
+};
