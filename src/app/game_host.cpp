@@ -24,6 +24,8 @@ namespace {
 constexpr int headlessFrames = 60;
 // A boot takes well under a hundred frames; one that takes this many has stalled.
 constexpr int bootFrameLimit = 2000;
+// The shots deal from a fixed seed, so a puzzle's decoys are the same in every run and on every platform.
+constexpr uint32_t shotsSeed = 1;
 
 std::unique_ptr<engine::IClock> ClockFor(bool headless) {
     if (headless) return std::make_unique<engine::ManualClock>();
@@ -56,6 +58,7 @@ GameHost::GameHost(const AppOptions& options)
       ui(world, &app.Renderer()), events(world), audio(std::make_unique<engine::SdlAudioDevice>()),
       dataFolder(DataFolderFor(options)),
       settings(engine::Settings::Load(options.SettingsFile.value_or(engine::Settings::DefaultPath()))),
+      random(options.ShotsFolder ? std::optional<uint32_t>(shotsSeed) : std::nullopt),
       shell([this] { app.RequestQuit(); }) {
     ui.SetClearColor({0, 0, 0, 1});
     engine::Log::Info("[App] data folder {}", dataFolder.Path().string());

@@ -120,25 +120,67 @@ async function waitForControl(page, control) {
       {},
       control,
     )
-    .catch(() => assert.fail(`no control ${control} on the page`));
+    .catch(async () => {
+      const picture = path.join(outFolder, `missing-${control.replaceAll("/", "_")}.png`);
+      await page.screenshot({ path: picture }).catch(() => {});
+      assert.fail(`no control ${control} on the page (the page as it was: ${picture})`);
+    });
   return controlRect(page, control);
 }
 
 // A finger on the centre of the control, in CSS pixels: the canvas's pixels scaled to its box.
 async function tap(page, control) {
+  // A player taps what stands still: a page sliding in would take the finger somewhere else.
+  await waitForControl(page, control);
+  await waitForStillFrames(page, 3);
   const rect = await waitForControl(page, control);
   const box = await page.evaluate(() => {
     const canvas = document.getElementById("canvas");
     const bounds = canvas.getBoundingClientRect();
     return { left: bounds.left, top: bounds.top, scale: bounds.width / canvas.width };
   });
-  const frame = await page.evaluate(() => window.dictation.frames);
-  await page.touchscreen.tap(
+  // A finger rests a few frames, as a real one does, and the game takes each touch in a frame of its own.
+  await page.touchscreen.touchStart(
     box.left + (rect.x + rect.width / 2) * box.scale,
     box.top + (rect.y + rect.height / 2) * box.scale,
   );
-  // The game takes the tap in its next frame; no finger taps twice within one.
-  await page.waitForFunction((start) => window.dictation.frames >= start + 2, {}, frame);
+  await waitForFrames(page, 2);
+  await page.touchscreen.touchEnd();
+  await waitForFrames(page, 2);
+}
+
+async function waitForFrames(page, count) {
+  const frame = await page.evaluate(() => window.dictation.frames);
+  await page.waitForFunction((start, frames) => window.dictation.frames >= start + frames, {}, frame, count);
+}
+
+// Drags the scroll view up with a finger until the control lies inside its viewport.
+async function scrollIntoView(page, control, viewport) {
+  const area = await waitForControl(page, viewport);
+  const scale = await page.evaluate(() => {
+    const canvas = document.getElementById("canvas");
+    return canvas.getBoundingClientRect().width / canvas.width;
+  });
+  const inside = (rect) => rect.y >= area.y && rect.y + rect.height <= area.y + area.height;
+  for (let drag = 0; drag < 20 && !inside(await waitForControl(page, control)); drag += 1) {
+    const x = (area.x + area.width / 2) * scale;
+    const from = (area.y + area.height * 0.8) * scale;
+    const to = (area.y + area.height * 0.3) * scale;
+    await page.touchscreen.touchStart(x, from);
+    for (let step = 1; step <= 10; step += 1) {
+      const frame = await page.evaluate(() => window.dictation.frames);
+      await page.touchscreen.touchMove(x, from + ((to - from) * step) / 10);
+      await page.waitForFunction((start) => window.dictation.frames > start, {}, frame);
+    }
+    await page.touchscreen.touchEnd();
+    await waitForStillFrames(page, 5);
+  }
+  assert.ok(inside(await controlRect(page, control)), `${control} never came into view`);
+}
+
+// The game's settings and progress as it stored them.
+function preferences(page) {
+  return page.evaluate(() => JSON.parse(FS.readFile("/data/dictation/preferences.json", { encoding: "utf8" })));
 }
 
 async function waitUntilEverySaveIsKept(page) {
@@ -286,12 +328,32 @@ describe("a player on a phone", () => {
       .catch(() => assert.fail("the page's sound never started"));
   });
 
-  test("finds its first-launch choice again after a reload", async () => {
+  test("plays the first dictation's board and reports it right: the list marks it", async () => {
+    const mark = "Page_1/DictationsList/0/B_S";
+    assert.equal((await waitForControl(game.page, mark)).sprite, "round");
+    await tap(game.page, mark);
+    const report = "Page_2/Scroll/Viewport/InstructionsPanel/Button/Button";
+    await scrollIntoView(game.page, report, "Page_2/Scroll/Viewport");
+    await tap(game.page, report);
+    // A right report may be followed by an interstitial; the player closes it.
+    await game.page.waitForFunction(
+      (close, list) => [close, list].some(
+        (name) => Module.ccall("dictation_control_rect", "string", ["string"], [name]) !== "null"),
+      {}, "TestAd/SafeArea/Close", mark,
+    );
+    if (await controlRect(game.page, "TestAd/SafeArea/Close")) await tap(game.page, "TestAd/SafeArea/Close");
+    assert.equal((await waitForControl(game.page, mark)).sprite, "roundChecked", "no mark after a right report");
+    assert.equal((await preferences(game.page)).State[0], "1", "the board's mark is not stored");
+  });
+
+  test("finds its first-launch choice and the mark again after a reload", async () => {
     await waitUntilEverySaveIsKept(game.page);
     await game.page.reload();
     await waitForFirstGameFrame(game.page);
-    await waitForControl(game.page, "Page_0/Dictations");
     assert.equal(await controlRect(game.page, "FirstStartPage/Panel/Image/Language 01"), null);
+    await tap(game.page, "Page_0/Dictations");
+    assert.equal((await waitForControl(game.page, "Page_1/DictationsList/0/B_S")).sprite, "roundChecked");
+    await tap(game.page, "HeadLineButton");
   });
 
   test("is offered no quit in a tab", async () => {
@@ -378,7 +440,19 @@ describe("a player sending a drawing", () => {
     await tap(page, "PrivacyPolicyPage/Panel/Image/Accept");
     await tap(page, "Page_0/Create");
     await tap(page, "Page_9/Pad/UndoDone");
-    for (const side of "1111333355557777") await tap(page, `Page_9/Pad/Side ${side}`);
+    for (const [move, side] of [..."1111333355557777"].entries()) {
+      await tap(page, `Page_9/Pad/Side ${side}`);
+      await page
+        .waitForFunction(
+          (count) => JSON.parse(Module.ccall("dictation_control_rect", "string", ["string"], ["Page_9/Finish/Count"]))
+            .text.startsWith(`${count}/`),
+          {}, move + 1,
+        )
+        .catch(async () => {
+          await page.screenshot({ path: path.join(outFolder, "missed-move.png") });
+          assert.fail(`move ${move + 1} was not taken: ${(await controlRect(page, "Page_9/Finish/Count")).text}`);
+        });
+    }
     await tap(page, "Page_9/Finish/DoneButton");
     await tap(page, "Page_11/Panel/Image/Dictation Name/Input");
     await page.keyboard.type("Cat");

@@ -2,9 +2,11 @@
 
 #include "control_lookup.h"
 #include "engine/platform/screen.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 
 #include <emscripten.h>
-#include <fmt/format.h>
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace {
@@ -28,14 +30,26 @@ EM_JS(void, page_publish_frame,
 
 } // namespace
 
-// The place of an active control on the canvas, in canvas pixels from the top left, as JSON; "null" when
-// no active control has that path.
+// The place of an active control on the canvas, in canvas pixels from the top left, the sprite its image
+// shows and the text its label says (empty when it has none), as JSON; "null" when no active control has that
+// path.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* dictation_control_rect(const char* path) {
     static std::string answer;
-    const auto rect = probedWorld ? ControlWindowRect(*probedWorld, path) : std::nullopt;
-    answer = rect ? fmt::format(R"({{"x":{},"y":{},"width":{},"height":{}}})", rect->x, rect->y, rect->width,
-                                rect->height)
-                  : "null";
+    engine::GameObject* control = probedWorld ? FindActiveControl(*probedWorld, path) : nullptr;
+    const auto rect = control ? ControlWindowRect(*probedWorld, path) : std::nullopt;
+    if (!rect) {
+        answer = "null";
+        return answer.c_str();
+    }
+    const auto* image = control->GetComponentInChildren<engine::Image>(true);
+    const auto* label = control->GetComponentInChildren<engine::Text>(true);
+    answer = nlohmann::json{{"x", rect->x},
+                            {"y", rect->y},
+                            {"width", rect->width},
+                            {"height", rect->height},
+                            {"sprite", image ? image->Sprite() : std::string()},
+                            {"text", label ? label->GetText() : std::string()}}
+                 .dump();
     return answer.c_str();
 }
 
