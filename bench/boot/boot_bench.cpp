@@ -1,46 +1,35 @@
-#include "core/boot/initialization_scene_controller.h"
-#include "game_host.h"
+#include "../support/bench_game.h"
+#include "engine/services/log.h"
+#include "game/game_manager.h"
 
 #include <benchmark/benchmark.h>
-#include <filesystem>
+#include <memory>
 #include <sys/resource.h>
-#include <unistd.h>
 
 namespace {
 
-// A data folder of its own for each boot, so every boot is a first launch and the player's files stay out.
-class ScratchFolder {
-  public:
-    ScratchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "dictation-bench-XXXXXX").string();
-        path = mkdtemp(pattern.data()) ? std::filesystem::path(pattern) : std::filesystem::path();
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    const std::filesystem::path& Path() const { return path; }
+// A boot takes well under a hundred frames; one that takes this many has stalled.
+constexpr int frameLimit = 2000;
 
-  private:
-    std::filesystem::path path;
-};
-
-AppOptions HeadlessBoot(const ScratchFolder& data) {
-    AppOptions options;
-    options.Headless = true;
-    options.DataFolder = data.Path();
-    return options;
+const engine::DeviceProfile& DeviceOf(const benchmark::State& state) {
+    return state.range(0) == 0 ? engine::DeviceProfile::Desktop() : bench::FullHdPhone();
 }
 
-bool GameIsOpen(GameHost& host) {
-    const engine::Scene* active = host.GetWorld().ActiveScene();
-    return active && active->Name() == "game";
+// The frame that presented the game screen, started: its GameManager has run Start and the frame was drawn.
+bool PresentedTheStartedGame(GameHost& host, long drawnBefore) {
+    if (!bench::GameIsOpen(host)) return false;
+    const auto* game = host.GetWorld().FindObjectOfType<GameManager>();
+    return game && game->HasStarted() && host.App().Renderer().Count().FramesDrawn > drawnBefore;
 }
 
-// Every module has reported: what remains is the bar's animation and the quarter-second polling.
-bool OnlyAuthoredWaitsLeft(GameHost& host) {
-    const auto* controller = host.GetWorld().FindObjectOfType<InitializationSceneController>();
-    return controller && controller->TargetPercent() >= 100;
+// Frames until the started game screen is on screen; the number of frames run.
+long BootToTheGame(GameHost& host) {
+    while (host.App().FramesRun() < frameLimit) {
+        const long drawnBefore = host.App().Renderer().Count().FramesDrawn;
+        host.App().Run(1);
+        if (PresentedTheStartedGame(host, drawnBefore)) break;
+    }
+    return host.App().FramesRun();
 }
 
 long PeakResidentKilobytes() {
@@ -49,47 +38,49 @@ long PeakResidentKilobytes() {
     return usage.ru_maxrss;
 }
 
-// First, so the process's peak is that of one headless boot and 1,000 frames of the game.
+// First, so the process's peak is that of one headless 1080 x 1920 boot and 1,000 frames of the game.
 void PeakMemoryOfHeadlessBootAndThousandFrames(benchmark::State& state) {
     for (auto _ : state) {
-        ScratchFolder data;
-        GameHost host(HeadlessBoot(data));
+        bench::ScratchFolder data;
+        GameHost host(bench::HeadlessBoot(data, bench::FullHdPhone()));
         host.App().Run(1000);
-        benchmark::DoNotOptimize(GameIsOpen(host));
+        benchmark::DoNotOptimize(bench::GameIsOpen(host));
     }
     state.counters["peak_rss_MB"] = static_cast<double>(PeakResidentKilobytes()) / 1024.0;
 }
 BENCHMARK(PeakMemoryOfHeadlessBootAndThousandFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// From the program's start (SDL, fonts, services, the boot screen) to the game screen's first frame,
-// with the frames that only wait for the bar and the polling left out.
+// From the program's start (SDL, fonts, services, the boot screen and its bar) to the first presented frame
+// of the started game screen, that frame included; the host's teardown is left out. Argument 0 is the
+// 450 x 800 desktop window, 1 a 1080 x 1920 phone.
 void BootToFirstGameFrame(benchmark::State& state) {
+    const engine::DeviceProfile& device = DeviceOf(state);
     long frames = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto data = std::make_unique<ScratchFolder>();
+        auto data = std::make_unique<bench::ScratchFolder>();
         state.ResumeTiming();
-        auto host = std::make_unique<GameHost>(HeadlessBoot(*data));
-        bool waiting = false;
-        while (!GameIsOpen(*host) && host->App().FramesRun() < 2000) {
-            if (!waiting && OnlyAuthoredWaitsLeft(*host)) {
-                state.PauseTiming();
-                waiting = true;
-            }
-            host->App().Run(1);
-        }
-        if (waiting) state.ResumeTiming();
-        host->App().Run(1);
-        frames = host->App().FramesRun();
+        auto host = std::make_unique<GameHost>(bench::HeadlessBoot(*data, device));
+        frames = BootToTheGame(*host);
         state.PauseTiming();
+        if (!bench::GameIsOpen(*host)) state.SkipWithError("the boot did not open the game screen");
         host.reset();
         data.reset();
         state.ResumeTiming();
     }
     state.counters["frames"] = static_cast<double>(frames);
+    state.counters["width"] = device.PixelWidth;
+    state.counters["height"] = device.PixelHeight;
 }
-BENCHMARK(BootToFirstGameFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BootToFirstGameFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    // Only the figures: the boot's own log lines would bury them.
+    engine::Log::SetConsoleEnabled(false);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

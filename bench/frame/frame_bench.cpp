@@ -1,44 +1,83 @@
-#include "engine/scene/world.h"
-#include "engine/sdl/sdl_libraries.h"
+#include "../support/bench_game.h"
 #include "engine/sdl/sdl_renderer.h"
 #include "engine/services/log.h"
+#include "engine/services/memory_preference_store.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/ui_system.h"
-#include "gallery/gallery.h"
-#include "gallery/gallery_screen.h"
+#include "game/content/languages.h"
+#include "game/game_manager.h"
+#include "game/screens/game_screen.h"
+#include "game/shots/shot_list.h"
 
+#include <SDL.h>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <fmt/format.h>
+#include <iostream>
+#include <map>
+#include <memory>
 
 namespace {
 
-constexpr int width = 1080;
-constexpr int height = 1920;
+// Frames for the screen's start-up, and then for press animations and scroll springs to settle.
+constexpr int startFrames = 3;
+constexpr int settleFrames = 30;
 
-// The gallery drawn by the software renderer into a 1080 x 1920 surface, as a headless run draws it.
-struct GalleryFrame {
-    engine::SdlLibraries libraries = (SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen"), engine::SdlLibraries());
-    engine::SurfaceHandle surface{
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888)};
-    engine::RendererHandle sdlRenderer{SDL_CreateSoftwareRenderer(surface.get())};
-    engine::SdlRenderer renderer{*sdlRenderer};
-    engine::World world{std::make_unique<engine::ManualClock>()};
-    engine::UiSystem ui{world, &renderer};
+// The real game after a real headless boot at 1080 x 1920, on the window surface the game draws into,
+// with a store of its own so every page can be staged from a known state.
+class GameFrames {
+  public:
+    GameFrames() : host(bench::HeadlessBoot(data, bench::FullHdPhone())) {
+        for (int frame = 0; frame < 2000 && !bench::GameIsOpen(host); ++frame) host.App().Run(1);
+        host.App().Run(startFrames);
+        host.GetWorld().SetSystem<engine::IPreferenceStore>(&prefs);
+    }
+    ~GameFrames() { host.GetWorld().SetSystem<engine::IPreferenceStore>(nullptr); }
 
-    explicit GalleryFrame(int page) {
-        engine::Log::SetConsoleEnabled(false);
-        world.RegisterScreen("gallery", [](engine::Scene& scene) { BuildGalleryScreen(scene, [] {}); });
-        world.LoadScreen("gallery");
-        world.Step(1.0 / 60);
-        world.FindObjectOfType<Gallery>()->ShowPage(page);
-        world.Step(1.0 / 60);
+    bool Booted() { return bench::GameIsOpen(host); }
+
+    // The page or overlay as a player reaches it, settled; false when the screen did not start.
+    bool Stage(const ShotSetup& shot, std::string_view language) {
+        shot.PrepareStore(prefs, language);
+        host.GetWorld().LoadScreen(GameScreenName);
+        host.App().Run(startFrames);
+        auto* game = host.GetWorld().FindObjectOfType<GameManager>();
+        if (!game || !game->HasStarted()) return false;
+        if (shot.Arrange) shot.Arrange(*game);
+        host.App().Run(settleFrames);
+        return true;
     }
 
-    void ClearAndPresent() {
-        SDL_SetRenderDrawColor(sdlRenderer.get(), 0, 0, 0, 255);
-        SDL_RenderClear(sdlRenderer.get());
-        SDL_RenderPresent(sdlRenderer.get());
+    // The whole frame painted again, as after a page change: the UI's list rebuilt and handed over as
+    // damaged everywhere.
+    void ForcedRedraw() {
+        engine::UiSystem& ui = *host.GetWorld().GetSystem<engine::UiSystem>();
+        ui.RequestRedraw();
+        ui.Render();
     }
+
+    // The least a frame can cost on this surface: SDL clears it and presents it.
+    void BareClearAndPresent() {
+        SDL_Renderer* renderer = SDL_GetRenderer(&host.App().Window());
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        SDL_RenderPresent(renderer);
+    }
+
+    GameHost& Host() { return host; }
+
+  private:
+    bench::ScratchFolder data;
+    GameHost host;
+    engine::MemoryPreferenceStore prefs;
 };
+
+GameFrames& Game() {
+    static GameFrames frames;
+    return frames;
+}
 
 double SecondsOf(auto&& work) {
     const auto start = std::chrono::steady_clock::now();
@@ -46,41 +85,161 @@ double SecondsOf(auto&& work) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// One forced redraw of a gallery page (the draw list built and painted), timed against a bare clear and
-// present of the same surface in the same iteration; "ratio" is redraw time over bare time.
-void BM_GalleryRedrawAgainstBareFrame(benchmark::State& state) {
-    GalleryFrame frame(static_cast<int>(state.range(0)));
-    double redraw = 0;
+// Each measured frame and the bare clear and present are timed in the same iteration, so a noisy machine
+// slows both alike; "ratio" is the frame's time over the bare time.
+struct AgainstBare {
+    double frame = 0;
     double bare = 0;
-    for (auto _ : state) {
-        redraw += SecondsOf([&] {
-            frame.ui.RequestRedraw();
-            frame.ui.Render();
-        });
-        bare += SecondsOf([&] { frame.ClearAndPresent(); });
+
+    void Report(benchmark::State& state) const {
+        const double iterations =
+            static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+        state.counters["frame_ms"] = 1000 * frame / iterations;
+        state.counters["bare_ms"] = 1000 * bare / iterations;
+        state.counters["ratio"] = bare > 0 ? frame / bare : 0;
     }
-    const double iterations = static_cast<double>(state.iterations());
-    state.counters["redraw_ms"] = 1000 * redraw / iterations;
-    state.counters["bare_ms"] = 1000 * bare / iterations;
-    state.counters["ratio"] = redraw / bare;
-}
-BENCHMARK(BM_GalleryRedrawAgainstBareFrame)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+};
 
-void BM_BareClearAndPresent(benchmark::State& state) {
-    GalleryFrame frame(0);
-    for (auto _ : state) frame.ClearAndPresent();
+std::map<std::string, double>& ForcedRatios() {
+    static std::map<std::string, double> ratios;
+    return ratios;
 }
-BENCHMARK(BM_BareClearAndPresent)->Unit(benchmark::kMillisecond);
 
-// A whole world frame in which nothing changed: the UI compares its list and paints nothing.
-void BM_UnchangedGalleryFrame(benchmark::State& state) {
-    GalleryFrame frame(0);
-    const long drawnBefore = frame.renderer.Count().FramesDrawn;
-    for (auto _ : state) frame.world.Step(1.0 / 60);
-    state.counters["frames_drawn"] = static_cast<double>(frame.renderer.Count().FramesDrawn - drawnBefore);
+void ForcedRedrawOfPage(benchmark::State& state, const ShotSetup& shot, std::string_view language) {
+    GameFrames& game = Game();
+    if (!game.Stage(shot, language)) {
+        state.SkipWithError("the game screen did not start");
+        return;
+    }
+    // One redraw first, so the sprite caches are warm as they are after any page change.
+    game.ForcedRedraw();
+    const long stretchedBefore = game.Host().App().Renderer().Count().PiecesStretched;
+    AgainstBare timing;
+    for (auto _ : state) {
+        timing.frame += SecondsOf([&] { game.ForcedRedraw(); });
+        timing.bare += SecondsOf([&] { game.BareClearAndPresent(); });
+    }
+    timing.Report(state);
+    // Pieces stretched again during the measured frames: anything but 0 means the cache is too small.
+    state.counters["restretched"] =
+        static_cast<double>(game.Host().App().Renderer().Count().PiecesStretched - stretchedBefore);
+    ForcedRatios()[fmt::format("{}/{}", language, shot.Name)] = state.counters["ratio"];
 }
-BENCHMARK(BM_UnchangedGalleryFrame)->Unit(benchmark::kMicrosecond);
+
+// The pointer goes onto a main-page button and off it again, a world frame each time: only that button's
+// tint changes.
+void HoverFrame(benchmark::State& state) {
+    GameFrames& game = Game();
+    const auto shots = ShotList();
+    if (!game.Stage(shots.front(), languages.front().Index)) {
+        state.SkipWithError("the game screen did not start");
+        return;
+    }
+    engine::World& world = game.Host().GetWorld();
+    const engine::GameObject* page = world.Find("Page_0");
+    const engine::GameObject* button = page ? page->FindChild("Settings") : nullptr;
+    const engine::Graphic* graphic = button ? button->GetComponent<engine::Graphic>() : nullptr;
+    if (!graphic || !graphic->GetCanvas()) {
+        state.SkipWithError("no Settings button on the main page");
+        return;
+    }
+    const engine::PixelRect rect = graphic->GetCanvas()->CanvasToWindow(graphic->WorldRect());
+    const engine::Vector2 onButton{rect.x + rect.width / 2, rect.y + rect.height / 2};
+    const engine::Vector2 offButton{rect.x + rect.width / 2, rect.y - 4};
+    // A full frame first, so the measured frames start from the settled page.
+    game.ForcedRedraw();
+    game.Host().App().Run(2);
+    AgainstBare timing;
+    bool inside = false;
+    for (auto _ : state) {
+        inside = !inside;
+        world.GetInput().MovePointer(inside ? onButton : offButton);
+        timing.frame += SecondsOf([&] { game.Host().App().Run(1); });
+        timing.bare += SecondsOf([&] { game.BareClearAndPresent(); });
+    }
+    timing.Report(state);
+}
+
+// The same hover as the renderer sees it: the two frames (the button tinted and not) handed to it in turn, so
+// only the repaint of what changed is timed, without the world's frame around it.
+void HoverRepaint(benchmark::State& state) {
+    GameFrames& game = Game();
+    if (!game.Stage(ShotList().front(), languages.front().Index)) {
+        state.SkipWithError("the game screen did not start");
+        return;
+    }
+    engine::World& world = game.Host().GetWorld();
+    const engine::GameObject* page = world.Find("Page_0");
+    const engine::GameObject* button = page ? page->FindChild("Settings") : nullptr;
+    const engine::Graphic* graphic = button ? button->GetComponent<engine::Graphic>() : nullptr;
+    if (!graphic || !graphic->GetCanvas()) {
+        state.SkipWithError("no Settings button on the main page");
+        return;
+    }
+    const engine::PixelRect rect = graphic->GetCanvas()->CanvasToWindow(graphic->WorldRect());
+    engine::UiSystem& ui = *world.GetSystem<engine::UiSystem>();
+    const auto frameWithPointerAt = [&](engine::Vector2 pointer) {
+        world.GetInput().MovePointer(pointer);
+        game.Host().App().Run(10);
+        return ui.BuildDrawList();
+    };
+    const engine::DrawList away = frameWithPointerAt({rect.x + rect.width / 2, rect.y - 4});
+    const engine::DrawList over = frameWithPointerAt({rect.x + rect.width / 2, rect.y + rect.height / 2});
+    engine::SdlRenderer& renderer = game.Host().App().Renderer();
+    renderer.Draw(away);
+    AgainstBare timing;
+    bool inside = false;
+    for (auto _ : state) {
+        inside = !inside;
+        timing.frame += SecondsOf([&] { renderer.Draw(inside ? over : away); });
+        timing.bare += SecondsOf([&] { game.BareClearAndPresent(); });
+    }
+    timing.Report(state);
+}
+
+// A world frame in which nothing changed: the UI compares its list and paints nothing.
+void UnchangedFrame(benchmark::State& state) {
+    GameFrames& game = Game();
+    if (!game.Stage(ShotList().front(), languages.front().Index)) {
+        state.SkipWithError("the game screen did not start");
+        return;
+    }
+    for (auto _ : state) game.Host().App().Run(1);
+}
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    engine::Log::SetConsoleEnabled(false);
+    benchmark::Initialize(&argc, argv);
+    if (!Game().Booted()) {
+        std::cerr << "bench_frame: the boot did not open the game screen\n";
+        return 1;
+    }
+    static const std::vector<ShotSetup> shots = ShotList();
+    for (const Language& language : languages)
+        for (const ShotSetup& shot : shots)
+            benchmark::RegisterBenchmark(fmt::format("ForcedRedraw/{}/{}", language.Index, shot.Name).c_str(),
+                                         [&shot, &language](benchmark::State& state) {
+                                             ForcedRedrawOfPage(state, shot, language.Index);
+                                         })
+                ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("HoverFrame", HoverFrame)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("HoverRepaint", HoverRepaint)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("UnchangedFrame", UnchangedFrame)->Unit(benchmark::kMicrosecond);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    const auto& ratios = ForcedRatios();
+    if (!ratios.empty()) {
+        const auto worst = std::max_element(ratios.begin(), ratios.end(),
+                                            [](const auto& a, const auto& b) { return a.second < b.second; });
+        std::vector<double> sorted;
+        for (const auto& [name, ratio] : ratios) sorted.push_back(ratio);
+        std::sort(sorted.begin(), sorted.end());
+        std::cout << fmt::format(
+            "forced redraw against the bare clear and present: median {:.2f}x, worst {:.2f}x "
+            "({}), over {} pages\n",
+            sorted[sorted.size() / 2], worst->second, worst->first, ratios.size());
+    }
+    return 0;
+}

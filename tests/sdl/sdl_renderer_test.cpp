@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <optional>
+#include <tuple>
 
 using engine::Color;
 using engine::DrawList;
@@ -385,4 +387,134 @@ TEST_F(SdlRendererTest, ScreenshotIntoAMissingFolderFailsWithALogLine) {
     renderer->Draw(ListOf({}));
     EXPECT_FALSE(renderer->SaveScreenshot(shots.Path() / "no" / "such" / "shot.png"));
     EXPECT_TRUE(log.Contains("[Screenshot] cannot write"));
+}
+
+// Fills and tinted sprites painted straight into the surface must give the pixels SDL's own fills and
+// modulated blends give.
+TEST_F(SdlRendererTest, PaintingIntoTheSurfaceItselfGivesSdlsOwnPixels) {
+    MakeSprite("shade", 16, 16, [](int x, int y) {
+        return SDL_Color{static_cast<Uint8>(16 * x), static_cast<Uint8>(255 - 16 * y), 200,
+                         static_cast<Uint8>(x < 3 || y < 3 ? 40 + 50 * std::min(x, y) : 255)};
+    });
+    const auto fill = [](PixelRect rect, Color color) { return FillRectCommand{rect, color}; };
+    std::vector<engine::DrawCommand> commands{
+        fill({0, 0, Width, Height}, {0.1f, 0.6f, 0.9f, 1}),
+        engine::TextCommand{"Mark", {10, 10}, 40, true, {1, 1, 0, 1}},
+        fill({3, 5, 150, 97}, {0, 0, 0, 0.55f}),
+        fill({40, 20, 101, 33}, {1, 1, 1, 0.16f}),
+        fill({0, 90, Width, 13}, {0.9f, 0.2f, 0.4f, 0.02f}),
+        engine::PushClipCommand{{20, 20, 61, 61}},
+        fill({0, 0, Width, Height}, {0.3f, 0.9f, 0.1f, 0.7f}),
+        engine::PopClipCommand{},
+        engine::SpriteCommand{"shade", {100, 60, 90, 70}, {0.2f, 0.5f, 0.9f, 1}, {4, 4, 4, 4}, 2},
+        engine::SpriteCommand{"shade", {104, 66, 90, 70}, {0, 0, 0, 0.16f}, {4, 4, 4, 4}, 2},
+        engine::SpriteCommand{"shade", {10, 110, 16, 16}, {0.9f, 0.9f, 0.3f, 0.8f}, {}, 1},
+        engine::SpriteCommand{"shade", {40, 110, 37, 23}, {1, 1, 1, 1}, {}, 1},
+    };
+    engine::SdlRendererSetup plain;
+    plain.PlanFills = false;
+    Open(plain);
+    renderer->Draw(ListOf(commands));
+    const Picture bySdl = Shot();
+    Open(std::move(plain), true);
+    renderer->Draw(ListOf(commands));
+    EXPECT_EQ(Shot().CountDifferent(bySdl), 0);
+}
+
+// A frame that differs from the last in a few commands repaints only around them, and what the surface then
+// holds is exactly the picture of painting the new frame whole.
+TEST_F(SdlRendererTest, ChangedFramesRepaintOnlyTheirDamageAndEndAsAWholePaintWould) {
+    MakeSprite("round", 12, 12, [](int x, int y) {
+        const int dx = 2 * x - 11, dy = 2 * y - 11;
+        return dx * dx + dy * dy < 100 ? SDL_Color{255, 255, 255, 255} : SDL_Color{255, 255, 255, 60};
+    });
+    const auto fill = [](PixelRect rect, Color color) {
+        return engine::DrawCommand{FillRectCommand{rect, color}};
+    };
+    const auto button = [](Color tint) {
+        return engine::DrawCommand{
+            engine::SpriteCommand{"round", {30, 40, 90, 36}, tint, {4, 4, 4, 4}, 1.5f}};
+    };
+    const engine::DrawCommand label{engine::TextCommand{"Play", {45, 45}, 20, true, {0, 0, 0, 1}}};
+    const engine::DrawCommand paper = fill({0, 0, Width, Height}, {1, 1, 1, 1});
+    const engine::DrawCommand dim = fill({0, 0, Width, Height}, {0, 0, 0, 0.55f});
+    struct Step {
+        const char* what;
+        std::vector<engine::DrawCommand> commands;
+        // The one rectangle repainted, when the step names one.
+        std::optional<SDL_Rect> damage;
+    };
+    const std::vector<Step> steps{
+        {"the first frame", {paper, button({1, 1, 1, 1}), label}, SDL_Rect{0, 0, Width, Height}},
+        {"the button is hovered", {paper, button({0.96f, 0.96f, 0.96f, 1}), label}, SDL_Rect{30, 40, 90, 36}},
+        {"a mark appears",
+         {paper, button({0.96f, 0.96f, 0.96f, 1}), label, fill({150, 100, 20, 20}, {1, 0, 0, 1})},
+         SDL_Rect{150, 100, 20, 20}},
+        {"the mark moves",
+         {paper, button({0.96f, 0.96f, 0.96f, 1}), label, fill({155, 110, 20, 20}, {1, 0, 0, 1})},
+         SDL_Rect{150, 100, 25, 30}},
+        {"the label is clipped away",
+         {paper, button({1, 1, 1, 1}), engine::PushClipCommand{{0, 0, 40, 160}}, label,
+          engine::PopClipCommand{}},
+         std::nullopt},
+        {"a dim comes over it all", {paper, button({1, 1, 1, 1}), label, dim}, SDL_Rect{0, 0, Width, Height}},
+        {"the same again", {paper, button({1, 1, 1, 1}), label, dim}, std::nullopt},
+    };
+    Open({}, true);
+    for (const auto& [what, commands, damage] : steps) {
+        renderer->Draw(ListOf(commands));
+        if (damage) {
+            ASSERT_EQ(renderer->LastDamage().size(), 1u) << what;
+            const SDL_Rect& rect = renderer->LastDamage().front();
+            EXPECT_EQ(std::tie(rect.x, rect.y, rect.w, rect.h),
+                      std::tie(damage->x, damage->y, damage->w, damage->h))
+                << what;
+        }
+        const Picture incremental = OnSurface();
+        EXPECT_EQ(incremental.CountDifferent(Shot()), 0) << what;
+    }
+    EXPECT_TRUE(renderer->LastDamage().empty()) << "an equal frame repaints nothing";
+}
+
+TEST_F(SdlRendererTest, InvalidatedRendererRepaintsTheWholeFrame) {
+    const std::vector<engine::DrawCommand> commands{FillRectCommand{{10, 10, 20, 20}, red}};
+    renderer->Draw(ListOf(commands));
+    renderer->Draw(ListOf(commands));
+    EXPECT_TRUE(renderer->LastDamage().empty());
+    renderer->Invalidate();
+    renderer->Draw(ListOf(commands));
+    ASSERT_EQ(renderer->LastDamage().size(), 1u);
+    EXPECT_EQ(renderer->LastDamage().front().w, Width);
+    EXPECT_EQ(renderer->LastDamage().front().h, Height);
+}
+
+TEST_F(SdlRendererTest, StretchedSpritePiecesAreMadeOnceAndReused) {
+    MakeSprite("dot", 4, 4, [](int x, int) { return SDL_Color{255, static_cast<Uint8>(60 * x), 0, 200}; });
+    for (int frame = 0; frame < 3; ++frame) {
+        renderer->Invalidate();
+        renderer->Draw(ListOf({engine::SpriteCommand{"dot", {0, 0, 40, 40}, Color{}, {}, 1},
+                               engine::SpriteCommand{"dot", {50, 0, 40, 40}, Color{0, 0, 1, 0.5f}, {}, 1}}));
+    }
+    // One size of one sprite, whatever its tint.
+    EXPECT_EQ(renderer->Count().PiecesStretched, 1);
+}
+
+TEST_F(SdlRendererTest, StretchedPiecesBeyondTheirBoundDropTheLeastRecentlyUsed) {
+    MakeSprite("dot", 4, 4, [](int x, int) { return SDL_Color{255, static_cast<Uint8>(60 * x), 0, 200}; });
+    const auto drawAt = [&](float side) {
+        renderer->Draw(ListOf({engine::SpriteCommand{"dot", {0, 0, side, side}, Color{}, {}, 1}}));
+    };
+    struct Case {
+        long budget;
+        long stretchedAfterwards;
+    };
+    // 40 x 40 and 30 x 30 take 2,500 pixels together.
+    for (auto [budget, stretchedAfterwards] : std::vector<Case>{{2500, 2}, {2499, 4}, {1000, 1}}) {
+        engine::SdlRendererSetup setup;
+        setup.StretchedPixels = budget;
+        Open(std::move(setup));
+        for (float side : {40.0f, 30.0f, 40.0f, 30.0f}) drawAt(side);
+        // A piece larger than the whole bound is never kept (SDL stretches it each time) and drops nothing.
+        EXPECT_EQ(renderer->Count().PiecesStretched, stretchedAfterwards) << budget;
+    }
 }

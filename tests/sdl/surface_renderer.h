@@ -18,13 +18,23 @@ class SurfaceRendererTest : public ::testing::Test {
 
     SurfaceRendererTest() { Open({}); }
 
-    void Open(engine::SdlRendererSetup setup) {
+    // `direct`: the renderer is told its surface, so it blends translucent fills into it itself, as a
+    // window's software renderer does.
+    void Open(engine::SdlRendererSetup setup, bool direct = false) {
         renderer.reset();
         sdlRenderer.reset();
         surface.reset(SDL_CreateRGBSurfaceWithFormat(0, Width, Height, 32, SDL_PIXELFORMAT_RGBA32));
         sdlRenderer.reset(SDL_CreateSoftwareRenderer(surface.get()));
         setup.SpriteFolder = sprites.Path();
+        if (direct) setup.Surface = surface.get();
         renderer = std::make_unique<engine::SdlRenderer>(*sdlRenderer, std::move(setup));
+    }
+
+    // What the surface holds now, without painting anything again.
+    Picture OnSurface() {
+        const auto file = shots.Path() / "surface.png";
+        EXPECT_EQ(IMG_SavePNG(surface.get(), file.c_str()), 0);
+        return Picture(file);
     }
 
     // The last drawn picture, through the PNG writer.

@@ -25,6 +25,9 @@ class IRenderer : public IFontMetrics {
     // Size of the drawing surface in pixels.
     virtual Vector2 OutputSize() const = 0;
     virtual void Draw(const DrawList& list) = 0;
+    // The next Draw paints the whole frame again, keeping nothing of the last one (the picture was lost,
+    // or a page change is being measured).
+    virtual void Invalidate() {}
 };
 
 } // namespace engine

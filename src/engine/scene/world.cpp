@@ -101,6 +101,9 @@ void World::RunFrame() {
         auto loads = std::move(pendingLoads);
         pendingLoads.clear();
         for (const auto& [name, mode] : loads) OpenScreen(name, mode);
+        // A screen opened now is drawn at the end of this frame: its objects start first, so no frame ever
+        // shows it unstarted.
+        RunStarts();
     }
     inFrame = false;
     RunHooks(FramePhase::Render);

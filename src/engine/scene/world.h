@@ -35,7 +35,7 @@ using ScreenBuilder = std::function<void(Scene&)>;
 //   5. routines whose wait is over, and repeating calls that are due;
 //   6. tweens move on, then Tweens hooks;
 //   7. objects destroyed during the frame are freed;
-//   8. a screen asked for during the frame is opened;
+//   8. a screen asked for during the frame is opened, and its objects run Start;
 //   9. Render hooks;
 //  10. the one-frame input events are cleared.
 class World {

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 
 namespace engine {
 
@@ -26,14 +28,28 @@ TTF_Font* FontSet::Get(int sizePixels, bool bold) {
     if (FontHandle* open = fonts.Find(key)) return open->get();
     const std::filesystem::path& file = bold ? files.Bold : files.Regular;
     if (file.empty()) return nullptr;
+    const std::vector<char>& data = Bytes(bold);
     // SDL_ttf sizes fonts in points at 72 dpi, which is one pixel per point.
-    FontHandle font(TTF_OpenFont(file.c_str(), sizePixels));
+    FontHandle font(
+        data.empty()
+            ? nullptr
+            : TTF_OpenFontRW(SDL_RWFromConstMem(data.data(), static_cast<int>(data.size())), 1, sizePixels));
     if (!font) {
         if (!reported[bold]) Log::Error("[Fonts] cannot open {}: {}", file.string(), TTF_GetError());
         reported[bold] = true;
         return nullptr;
     }
     return fonts.Insert(key, std::move(font)).get();
+}
+
+const std::vector<char>& FontSet::Bytes(bool bold) {
+    if (!read[bold]) {
+        read[bold] = true;
+        std::ifstream in(bold ? files.Bold : files.Regular, std::ios::binary);
+        bytes[bold].assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (!in.good() && !in.eof()) bytes[bold].clear();
+    }
+    return bytes[bold];
 }
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/sdl/sdl_renderer.h"
 
+#include "engine/sdl/blend_fill.h"
 #include "engine/services/log.h"
 
 #include <SDL_image.h>
@@ -18,15 +19,24 @@ SDL_Color ToSdl(const Color& color) {
     return {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
 }
 
-void Tint(SDL_Texture* texture, const Color& color) {
-    SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
-    SDL_SetTextureAlphaMod(texture, Channel(color.a));
+void Tint(SDL_Texture* texture, SDL_Color color) {
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+}
+
+bool IsEmpty(const SDL_Rect& rect) {
+    return rect.w <= 0 || rect.h <= 0;
 }
 
 // The part of `box` inside `clip`, empty when they do not meet.
 SDL_Rect CutTo(const SDL_Rect& box, const SDL_Rect& clip) {
     SDL_Rect inside{};
     return SDL_IntersectRect(&box, &clip, &inside) == SDL_TRUE ? inside : SDL_Rect{};
+}
+
+bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return outer.x <= inner.x && outer.y <= inner.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
 }
 
 // Slice borders on screen, shrunk together when the rectangle is too small for both.
@@ -39,12 +49,23 @@ void FitBorders(float& first, float& second, float length) {
     }
 }
 
+// SDL's software copy places a float rectangle by cutting each of its numbers to a whole one.
+SDL_Rect AsSdlPlacesIt(float x, float y, float width, float height) {
+    return {static_cast<int>(x), static_cast<int>(y), static_cast<int>(width), static_cast<int>(height)};
+}
+
 } // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer& renderer, SdlRendererSetup setup)
     : renderer(renderer), sprites(renderer, std::move(setup.SpriteFolder)),
+      stretched(renderer, setup.StretchedPixels), tintedPieces(setup.TintedPixels),
       texts(renderer, std::move(setup.Fonts), setup.TextTextures, setup.TextWidths),
-      planFills(setup.PlanFills) {}
+      planFills(setup.PlanFills), ownSurface(setup.Surface) {
+    SDL_RendererInfo info{};
+    software = SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    // A GPU's back buffer is undefined after a present, so there every frame is painted whole.
+    keepsPicture = software;
+}
 
 float SdlRenderer::MeasureWidth(std::string_view text, float sizePixels, bool bold) {
     return texts.Width(text, sizePixels, bold);
@@ -67,21 +88,39 @@ Vector2 SdlRenderer::OutputSize() const {
     return {static_cast<float>(width), static_cast<float>(height)};
 }
 
+SDL_Rect SdlRenderer::OutputRect() const {
+    const Vector2 size = OutputSize();
+    return {0, 0, static_cast<int>(size.x), static_cast<int>(size.y)};
+}
+
 void SdlRenderer::Draw(const DrawList& list) {
-    Paint(list);
-    SDL_RenderPresent(&renderer);
+    Expand(list, painting);
+    if (paintWhole || !keepsPicture)
+        damage.Everything(OutputRect());
+    else
+        damage.Compare(lastList, lastPainting.CommandBoxes, list, painting.CommandBoxes, OutputRect());
+    paintWhole = false;
+    if (!damage.Rects().empty()) {
+        Paint(list, painting, damage.Rects());
+        SDL_RenderPresent(&renderer);
+    }
     lastList = list;
+    std::swap(lastPainting, painting);
     ++framesDrawn;
 }
 
 void SdlRenderer::Redraw() {
-    Paint(lastList);
+    Expand(lastList, lastPainting);
+    const SDL_Rect whole = OutputRect();
+    Paint(lastList, lastPainting, std::span<const SDL_Rect>(&whole, 1));
     SDL_RenderPresent(&renderer);
 }
 
 bool SdlRenderer::SaveScreenshot(const std::filesystem::path& file) {
     // The picture behind a present is gone on most drivers, so the last list is painted again first.
-    Paint(lastList);
+    Expand(lastList, lastPainting);
+    const SDL_Rect whole = OutputRect();
+    Paint(lastList, lastPainting, std::span<const SDL_Rect>(&whole, 1));
     const Vector2 size = OutputSize();
     SurfaceHandle shot(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.x), static_cast<int>(size.y),
                                                       32, SDL_PIXELFORMAT_RGBA32));
@@ -96,149 +135,71 @@ bool SdlRenderer::SaveScreenshot(const std::filesystem::path& file) {
 
 void SdlRenderer::SetOverlay(std::vector<DrawCommand> commands) {
     overlay = std::move(commands);
+    overlayList.commands = overlay;
+    paintWhole = true;
 }
 
 SdlRenderer::Counters SdlRenderer::Count() const {
-    return {framesDrawn, texts.Count().TexturesMade, texts.Count().Measured, sprites.Loaded()};
+    return {framesDrawn, texts.Count().TexturesMade, texts.Count().Measured, sprites.Loaded(),
+            stretched.Made()};
 }
 
-void SdlRenderer::Paint(const DrawList& list) {
-    if (planFills) PlanFills(list);
-    const SDL_Color clear = ToSdl(list.clearColor);
-    clips.Clear();
-    ApplyClip();
-    // A list that starts by covering the surface with an opaque fill needs no clear under it.
-    const auto* first =
-        list.commands.empty() ? nullptr : std::get_if<FillRectCommand>(&list.commands.front());
-    if (!first || !IsOpaque(*first) || !CoversOutput(PixelBox(first->rect))) {
-        SDL_SetRenderDrawColor(&renderer, clear.r, clear.g, clear.b, clear.a);
-        SDL_RenderClear(&renderer);
-    }
-    for (size_t index = 0; index < list.commands.size(); ++index) {
-        const FillPlan::Fill planned = fills.For(index);
-        PaintCommand(list.commands[index], planFills ? &planned : nullptr);
-    }
-    // A list that forgot a PopClip must not hide the overlay or the next frame.
-    clips.Clear();
-    ApplyClip();
-    for (const auto& command : overlay) PaintCommand(command, nullptr);
-}
-
-void SdlRenderer::PlanFills(const DrawList& list) {
+void SdlRenderer::Expand(const DrawList& list, Painting& into, bool plan) {
+    into.Ops.clear();
+    into.OpBoxes.clear();
+    into.CommandBoxes.assign(list.commands.size(), SDL_Rect{});
+    for (size_t index = 0; index < list.commands.size(); ++index)
+        ExpandCommand(list.commands[index], index, into.Ops);
+    // Boxes cut to the clips in force, for the fill plan and the damage.
     planClips.Clear();
-    layers.clear();
-    for (const auto& command : list.commands) {
-        FillPlan::Layer& layer = layers.emplace_back();
-        if (const auto* push = std::get_if<PushClipCommand>(&command)) {
-            planClips.Push(push->rect);
-            continue;
-        }
-        if (std::holds_alternative<PopClipCommand>(command)) {
+    for (const PaintOp& op : into.Ops) {
+        SDL_Rect box = op.Box;
+        if (op.Type == PaintOp::Kind::PushClip) {
+            planClips.Push(std::get<PushClipCommand>(list.commands[op.Command]).rect);
+            box = PixelBox(*planClips.Current());
+        } else if (op.Type == PaintOp::Kind::PopClip) {
+            box = {};
             planClips.Pop();
-            continue;
+        } else if (const auto clip = planClips.Current()) {
+            box = CutTo(box, PixelBox(*clip));
         }
-        const auto clip = planClips.Current();
-        const SDL_Rect clipBox = clip ? PixelBox(*clip) : SDL_Rect{};
-        // Nothing is painted under an empty clip, so such a command is not even measured.
-        if (clip && (clipBox.w <= 0 || clipBox.h <= 0)) continue;
-        layer.Box = clip ? CutTo(BoundsOf(command), clipBox) : BoundsOf(command);
-        if (const auto* fill = std::get_if<FillRectCommand>(&command)) layer.Fill = ToSdl(fill->color);
+        into.OpBoxes.push_back(box);
+        SDL_Rect& commandBox = into.CommandBoxes[op.Command];
+        if (!IsEmpty(box))
+            commandBox = IsEmpty(commandBox) ? box : [&] {
+                SDL_Rect both{};
+                SDL_UnionRect(&commandBox, &box, &both);
+                return both;
+            }();
     }
-    fills.Make(layers);
+    if (plan && planFills) PlanFills(into);
 }
 
-SDL_Rect SdlRenderer::BoundsOf(const DrawCommand& command) {
-    // Edges rounded outwards with a pixel to spare: a box that is too large only makes the plan careful.
-    const auto around = [](float left, float top, float right, float bottom) {
-        const int x = static_cast<int>(std::floor(left)) - 1;
-        const int y = static_cast<int>(std::floor(top)) - 1;
-        return SDL_Rect{x, y, static_cast<int>(std::ceil(right)) + 1 - x,
-                        static_cast<int>(std::ceil(bottom)) + 1 - y};
-    };
-    if (const auto* fill = std::get_if<FillRectCommand>(&command)) return PixelBox(fill->rect);
-    if (const auto* sprite = std::get_if<SpriteCommand>(&command)) {
-        const PixelRect& rect = sprite->rect;
-        return around(rect.x, rect.y, rect.x + rect.width, rect.y + rect.height);
-    }
-    if (const auto* text = std::get_if<TextCommand>(&command)) {
-        const TextTexture* drawn =
-            texts.Texture(text->text, text->sizePixels, text->bold, ToSdl(text->color));
-        if (!drawn) return {};
-        return {static_cast<int>(std::lround(text->position.x)),
-                static_cast<int>(std::lround(text->position.y)), drawn->Width, drawn->Height};
-    }
-    if (const auto* triangles = std::get_if<TrianglesCommand>(&command);
-        triangles && !triangles->vertices.empty()) {
-        Vector2 low = triangles->vertices.front().position;
-        Vector2 high = low;
-        for (const auto& vertex : triangles->vertices) {
-            low = {std::min(low.x, vertex.position.x), std::min(low.y, vertex.position.y)};
-            high = {std::max(high.x, vertex.position.x), std::max(high.y, vertex.position.y)};
-        }
-        return around(low.x, low.y, high.x, high.y);
-    }
-    return {};
-}
-
-void SdlRenderer::PaintCommand(const DrawCommand& command, const FillPlan::Fill* planned) {
-    if (const auto* push = std::get_if<PushClipCommand>(&command)) {
-        clips.Push(push->rect);
-        ApplyClip();
-        return;
-    }
-    if (std::holds_alternative<PopClipCommand>(command)) {
-        clips.Pop();
-        ApplyClip();
-        return;
-    }
-    if (clippedAway) return;
+void SdlRenderer::ExpandCommand(const DrawCommand& command, size_t index, std::vector<PaintOp>& ops) {
+    using Kind = PaintOp::Kind;
     if (const auto* fill = std::get_if<FillRectCommand>(&command)) {
-        const SDL_Rect whole = PixelBox(fill->rect);
-        if (planned)
-            FillPieces(planned->Color, planned->Pieces);
-        else if (whole.w > 0 && whole.h > 0)
-            FillPieces(ToSdl(fill->color), std::span<const SDL_Rect>(&whole, 1));
+        ops.push_back(
+            {.Type = Kind::Fill, .Command = index, .Box = PixelBox(fill->rect), .Color = ToSdl(fill->color)});
+    } else if (const auto* sprite = std::get_if<SpriteCommand>(&command)) {
+        ExpandSprite(*sprite, index, ops);
+    } else if (const auto* push = std::get_if<PushClipCommand>(&command)) {
+        ops.push_back({.Type = Kind::PushClip, .Command = index, .Box = PixelBox(push->rect)});
+    } else if (std::holds_alternative<PopClipCommand>(command)) {
+        ops.push_back({.Type = Kind::PopClip, .Command = index});
+    } else {
+        const Kind kind = std::holds_alternative<TextCommand>(command) ? Kind::Text : Kind::Triangles;
+        ops.push_back({.Type = kind, .Command = index, .Box = BoundsOf(command)});
     }
-    if (const auto* sprite = std::get_if<SpriteCommand>(&command)) DrawSprite(*sprite);
-    if (const auto* text = std::get_if<TextCommand>(&command)) DrawText(*text);
-    if (const auto* triangles = std::get_if<TrianglesCommand>(&command)) DrawTriangles(*triangles);
 }
 
-bool SdlRenderer::IsOpaque(const FillRectCommand& command) {
-    return Channel(command.color.a) == 255;
-}
-
-SDL_Rect SdlRenderer::PixelBox(const PixelRect& rect) {
-    const int left = static_cast<int>(std::lround(rect.x));
-    const int top = static_cast<int>(std::lround(rect.y));
-    return {left, top, static_cast<int>(std::lround(rect.x + rect.width)) - left,
-            static_cast<int>(std::lround(rect.y + rect.height)) - top};
-}
-
-bool SdlRenderer::CoversOutput(const SDL_Rect& box) const {
-    const Vector2 size = OutputSize();
-    return box.x <= 0 && box.y <= 0 && box.x + box.w >= static_cast<int>(size.x) &&
-           box.y + box.h >= static_cast<int>(size.y);
-}
-
-void SdlRenderer::FillPieces(SDL_Color color, std::span<const SDL_Rect> pieces) {
-    if (color.a == 0 || pieces.empty()) return;
-    SDL_SetRenderDrawColor(&renderer, color.r, color.g, color.b, color.a);
-    // An opaque fill replaces the pixels outright: the software renderer's blended fill costs many times
-    // more.
-    SDL_SetRenderDrawBlendMode(&renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_RenderFillRects(&renderer, pieces.data(), static_cast<int>(pieces.size()));
-}
-
-void SdlRenderer::DrawSprite(const SpriteCommand& command) {
+void SdlRenderer::ExpandSprite(const SpriteCommand& command, size_t index, std::vector<PaintOp>& ops) {
     const SpriteTexture* sprite = sprites.Get(command.sprite);
     if (!sprite || command.color.a <= 0) return;
-    Tint(sprite->Texture.get(), command.color);
     const PixelRect& to = command.rect;
     const SliceBorder& border = command.border;
     if (border == SliceBorder{}) {
-        const SDL_FRect whole{to.x, to.y, to.width, to.height};
-        SDL_RenderCopyF(&renderer, sprite->Texture.get(), nullptr, &whole);
+        AddPiece(command, *sprite, index, {0, 0, sprite->Width, sprite->Height},
+                 AsSdlPlacesIt(to.x, to.y, to.width, to.height), ops);
         return;
     }
     // Source cuts in the image (y down, so the top border comes first), clamped to the image.
@@ -269,11 +230,226 @@ void SdlRenderer::DrawSprite(const SpriteCommand& command) {
         for (int column = 0; column < 3; ++column) {
             const SDL_Rect source{sourceX[column], sourceY[row], sourceX[column + 1] - sourceX[column],
                                   sourceY[row + 1] - sourceY[row]};
-            const SDL_FRect target{targetX[column], targetY[row], targetX[column + 1] - targetX[column],
-                                   targetY[row + 1] - targetY[row]};
+            const SDL_Rect target =
+                AsSdlPlacesIt(targetX[column], targetY[row], targetX[column + 1] - targetX[column],
+                              targetY[row + 1] - targetY[row]);
             if (source.w > 0 && source.h > 0 && target.w > 0 && target.h > 0)
-                SDL_RenderCopyF(&renderer, sprite->Texture.get(), &source, &target);
+                AddPiece(command, *sprite, index, source, target, ops);
         }
+}
+
+void SdlRenderer::AddPiece(const SpriteCommand& command, const SpriteTexture& sprite, size_t index,
+                           const SDL_Rect& source, const SDL_Rect& target, std::vector<PaintOp>& ops) {
+    const SDL_Color tint = ToSdl(command.color);
+    // A piece of one colour stretches to that colour: SDL would modulate and blend each pixel of it just as
+    // its blended fill does, so it is a fill, and the plan can leave out what lies under a later panel.
+    // Untinted translucent pixels take another of SDL's blitters, with other rounding, so they stay pieces.
+    const StretchedPieces::Look& look = stretched.LookOf(command.sprite, sprite, source);
+    if (const auto& color = look.Uniform) {
+        const bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255;
+        const SDL_Color modulated{
+            static_cast<Uint8>(color->r * tint.r / 255), static_cast<Uint8>(color->g * tint.g / 255),
+            static_cast<Uint8>(color->b * tint.b / 255), static_cast<Uint8>(color->a * tint.a / 255)};
+        if (modulated.a == 0) return;
+        if (tinted || modulated.a == 255) {
+            ops.push_back({.Type = PaintOp::Kind::Fill, .Command = index, .Box = target, .Color = modulated});
+            return;
+        }
+    }
+    // An opaque piece drawn opaque replaces what lies below: SDL then copies it instead of blending it, to
+    // the same pixels.
+    ops.push_back({PaintOp::Kind::Piece, index, target, tint, &sprite, command.sprite, source,
+                   look.Opaque && tint.a == 255});
+}
+
+void SdlRenderer::PlanFills(const Painting& of) {
+    layers.assign(of.Ops.size(), {});
+    for (size_t index = 0; index < of.Ops.size(); ++index) {
+        const PaintOp& op = of.Ops[index];
+        if (op.Type == PaintOp::Kind::PushClip || op.Type == PaintOp::Kind::PopClip) continue;
+        layers[index].Box = of.OpBoxes[index];
+        if (op.Type == PaintOp::Kind::Fill) layers[index].Fill = op.Color;
+    }
+    fills.Make(layers);
+}
+
+SDL_Rect SdlRenderer::BoundsOf(const DrawCommand& command) {
+    // Edges rounded outwards with a pixel to spare: a box that is too large only makes the plan careful.
+    const auto around = [](float left, float top, float right, float bottom) {
+        const int x = static_cast<int>(std::floor(left)) - 1;
+        const int y = static_cast<int>(std::floor(top)) - 1;
+        return SDL_Rect{x, y, static_cast<int>(std::ceil(right)) + 1 - x,
+                        static_cast<int>(std::ceil(bottom)) + 1 - y};
+    };
+    if (const auto* text = std::get_if<TextCommand>(&command)) {
+        const TextTexture* drawn =
+            texts.Texture(text->text, text->sizePixels, text->bold, ToSdl(text->color));
+        if (!drawn) return {};
+        return {static_cast<int>(std::lround(text->position.x)),
+                static_cast<int>(std::lround(text->position.y)), drawn->Width, drawn->Height};
+    }
+    if (const auto* triangles = std::get_if<TrianglesCommand>(&command);
+        triangles && !triangles->vertices.empty()) {
+        Vector2 low = triangles->vertices.front().position;
+        Vector2 high = low;
+        for (const auto& vertex : triangles->vertices) {
+            low = {std::min(low.x, vertex.position.x), std::min(low.y, vertex.position.y)};
+            high = {std::max(high.x, vertex.position.x), std::max(high.y, vertex.position.y)};
+        }
+        return around(low.x, low.y, high.x, high.y);
+    }
+    return {};
+}
+
+void SdlRenderer::Paint(const DrawList& list, const Painting& of, std::span<const SDL_Rect> areas) {
+    Expand(overlayList, overlayPainting, false);
+    for (const SDL_Rect& area : areas) PaintWithin(list, of, area);
+    // The next frame starts unclipped, whatever this one left.
+    clips.Clear();
+    paintArea = OutputRect();
+    ApplyClip();
+}
+
+void SdlRenderer::PaintWithin(const DrawList& list, const Painting& of, const SDL_Rect& area) {
+    paintArea = area;
+    clips.Clear();
+    ApplyClip();
+    // Whatever lies under the last opaque fill that covers the whole area is painted over: painting starts
+    // there, and the clear is needed only when there is no such fill.
+    size_t start = 0;
+    bool covered = false;
+    for (size_t index = of.Ops.size(); index-- > 0;) {
+        const PaintOp& op = of.Ops[index];
+        if (op.Type == PaintOp::Kind::Fill && op.Color.a == 255 && Contains(of.OpBoxes[index], area)) {
+            start = index;
+            covered = true;
+            break;
+        }
+    }
+    if (!covered) {
+        const SDL_Color clear = ToSdl(list.clearColor);
+        SDL_SetRenderDrawColor(&renderer, clear.r, clear.g, clear.b, clear.a);
+        SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(&renderer, &area);
+    }
+    for (size_t index = 0; index < of.Ops.size(); ++index) {
+        const PaintOp& op = of.Ops[index];
+        const bool clip = op.Type == PaintOp::Kind::PushClip || op.Type == PaintOp::Kind::PopClip;
+        if (!clip && (index < start || SDL_HasIntersection(&of.OpBoxes[index], &area) != SDL_TRUE)) continue;
+        const FillPlan::Fill planned = fills.For(index);
+        PaintOpNow(list, op, planFills ? &planned : nullptr);
+    }
+    // A list that forgot a PopClip must not hide the overlay.
+    clips.Clear();
+    ApplyClip();
+    for (const PaintOp& op : overlayPainting.Ops) PaintOpNow(overlayList, op, nullptr);
+}
+
+void SdlRenderer::PaintOpNow(const DrawList& list, const PaintOp& op, const FillPlan::Fill* planned) {
+    using Kind = PaintOp::Kind;
+    switch (op.Type) {
+    case Kind::PushClip:
+        clips.Push(std::get<PushClipCommand>(list.commands[op.Command]).rect);
+        ApplyClip();
+        return;
+    case Kind::PopClip:
+        clips.Pop();
+        ApplyClip();
+        return;
+    default:
+        break;
+    }
+    if (clippedAway) return;
+    switch (op.Type) {
+    case Kind::Fill:
+        if (planned)
+            FillPieces(planned->Color, planned->Pieces);
+        else if (!IsEmpty(op.Box))
+            FillPieces(op.Color, std::span<const SDL_Rect>(&op.Box, 1));
+        break;
+    case Kind::Piece:
+        DrawPiece(op);
+        break;
+    case Kind::Text:
+        DrawText(std::get<TextCommand>(list.commands[op.Command]));
+        break;
+    case Kind::Triangles:
+        DrawTriangles(std::get<TrianglesCommand>(list.commands[op.Command]));
+        break;
+    default:
+        break;
+    }
+}
+
+SDL_Rect SdlRenderer::PixelBox(const PixelRect& rect) {
+    const int left = static_cast<int>(std::lround(rect.x));
+    const int top = static_cast<int>(std::lround(rect.y));
+    return {left, top, static_cast<int>(std::lround(rect.x + rect.width)) - left,
+            static_cast<int>(std::lround(rect.y + rect.height)) - top};
+}
+
+SDL_Surface* SdlRenderer::DirectSurface() {
+    if (!software) return nullptr;
+    if (ownSurface) return ownSurface;
+    SDL_Window* window = SDL_RenderGetWindow(&renderer);
+    return window && !SDL_GetRenderTarget(&renderer) ? SDL_GetWindowSurface(window) : nullptr;
+}
+
+void SdlRenderer::FillPieces(SDL_Color color, std::span<const SDL_Rect> pieces) {
+    if (color.a == 0 || pieces.empty()) return;
+    if (SDL_Surface* surface = DirectSurface(); surface && ChannelBytesOf(*surface->format).Valid) {
+        // What SDL has queued lands first, so the fill goes over it.
+        SDL_RenderFlush(&renderer);
+        const SDL_Rect within = CutTo(clipInForce, {0, 0, surface->w, surface->h});
+        const Uint32 pixel = SDL_MapRGBA(surface->format, color.r, color.g, color.b, color.a);
+        for (const SDL_Rect& piece : pieces) {
+            const SDL_Rect part = CutTo(piece, within);
+            if (IsEmpty(part)) continue;
+            if (color.a != 255) {
+                BlendFill(*surface, part, color);
+                continue;
+            }
+            // SDL's own fill would be the same pixel value, but each call goes through its command queue.
+            for (int y = part.y; y < part.y + part.h; ++y)
+                std::fill_n(
+                    reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch) +
+                        part.x,
+                    part.w, pixel);
+        }
+        return;
+    }
+    SDL_SetRenderDrawColor(&renderer, color.r, color.g, color.b, color.a);
+    // An opaque fill replaces the pixels outright: the software renderer's blended fill costs many times
+    // more.
+    SDL_SetRenderDrawBlendMode(&renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderFillRects(&renderer, pieces.data(), static_cast<int>(pieces.size()));
+}
+
+void SdlRenderer::DrawPiece(const PaintOp& op) {
+    // A tinted piece is blended here, tint and all made once: SDL's modulated blend is its slowest loop.
+    const bool tinted = op.Color.r != 255 || op.Color.g != 255 || op.Color.b != 255;
+    SDL_Surface* surface = tinted && !op.Replaces ? DirectSurface() : nullptr;
+    if (const TintedPieces::Piece* piece =
+            surface ? tintedPieces.Get(op.SpriteName, *op.Sprite, op.Source, op.Box.w, op.Box.h, op.Color,
+                                       *surface->format)
+                    : nullptr) {
+        SDL_RenderFlush(&renderer);
+        const SDL_Rect area = CutTo(op.Box, CutTo(clipInForce, {0, 0, surface->w, surface->h}));
+        if (!IsEmpty(area)) TintedPieces::Blend(*surface, *piece, op.Box, area);
+        return;
+    }
+    SDL_Texture* texture = op.Sprite->Texture.get();
+    const SDL_Rect* from = &op.Source;
+    if (op.Box.w != op.Source.w || op.Box.h != op.Source.h) {
+        // Stretched once and kept; SDL stretches it itself only when the piece cannot be kept.
+        if (SDL_Texture* kept = stretched.Get(op.SpriteName, *op.Sprite, op.Source, op.Box.w, op.Box.h)) {
+            texture = kept;
+            from = nullptr;
+        }
+    }
+    Tint(texture, op.Color);
+    SDL_SetTextureBlendMode(texture, op.Replaces ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderCopy(&renderer, texture, from, &op.Box);
 }
 
 void SdlRenderer::DrawText(const TextCommand& command) {
@@ -303,15 +479,10 @@ void SdlRenderer::DrawTriangles(const TrianglesCommand& command) {
 
 void SdlRenderer::ApplyClip() {
     const auto clip = clips.Current();
-    clippedAway = false;
-    if (!clip) {
-        SDL_RenderSetClipRect(&renderer, nullptr);
-        return;
-    }
-    const SDL_Rect rect = PixelBox(*clip);
+    clipInForce = clip ? CutTo(PixelBox(*clip), paintArea) : paintArea;
     // Nothing is drawn under an empty clip: SDL's drivers do not agree on what an empty clip rectangle means.
-    clippedAway = rect.w <= 0 || rect.h <= 0;
-    SDL_RenderSetClipRect(&renderer, clippedAway ? nullptr : &rect);
+    clippedAway = IsEmpty(clipInForce);
+    SDL_RenderSetClipRect(&renderer, clippedAway ? nullptr : &clipInForce);
 }
 
 } // namespace engine

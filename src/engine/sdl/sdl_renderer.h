@@ -2,10 +2,13 @@
 
 #include "engine/render/renderer.h"
 #include "engine/sdl/clip_stack.h"
+#include "engine/sdl/damage.h"
 #include "engine/sdl/fill_plan.h"
 #include "engine/sdl/font_files.h"
 #include "engine/sdl/sprite_cache.h"
+#include "engine/sdl/stretched_pieces.h"
 #include "engine/sdl/text_cache.h"
+#include "engine/sdl/tinted_pieces.h"
 
 #include <filesystem>
 #include <span>
@@ -18,13 +21,24 @@ struct SdlRendererSetup {
     std::filesystem::path SpriteFolder = std::filesystem::path(DICTATION_ASSETS_DIR) / "sprites";
     size_t TextTextures = 512;
     size_t TextWidths = 4096;
+    // Sprite pieces kept stretched to their size on screen, in pixels (four bytes each).
+    long StretchedPixels = 1'500'000;
+    // Tinted pieces kept ready to blend, in pixels (eight bytes each).
+    long TintedPixels = 800'000;
     // Off, every fill is painted whole and blended in order: the plain picture to compare the plan with.
     bool PlanFills = true;
+    // The surface a software renderer made with SDL_CreateSoftwareRenderer draws into, so fills and tinted
+    // pieces can be painted straight into it; a window's renderer finds its own.
+    SDL_Surface* Surface = nullptr;
 };
 
 // Draws the UI's draw lists with an SDL_Renderer, in the renderer's output pixels: filled rectangles,
 // nine-sliced sprites, text (rendered once per colour), triangles and nested clips, then whatever
 // the device overlay holds (a simulated phone's notch and corners) on top.
+//
+// On the software renderer, whose picture stays between frames, a frame repaints only where it differs from
+// the last one. Sprite pieces are stretched once to the size they are drawn at and kept; a piece of one
+// colour (a nine-slice's flat centre) is a fill, so the fill plan leaves out what later panels hide.
 class SdlRenderer final : public IRenderer {
   public:
     struct Counters {
@@ -32,6 +46,7 @@ class SdlRenderer final : public IRenderer {
         long TextTexturesMade = 0;
         long TextMeasured = 0;
         long SpritesLoaded = 0;
+        long PiecesStretched = 0;
     };
 
     // The SDL_Renderer must outlive this object.
@@ -41,8 +56,10 @@ class SdlRenderer final : public IRenderer {
     float LineHeight(float sizePixels) override;
     std::optional<Vector2> SpriteSize(std::string_view sprite) override;
     Vector2 OutputSize() const override;
-    // Draws the list and presents it.
+    // Draws the list (where it differs from the last one) and presents it.
     void Draw(const DrawList& list) override;
+    // The next Draw paints the whole frame.
+    void Invalidate() override { paintWhole = true; }
 
     // Draws the last list again, for a window whose picture was lost (uncovered, restored).
     void Redraw();
@@ -51,36 +68,82 @@ class SdlRenderer final : public IRenderer {
     // Drawn over every list until replaced.
     void SetOverlay(std::vector<DrawCommand> commands);
 
+    // What the last Draw repainted, in output pixels.
+    std::span<const SDL_Rect> LastDamage() const { return damage.Rects(); }
+    const DrawList& LastList() const { return lastList; }
     Counters Count() const;
 
   private:
-    void Paint(const DrawList& list);
-    // Where each command lands, so the fills can be planned before anything is painted.
-    void PlanFills(const DrawList& list);
-    SDL_Rect BoundsOf(const DrawCommand& command);
-    // `planned` is the fill's plan; without one (the overlay, or planning off) a fill is painted whole.
-    void PaintCommand(const DrawCommand& command, const FillPlan::Fill* planned);
+    // One thing to paint, made from a command: a sprite becomes its pieces, a piece of one colour a fill.
+    struct PaintOp {
+        enum class Kind { Fill, Piece, Text, Triangles, PushClip, PopClip };
+        Kind Type = Kind::Fill;
+        size_t Command = 0;
+        // Where it lands before any clip: the fill, the piece's place, the text's or triangles' bounds.
+        SDL_Rect Box{};
+        // The fill's colour, or the piece's tint.
+        SDL_Color Color{};
+        const SpriteTexture* Sprite = nullptr;
+        std::string_view SpriteName = {};
+        SDL_Rect Source{};
+        // The piece is opaque and drawn opaque, so it needs no blending.
+        bool Replaces = false;
+    };
+    struct Painting {
+        std::vector<PaintOp> Ops;
+        // Each op's box cut to its clips (empty when nothing of it shows), and the same per command.
+        std::vector<SDL_Rect> OpBoxes;
+        std::vector<SDL_Rect> CommandBoxes;
+    };
+
+    // `plan`: the fills are planned (the overlay is painted as it comes).
+    void Expand(const DrawList& list, Painting& into, bool plan = true);
+    void ExpandCommand(const DrawCommand& command, size_t index, std::vector<PaintOp>& ops);
+    void ExpandSprite(const SpriteCommand& command, size_t index, std::vector<PaintOp>& ops);
+    void AddPiece(const SpriteCommand& command, const SpriteTexture& sprite, size_t index,
+                  const SDL_Rect& source, const SDL_Rect& target, std::vector<PaintOp>& ops);
+    void PlanFills(const Painting& painting);
+    // Paints the list within each of the areas.
+    void Paint(const DrawList& list, const Painting& painting, std::span<const SDL_Rect> areas);
+    void PaintWithin(const DrawList& list, const Painting& painting, const SDL_Rect& area);
+    void PaintOpNow(const DrawList& list, const PaintOp& op, const FillPlan::Fill* planned);
     void FillPieces(SDL_Color color, std::span<const SDL_Rect> pieces);
-    static bool IsOpaque(const FillRectCommand& command);
+    SDL_Rect BoundsOf(const DrawCommand& command);
     // Whole-pixel edges, rounded, so fills and clips that touch share their edge.
     static SDL_Rect PixelBox(const PixelRect& rect);
-    bool CoversOutput(const SDL_Rect& box) const;
-    void DrawSprite(const SpriteCommand& command);
+    SDL_Rect OutputRect() const;
+    void DrawPiece(const PaintOp& op);
     void DrawText(const TextCommand& command);
     void DrawTriangles(const TrianglesCommand& command);
     void ApplyClip();
+    // The surface the software renderer paints, when this renderer may write to it directly.
+    SDL_Surface* DirectSurface();
 
     SDL_Renderer& renderer;
     SpriteCache sprites;
+    StretchedPieces stretched;
+    TintedPieces tintedPieces;
     TextCache texts;
     ClipStack clips;
     bool planFills;
+    SDL_Surface* ownSurface;
+    bool software = false;
+    // The picture is kept between frames, so a frame may repaint only what changed.
+    bool keepsPicture = false;
+    bool paintWhole = true;
     ClipStack planClips;
     std::vector<FillPlan::Layer> layers;
     FillPlan fills;
+    SDL_Rect paintArea{};
+    SDL_Rect clipInForce{};
     bool clippedAway = false;
     std::vector<DrawCommand> overlay;
+    DrawList overlayList;
+    Painting overlayPainting;
     DrawList lastList;
+    Painting lastPainting;
+    Painting painting;
+    Damage damage;
     std::vector<SDL_Vertex> vertexBuffer;
     long framesDrawn = 0;
 };

@@ -23,6 +23,11 @@ const SpriteTexture* SpriteCache::Get(std::string_view name) {
                 sprite.Width = image->w;
                 sprite.Height = image->h;
             }
+            Uint32 format = 0;
+            if (sprite.Texture &&
+                SDL_QueryTexture(sprite.Texture.get(), &format, nullptr, nullptr, nullptr) == 0)
+                sprite.Pixels.reset(SDL_ConvertSurfaceFormat(image.get(), format, 0));
+            if (!sprite.Pixels) sprite.Texture.reset();
             if (sprite.Texture) {
                 SDL_SetTextureBlendMode(sprite.Texture.get(), SDL_BLENDMODE_BLEND);
                 SDL_SetTextureScaleMode(sprite.Texture.get(), SDL_ScaleModeLinear);

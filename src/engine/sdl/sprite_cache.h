@@ -11,6 +11,8 @@ namespace engine {
 
 struct SpriteTexture {
     TextureHandle Texture;
+    // The texture's pixels in the texture's own format, for pieces stretched once to their size on screen.
+    SurfaceHandle Pixels;
     int Width = 0;
     int Height = 0;
 };

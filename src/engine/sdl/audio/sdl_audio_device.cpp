@@ -1,6 +1,7 @@
 #include "engine/sdl/audio/sdl_audio_device.h"
 
 #include "engine/audio/resample_frames.h"
+#include "engine/sdl/audio/background_close.h"
 #include "engine/services/log.h"
 #include "engine/services/resource_name.h"
 
@@ -36,6 +37,7 @@ std::filesystem::path SdlAudioDevice::DefaultFolder() {
 }
 
 SdlAudioDevice::SdlAudioDevice(std::filesystem::path folder) : folder(std::move(folder)) {
+    BackgroundClose::FinishPending();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Warning("No sound device, the game runs silent: {}", SDL_GetError());
         return;
@@ -57,8 +59,7 @@ SdlAudioDevice::~SdlAudioDevice() {
     Mix_HaltChannel(-1);
     pitched.clear();
     chunks.clear();
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    BackgroundClose::CloseMixer();
 }
 
 std::shared_ptr<AudioClip> SdlAudioDevice::LoadClip(std::string_view name) {

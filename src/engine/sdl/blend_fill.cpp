@@ -1,0 +1,101 @@
+#include "engine/sdl/blend_fill.h"
+
+#include <array>
+#include <cstdint>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+namespace engine {
+
+namespace {
+
+// x / 255 cut down, exact for every x up to 255 x 255.
+inline unsigned DivideBy255(unsigned x) {
+    return (x + 1 + (x >> 8)) >> 8;
+}
+
+bool EightBitChannels(const SDL_PixelFormat& format) {
+    return format.BytesPerPixel == 4 && format.Rloss == 0 && format.Gloss == 0 && format.Bloss == 0 &&
+           (format.Amask == 0 || format.Aloss == 0);
+}
+
+// The byte of each channel in a pixel as it lies in memory.
+int ByteOf(Uint32 mask) {
+    for (int byte = 0; byte < 4; ++byte)
+        if (mask == (0xFFu << (8 * byte))) return SDL_BYTEORDER == SDL_LIL_ENDIAN ? byte : 3 - byte;
+    return -1;
+}
+
+} // namespace
+
+ChannelBytes ChannelBytesOf(const SDL_PixelFormat& format) {
+    if (!EightBitChannels(format)) return {};
+    ChannelBytes bytes{true, ByteOf(format.Rmask), ByteOf(format.Gmask), ByteOf(format.Bmask),
+                       format.Amask ? ByteOf(format.Amask) : -1};
+    if (bytes.Red < 0 || bytes.Green < 0 || bytes.Blue < 0 || (format.Amask && bytes.Alpha < 0)) return {};
+    return bytes;
+}
+
+bool BlendFill(SDL_Surface& surface, const SDL_Rect& rect, SDL_Color color) {
+    const ChannelBytes bytes = ChannelBytesOf(*surface.format);
+    if (!bytes.Valid) return false;
+    const int red = bytes.Red;
+    const int green = bytes.Green;
+    const int blue = bytes.Blue;
+    const int alpha = bytes.Alpha;
+    if (rect.w <= 0 || rect.h <= 0) return true;
+
+    // Per byte of a pixel: what the colour adds, and whether the byte is kept (a padding byte is written as
+    // 0, as SDL writes it).
+    std::array<std::uint16_t, 4> adds{0, 0, 0, 0};
+    std::array<std::uint8_t, 4> keeps{0, 0, 0, 0};
+    adds[red] = static_cast<std::uint16_t>(color.r * color.a / 255u);
+    adds[green] = static_cast<std::uint16_t>(color.g * color.a / 255u);
+    adds[blue] = static_cast<std::uint16_t>(color.b * color.a / 255u);
+    keeps[red] = keeps[green] = keeps[blue] = 0xFF;
+    if (alpha >= 0) {
+        adds[alpha] = color.a;
+        keeps[alpha] = 0xFF;
+    }
+    const unsigned rest = 255u - color.a;
+    const auto blendBytes = [&](std::uint8_t* pixel) {
+        for (int channel = 0; channel < 4; ++channel)
+            pixel[channel] = static_cast<std::uint8_t>((adds[channel] + DivideBy255(rest * pixel[channel])) &
+                                                       keeps[channel]);
+    };
+#ifdef __SSE2__
+    // Four pixels at a time, in 16-bit lanes: rest x 255 and the rounding terms still fit.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i restLanes = _mm_set1_epi16(static_cast<short>(rest));
+    const __m128i one = _mm_set1_epi16(1);
+    const __m128i addLanes =
+        _mm_setr_epi16(adds[0], adds[1], adds[2], adds[3], adds[0], adds[1], adds[2], adds[3]);
+    const __m128i keepBytes =
+        _mm_setr_epi8(keeps[0], keeps[1], keeps[2], keeps[3], keeps[0], keeps[1], keeps[2], keeps[3],
+                      keeps[0], keeps[1], keeps[2], keeps[3], keeps[0], keeps[1], keeps[2], keeps[3]);
+    const auto blendLanes = [&](__m128i lanes) {
+        const __m128i scaled = _mm_mullo_epi16(lanes, restLanes);
+        const __m128i divided =
+            _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(scaled, one), _mm_srli_epi16(scaled, 8)), 8);
+        return _mm_add_epi16(divided, addLanes);
+    };
+#endif
+    for (int y = rect.y; y < rect.y + rect.h; ++y) {
+        std::uint8_t* row = static_cast<std::uint8_t*>(surface.pixels) + y * surface.pitch + rect.x * 4;
+        int x = 0;
+#ifdef __SSE2__
+        for (; x + 4 <= rect.w; x += 4) {
+            auto* at = reinterpret_cast<__m128i*>(row + x * 4);
+            const __m128i pixels = _mm_loadu_si128(at);
+            const __m128i low = blendLanes(_mm_unpacklo_epi8(pixels, zero));
+            const __m128i high = blendLanes(_mm_unpackhi_epi8(pixels, zero));
+            _mm_storeu_si128(at, _mm_and_si128(_mm_packus_epi16(low, high), keepBytes));
+        }
+#endif
+        for (; x < rect.w; ++x) blendBytes(row + x * 4);
+    }
+    return true;
+}
+
+} // namespace engine

@@ -1,0 +1,77 @@
+#include "engine/sdl/stretched_pieces.h"
+
+#include <functional>
+
+namespace engine {
+
+size_t StretchedPieces::KeyHash::operator()(const Key& key) const {
+    size_t hash = std::hash<std::string>{}(key.Sprite);
+    for (int value : {key.X, key.Y, key.Width, key.Height, key.TargetWidth, key.TargetHeight})
+        hash = hash * 1000003u ^ static_cast<size_t>(value);
+    return hash;
+}
+
+StretchedPieces::StretchedPieces(SDL_Renderer& renderer, long pixelBudget)
+    : renderer(renderer), pixelBudget(pixelBudget) {}
+
+SDL_Texture* StretchedPieces::Get(std::string_view name, const SpriteTexture& sprite, const SDL_Rect& source,
+                                  int width, int height) {
+    const long pixels = static_cast<long>(width) * height;
+    if (!sprite.Pixels || width <= 0 || height <= 0 || pixels > pixelBudget) return nullptr;
+    Key key{std::string(name), source.x, source.y, source.w, source.h, width, height};
+    if (const auto found = index.find(key); found != index.end()) {
+        pieces.splice(pieces.begin(), pieces, found->second);
+        return found->second->Texture.get();
+    }
+    SDL_Surface* pixelsOf = sprite.Pixels.get();
+    SurfaceHandle stretched(SDL_CreateRGBSurfaceWithFormat(0, width, height, pixelsOf->format->BitsPerPixel,
+                                                           pixelsOf->format->format));
+    if (!stretched || SDL_SoftStretchLinear(pixelsOf, &source, stretched.get(), nullptr) != 0) return nullptr;
+    TextureHandle texture(SDL_CreateTextureFromSurface(&renderer, stretched.get()));
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    while (!pieces.empty() && pixelsKept + pixels > pixelBudget) {
+        const Key& oldest = pieces.back().Of;
+        pixelsKept -= static_cast<long>(oldest.TargetWidth) * oldest.TargetHeight;
+        index.erase(oldest);
+        pieces.pop_back();
+    }
+    pieces.push_front({key, std::move(texture)});
+    index.emplace(std::move(key), pieces.begin());
+    pixelsKept += pixels;
+    ++made;
+    return pieces.front().Texture.get();
+}
+
+const StretchedPieces::Look& StretchedPieces::LookOf(std::string_view name, const SpriteTexture& sprite,
+                                                     const SDL_Rect& source) {
+    Key key{std::string(name), source.x, source.y, source.w, source.h, 0, 0};
+    if (const auto found = looks.find(key); found != looks.end()) return found->second;
+    Look look;
+    const SDL_Surface* pixels = sprite.Pixels.get();
+    if (pixels && pixels->format->BytesPerPixel == 4 && source.w > 0 && source.h > 0) {
+        const auto at = [&](int x, int y) {
+            return *reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels->pixels) +
+                                                    y * pixels->pitch + x * 4);
+        };
+        const Uint32 alphaMask = pixels->format->Amask;
+        const Uint32 first = at(source.x, source.y);
+        bool same = true;
+        bool opaque = true;
+        for (int y = source.y; (same || opaque) && y < source.y + source.h; ++y)
+            for (int x = source.x; x < source.x + source.w; ++x) {
+                const Uint32 pixel = at(x, y);
+                same = same && pixel == first;
+                opaque = opaque && (pixel & alphaMask) == alphaMask;
+            }
+        look.Opaque = opaque;
+        if (same) {
+            SDL_Color color{};
+            SDL_GetRGBA(first, pixels->format, &color.r, &color.g, &color.b, &color.a);
+            look.Uniform = color;
+        }
+    }
+    return looks.emplace(std::move(key), look).first->second;
+}
+
+} // namespace engine

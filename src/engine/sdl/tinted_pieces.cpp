@@ -1,0 +1,137 @@
+#include "engine/sdl/tinted_pieces.h"
+
+#include "engine/sdl/blend_fill.h"
+#include "engine/sdl/sdl_handles.h"
+
+#include <functional>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+namespace engine {
+
+namespace {
+
+inline unsigned DivideBy255(unsigned x) {
+    return (x + 1 + (x >> 8)) >> 8;
+}
+
+} // namespace
+
+size_t TintedPieces::KeyHash::operator()(const Key& key) const {
+    size_t hash = std::hash<std::string>{}(key.Sprite);
+    for (Uint32 value :
+         {static_cast<Uint32>(key.X), static_cast<Uint32>(key.Y), static_cast<Uint32>(key.Width),
+          static_cast<Uint32>(key.Height), static_cast<Uint32>(key.TargetWidth),
+          static_cast<Uint32>(key.TargetHeight), key.Tint, key.Format})
+        hash = hash * 1000003u ^ value;
+    return hash;
+}
+
+const TintedPieces::Piece* TintedPieces::Get(std::string_view name, const SpriteTexture& sprite,
+                                             const SDL_Rect& source, int width, int height, SDL_Color tint,
+                                             const SDL_PixelFormat& target) {
+    const ChannelBytes bytes = ChannelBytesOf(target);
+    const long pixels = static_cast<long>(width) * height;
+    if (!bytes.Valid || !sprite.Pixels || width <= 0 || height <= 0 || pixels > pixelBudget) return nullptr;
+    Key key{std::string(name),
+            source.x,
+            source.y,
+            source.w,
+            source.h,
+            width,
+            height,
+            static_cast<Uint32>(tint.r) << 24 | static_cast<Uint32>(tint.g) << 16 |
+                static_cast<Uint32>(tint.b) << 8 | tint.a,
+            target.format};
+    if (const auto found = index.find(key); found != index.end()) {
+        pieces.splice(pieces.begin(), pieces, found->second);
+        return &found->second->second;
+    }
+    SDL_Surface* from = sprite.Pixels.get();
+    SurfaceHandle stretched(
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, from->format->BitsPerPixel, from->format->format));
+    // A piece drawn at its own size is copied as it is, as SDL copies it.
+    const bool ownSize = width == source.w && height == source.h;
+    if (ownSize) SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_NONE);
+    SDL_Rect cut = source;
+    const int made = !stretched ? -1
+                     : ownSize  ? SDL_BlitSurface(from, &cut, stretched.get(), nullptr)
+                                : SDL_SoftStretchLinear(from, &source, stretched.get(), nullptr);
+    if (made != 0) return nullptr;
+    Piece piece{width, height, std::vector<std::uint8_t>(static_cast<size_t>(pixels) * 4),
+                std::vector<std::uint8_t>(static_cast<size_t>(pixels) * 4)};
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const Uint32 pixel = *reinterpret_cast<const Uint32*>(
+                static_cast<const Uint8*>(stretched->pixels) + y * stretched->pitch + x * 4);
+            Uint8 r, g, b, a;
+            SDL_GetRGBA(pixel, stretched->format, &r, &g, &b, &a);
+            // SDL modulates, then premultiplies what is not opaque, then adds what is left below.
+            unsigned red = r * tint.r / 255u, green = g * tint.g / 255u, blue = b * tint.b / 255u;
+            const unsigned alpha = a * tint.a / 255u;
+            if (alpha < 255) {
+                red = red * alpha / 255u;
+                green = green * alpha / 255u;
+                blue = blue * alpha / 255u;
+            }
+            std::uint8_t* adds = &piece.Adds[(static_cast<size_t>(y) * width + x) * 4];
+            std::uint8_t* keeps = &piece.Keeps[(static_cast<size_t>(y) * width + x) * 4];
+            adds[bytes.Red] = static_cast<std::uint8_t>(red);
+            adds[bytes.Green] = static_cast<std::uint8_t>(green);
+            adds[bytes.Blue] = static_cast<std::uint8_t>(blue);
+            for (int channel : {bytes.Red, bytes.Green, bytes.Blue})
+                keeps[channel] = static_cast<std::uint8_t>(255 - alpha);
+            if (bytes.Alpha >= 0) {
+                adds[bytes.Alpha] = static_cast<std::uint8_t>(alpha);
+                keeps[bytes.Alpha] = static_cast<std::uint8_t>(255 - alpha);
+            }
+        }
+    while (!pieces.empty() && pixelsKept + pixels > pixelBudget) {
+        const Piece& oldest = pieces.back().second;
+        pixelsKept -= static_cast<long>(oldest.Width) * oldest.Height;
+        index.erase(pieces.back().first);
+        pieces.pop_back();
+    }
+    pieces.emplace_front(key, std::move(piece));
+    index.emplace(std::move(key), pieces.begin());
+    pixelsKept += pixels;
+    return &pieces.front().second;
+}
+
+void TintedPieces::Blend(SDL_Surface& surface, const Piece& piece, const SDL_Rect& place,
+                         const SDL_Rect& area) {
+    // A padding byte is written as 0, as SDL writes it; its keep is 0 and its add 0.
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        std::uint8_t* row = static_cast<std::uint8_t*>(surface.pixels) + y * surface.pitch + area.x * 4;
+        const size_t first = (static_cast<size_t>(y - place.y) * piece.Width + (area.x - place.x)) * 4;
+        const std::uint8_t* adds = &piece.Adds[first];
+        const std::uint8_t* keeps = &piece.Keeps[first];
+        const int bytes = area.w * 4;
+        int at = 0;
+#ifdef __SSE2__
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i one = _mm_set1_epi16(1);
+        const auto blend = [&](__m128i below, __m128i keep, __m128i add) {
+            const __m128i scaled = _mm_mullo_epi16(below, keep);
+            const __m128i divided =
+                _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(scaled, one), _mm_srli_epi16(scaled, 8)), 8);
+            return _mm_add_epi16(divided, add);
+        };
+        for (; at + 16 <= bytes; at += 16) {
+            const __m128i below = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + at));
+            const __m128i keep = _mm_loadu_si128(reinterpret_cast<const __m128i*>(keeps + at));
+            const __m128i add = _mm_loadu_si128(reinterpret_cast<const __m128i*>(adds + at));
+            const __m128i low = blend(_mm_unpacklo_epi8(below, zero), _mm_unpacklo_epi8(keep, zero),
+                                      _mm_unpacklo_epi8(add, zero));
+            const __m128i high = blend(_mm_unpackhi_epi8(below, zero), _mm_unpackhi_epi8(keep, zero),
+                                       _mm_unpackhi_epi8(add, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + at), _mm_packus_epi16(low, high));
+        }
+#endif
+        for (; at < bytes; ++at)
+            row[at] = static_cast<std::uint8_t>(adds[at] + DivideBy255(keeps[at] * row[at]));
+    }
+}
+
+} // namespace engine
