@@ -1,6 +1,5 @@
 #include "game_host.h"
 
-#include "engine/curl/curl_http_transport.h"
 #include "engine/sdl/audio/sdl_audio_device.h"
 #include "engine/sdl/sdl_system_language.h"
 #include "engine/services/atomic_file.h"
@@ -16,6 +15,13 @@
 #include "script_session.h"
 
 #include <fmt/format.h>
+
+#ifdef __EMSCRIPTEN__
+#include "engine/web/browser_loop.h"
+#include "web/page_probe.h"
+#else
+#include "engine/curl/curl_http_transport.h"
+#endif
 
 namespace {
 
@@ -80,9 +86,14 @@ void GameHost::RegisterServices() {
                                                                 engine::FilePreferenceStore::FileName);
     localization = engine::LocalizationService::FromFolder(engine::LocalizationService::DefaultFolder(),
                                                            std::make_unique<engine::SdlSystemLanguage>());
+#ifdef __EMSCRIPTEN__
+    webForm = std::make_unique<PlatformWebForm>(dataFolder.Ensure() / engine::OutboxStore::FileName,
+                                                settings.WebFormAddress);
+#else
     webForm = std::make_unique<engine::WebFormOutbox>(dataFolder.Ensure() / engine::WebFormOutbox::FileName,
                                                       settings.WebFormAddress,
                                                       std::make_unique<engine::CurlHttpTransport>(curl));
+#endif
     world.SetSystem<engine::AudioSystem>(&audio);
     world.SetSystem<engine::DataFolder>(&dataFolder);
     world.SetSystem<engine::Settings>(&settings);
@@ -161,6 +172,18 @@ bool GameHost::RunAsAsked() {
         return options.Gallery ? session.PlayGallery(*options.ScriptSessionFolder)
                                : session.PlayGame(*options.ScriptSessionFolder);
     }
+#ifdef __EMSCRIPTEN__
+    // Play in a page: the browser runs the frames, and this call never returns.
+    if (!RunsHeadless(options) && !options.Frames) {
+        // Only main's own frame outlives this call, so what the loop needs beyond the host goes with it.
+        auto probe = std::make_shared<PageProbe>(world, ui);
+        engine::web::RunInBrowser([this, probe] {
+            const bool going = app.StepFrame();
+            probe->AfterFrame(app.FramesRun());
+            return going;
+        });
+    }
+#endif
     app.Run(options.Frames.value_or(RunsHeadless(options) ? headlessFrames : -1));
     return !options.Screenshot || app.SaveScreenshot(*options.Screenshot);
 }

@@ -1,10 +1,7 @@
 #pragma once
 
-#include "desktop_shell.h"
 #include "engine/audio/audio_system.h"
-#include "engine/curl/curl_library.h"
 #include "engine/localization/localization_service.h"
-#include "engine/net/web_form_outbox.h"
 #include "engine/scene/world.h"
 #include "engine/sdl/sdl_app.h"
 #include "engine/services/data_folder.h"
@@ -17,6 +14,19 @@
 #include "options.h"
 
 #include <memory>
+
+#ifdef __EMSCRIPTEN__
+#include "engine/web/browser_web_form_outbox.h"
+#include "web/web_shell.h"
+using PlatformShell = WebShell;
+using PlatformWebForm = engine::web::BrowserWebFormOutbox;
+#else
+#include "desktop_shell.h"
+#include "engine/curl/curl_library.h"
+#include "engine/net/web_form_outbox.h"
+using PlatformShell = DesktopShell;
+using PlatformWebForm = engine::WebFormOutbox;
+#endif
 
 // Everything one run of the program needs, wired together: the world, the SDL window (or offscreen
 // surface), UI, events, sound and the services, with the boot screen (or the widget gallery) open. Headless
@@ -48,8 +58,10 @@ class GameHost {
     bool WriteShots(const std::filesystem::path& folder);
 
     AppOptions options;
+#ifndef __EMSCRIPTEN__
     // First, so libcurl is set up before anything can send and torn down after the last request.
     engine::CurlLibrary curl;
+#endif
     engine::World world;
     engine::SdlApp app;
     engine::UiSystem ui;
@@ -61,6 +73,6 @@ class GameHost {
     engine::StdRandom random;
     std::unique_ptr<engine::FilePreferenceStore> preferences;
     std::unique_ptr<engine::LocalizationService> localization;
-    std::unique_ptr<engine::WebFormOutbox> webForm;
-    DesktopShell shell;
+    std::unique_ptr<PlatformWebForm> webForm;
+    PlatformShell shell;
 };

@@ -1,7 +1,7 @@
 #include "script_session.h"
 
+#include "control_lookup.h"
 #include "engine/services/log.h"
-#include "engine/ui/rect_transform.h"
 #include "game_host.h"
 #include "output_folder.h"
 
@@ -76,12 +76,7 @@ bool ScriptSession::PlayGallery(const std::filesystem::path& outputFolder) {
 }
 
 std::optional<engine::Vector2> ScriptSession::CentreOf(std::string_view path) const {
-    const size_t slash = path.find('/');
-    engine::GameObject* object = host.GetWorld().Find(path.substr(0, slash));
-    if (object && slash != std::string_view::npos) object = object->FindPath(path.substr(slash + 1));
-    if (object && !object->ActiveInHierarchy()) object = nullptr;
-    auto* transform = object ? object->GetComponent<engine::RectTransform>() : nullptr;
-    const auto rect = transform ? transform->WindowRect() : std::nullopt;
+    const auto rect = ControlWindowRect(host.GetWorld(), path);
     if (!rect) {
         engine::Log::Error("[Session] no control at {}", path);
         return std::nullopt;

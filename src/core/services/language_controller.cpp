@@ -108,8 +108,8 @@ std::optional<engine::Locale>
 LanguageController::LocaleForSystemLanguage(const engine::LocalizationService& service) {
     const std::vector<engine::Locale> available = service.AvailableLocales();
     const std::string language = service.SystemLanguage();
-    const bool ownLocale =
-        std::ranges::find(languagesWithOwnLocale, language) != languagesWithOwnLocale.end();
+    const bool ownLocale = std::find(languagesWithOwnLocale.begin(), languagesWithOwnLocale.end(),
+                                     language) != languagesWithOwnLocale.end();
     const std::string_view code = ownLocale ? std::string_view(language) : defaultCode;
     if (auto locale = FirstWithCode(available, code)) return locale;
     // Without the locale that language should have, English, and failing that whatever there is.

@@ -11,7 +11,8 @@ void MergePlayerDataJson(nlohmann::json& base, const nlohmann::json& overlay) {
             MergePlayerDataJson(*found, value);
         } else if (found->is_array() && value.is_array()) {
             for (const auto& element : value)
-                if (std::ranges::find(*found, element) == found->end()) found->push_back(element);
+                if (std::find(found->begin(), found->end(), element) == found->end())
+                    found->push_back(element);
         } else if (!value.is_null()) {
             *found = value;
         }

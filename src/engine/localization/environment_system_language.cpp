@@ -12,7 +12,7 @@ namespace engine {
 namespace {
 
 void AddOnce(std::vector<std::string>& tags, std::string_view tag) {
-    if (tag.empty() || std::ranges::find(tags, tag) != tags.end()) return;
+    if (tag.empty() || std::find(tags.begin(), tags.end(), tag) != tags.end()) return;
     tags.emplace_back(tag);
 }
 

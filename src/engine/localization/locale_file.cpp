@@ -32,7 +32,7 @@ StringTable ParseTable(const nlohmann::json& entries, std::string_view tableName
 }
 
 bool Taken(const std::vector<LocaleStrings>& locales, const Locale& locale) {
-    return std::ranges::any_of(locales, [&](const LocaleStrings& other) {
+    return std::any_of(locales.begin(), locales.end(), [&](const LocaleStrings& other) {
         return other.Identity.Code == locale.Code || other.Identity.DisplayName == locale.DisplayName;
     });
 }
@@ -85,7 +85,7 @@ std::vector<LocaleStrings> LoadLocaleFolder(const std::filesystem::path& folder)
         Log::Error("Cannot list the locale folder {}: {}", folder.string(), error.message());
         return {};
     }
-    std::ranges::sort(files);
+    std::sort(files.begin(), files.end());
 
     std::vector<LocaleStrings> locales;
     for (const auto& file : files) {

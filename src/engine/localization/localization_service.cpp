@@ -65,8 +65,9 @@ const LocaleStrings* LocalizationService::Selected() const {
 }
 
 const LocaleStrings* LocalizationService::FindByCode(std::string_view code) const {
-    const auto found = std::ranges::find_if(
-        locales, [code](const LocaleStrings& locale) { return locale.Identity.Code == code; });
+    const auto found = std::find_if(locales.begin(), locales.end(), [code](const LocaleStrings& locale) {
+        return locale.Identity.Code == code;
+    });
     return found == locales.end() ? nullptr : &*found;
 }
 

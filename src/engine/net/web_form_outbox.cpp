@@ -1,23 +1,12 @@
 #include "engine/net/web_form_outbox.h"
 
-#include "engine/net/outbox_file.h"
-#include "engine/net/web_address.h"
-#include "engine/services/atomic_file.h"
-#include "engine/services/damaged_copy.h"
 #include "engine/services/log.h"
-#include "engine/services/whole_file.h"
 
 #include <algorithm>
 
 namespace engine {
 
 namespace {
-
-std::string UsableAddress(const std::string& address) {
-    if (address.empty() || IsWebAddress(address)) return address;
-    Log::Error("[Web form] \"{}\" is not a web address; posts wait in the outbox", address);
-    return {};
-}
 
 std::string Describe(const HttpAnswer& answer) {
     if (answer.Status) return "status " + std::to_string(*answer.Status);
@@ -28,7 +17,7 @@ std::string Describe(const HttpAnswer& answer) {
 
 WebFormOutbox::WebFormOutbox(std::filesystem::path file, std::string address,
                              std::unique_ptr<IHttpTransport> transport, RetryPolicy retry)
-    : file(std::move(file)), address(UsableAddress(address)), transport(std::move(transport)), retry(retry),
+    : store(std::move(file)), address(OutboxAddress(address)), transport(std::move(transport)), retry(retry),
       worker([this](std::stop_token stop) { Run(std::move(stop)); }) {}
 
 WebFormOutbox::~WebFormOutbox() {
@@ -65,45 +54,14 @@ void WebFormOutbox::Run(std::stop_token stop) {
 }
 
 void WebFormOutbox::Load() {
-    RemoveLeftoverTempFiles(file);
-    std::optional<std::string> bytes;
-    try {
-        bytes = ReadWholeFile(file);
-    } catch (const std::exception& error) {
-        writable = false;
-        Log::Error(
-            "[Web form] the outbox {} cannot be read ({}); it is left alone and new posts are not kept",
-            file.string(), error.what());
-        return;
-    }
-    if (!bytes) return;
-    try {
-        for (FormFields& fields : ParseOutbox(*bytes)) outbox.push_back({std::move(fields), 0, Clock::now()});
-    } catch (const std::exception& damage) {
-        try {
-            const std::filesystem::path copy = KeepDamagedCopy(file, *bytes);
-            Log::Error(
-                "[Web form] the outbox {} is damaged ({}); kept it as {} and started with an empty outbox",
-                file.string(), ClippedForLog(damage.what()), copy.string());
-        } catch (const std::exception& error) {
-            writable = false;
-            Log::Error("[Web form] the outbox {} is damaged ({}) and no copy could be kept ({}); it is left "
-                       "alone and new posts are not kept",
-                       file.string(), ClippedForLog(damage.what()), error.what());
-        }
-    }
+    for (FormFields& fields : store.Load()) outbox.push_back({std::move(fields), 0, Clock::now()});
 }
 
 void WebFormOutbox::Store() {
-    if (!writable) return;
     std::vector<FormFields> posts;
     posts.reserve(outbox.size());
     for (const Waiting& waiting : outbox) posts.push_back(waiting.Fields);
-    try {
-        WriteFileAtomically(file, OutboxText(posts));
-    } catch (const std::exception& error) {
-        Log::Error("[Web form] could not store the outbox {}: {}", file.string(), error.what());
-    }
+    store.Store(posts);
 }
 
 bool WebFormOutbox::TakeHandedOver() {

@@ -2,6 +2,7 @@
 
 #include "engine/net/i_http_transport.h"
 #include "engine/net/i_web_form.h"
+#include "engine/net/outbox_store.h"
 #include "engine/net/retry_delay.h"
 
 #include <chrono>
@@ -28,7 +29,7 @@ namespace engine {
 // starts empty.
 class WebFormOutbox final : public IWebForm {
   public:
-    static constexpr std::string_view FileName = "Outbox.json";
+    static constexpr std::string_view FileName = OutboxStore::FileName;
 
     // `address` is the deployment's web-form address; anything but an http(s) address counts as none.
     WebFormOutbox(std::filesystem::path file, std::string address, std::unique_ptr<IHttpTransport> transport,
@@ -58,14 +59,12 @@ class WebFormOutbox final : public IWebForm {
     void SendDue(std::stop_token stop);
     Clock::time_point NextTry() const;
 
-    const std::filesystem::path file;
+    OutboxStore store;
     const std::string address;
     const std::unique_ptr<IHttpTransport> transport;
     const RetryPolicy retry;
 
     std::vector<Waiting> outbox;
-    // Off when a file we could not read or copy aside lies there: overwriting it could lose its posts.
-    bool writable = true;
     std::minstd_rand jitter{std::random_device{}()};
 
     // -- shared with the main thread

@@ -39,6 +39,8 @@ class Screen {
     void SetSize(int widthPixels, int heightPixels);
     // The real display under the window: its mode and density (0 when unknown).
     void SetDisplay(Resolution mode, float dotsPerInch);
+    // A platform that knows the real safe area (a browser page) sets it after each SetSize.
+    void SetSafeArea(Rect area) { safeArea = area; }
 
   private:
     void Rescale();

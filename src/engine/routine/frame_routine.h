@@ -1,6 +1,7 @@
 #pragma once
 
-#include <coroutine>
+#include "engine/routine/coroutine.h"
+
 #include <exception>
 #include <functional>
 #include <memory>
@@ -41,7 +42,10 @@ struct WaitUntil {
                 (std::is_same_v<Plain, std::function<bool()>> && std::is_rvalue_reference_v<Condition&&>),
             "capture by reference, or pass std::move(aStdFunction): GCC 12 destroys co_await temporaries "
             "twice");
-        return new std::function<bool()>(std::forward<Condition>(condition));
+        auto* adopted = new std::function<bool()>(std::forward<Condition>(condition));
+        // A moved-from std::function may keep its target (libc++'s does): empty it, so its captures go now.
+        if constexpr (std::is_same_v<Plain, std::function<bool()>>) condition = nullptr;
+        return adopted;
     }
 };
 static_assert(std::is_trivially_destructible_v<WaitUntil>);
@@ -71,23 +75,23 @@ class FrameRoutine {
         std::exception_ptr failure;
 
         FrameRoutine get_return_object() { return FrameRoutine(Handle::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { failure = std::current_exception(); }
 
         template <class Wait>
-        requires std::is_constructible_v<RoutineWait, Wait> std::suspend_always
+        requires std::is_constructible_v<RoutineWait, Wait> coro::suspend_always
         await_transform(Wait request) {
             wait = request;
             return {};
         }
-        std::suspend_always await_transform(WaitUntil request) {
+        coro::suspend_always await_transform(WaitUntil request) {
             wait = detail::ConditionWait{std::shared_ptr<std::function<bool()>>(request.condition)};
             return {};
         }
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::coroutine_handle<promise_type>;
 
     FrameRoutine() = default;
     FrameRoutine(FrameRoutine&& other) noexcept : handle(std::exchange(other.handle, {})) {}

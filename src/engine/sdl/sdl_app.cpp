@@ -7,6 +7,10 @@
 #include <cmath>
 #include <stdexcept>
 
+#ifdef __EMSCRIPTEN__
+#include "engine/web/browser_page.h"
+#endif
+
 namespace engine {
 
 namespace {
@@ -77,6 +81,10 @@ void SdlApp::OpenWindow() {
         SDL_Rect usable{};
         const bool known = SDL_GetDisplayUsableBounds(0, &usable) == 0;
         size = WindowSize(*setup.Device, known ? &usable : nullptr);
+#ifdef __EMSCRIPTEN__
+        // In a page the canvas fills the page; being resizable, SDL then follows the page's size.
+        size = {web::PageWidth(), web::PageHeight()};
+#endif
         flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     }
     if (setup.WindowSize) size = *setup.WindowSize;
@@ -103,6 +111,11 @@ void SdlApp::UpdateScreen() {
     SDL_GetWindowSize(window.get(), &windowWidth, &windowHeight);
     screen.SetSize(outputWidth, outputHeight);
     const Vector2 output{static_cast<float>(outputWidth), static_cast<float>(outputHeight)};
+#ifdef __EMSCRIPTEN__
+    if (!setup.Headless)
+        screen.SetSafeArea(SafeAreaWithin(output, output.x / static_cast<float>(std::max(windowWidth, 1)),
+                                          web::PageSafeAreaInsets()));
+#endif
     translator.SetScale({output.x / static_cast<float>(std::max(windowWidth, 1)),
                          output.y / static_cast<float>(std::max(windowHeight, 1))},
                         output);
@@ -140,18 +153,23 @@ bool SdlApp::PumpEvents() {
     return !quit;
 }
 
-bool SdlApp::RunFrame() {
+bool SdlApp::StepFrame() {
     if (!PumpEvents()) return false;
-    const int framesPerSecond = screen.FrameRateToRun();
-    if (setup.Headless) {
-        world.Step(1.0 / framesPerSecond);
-    } else {
+    if (setup.Headless)
+        world.Step(1.0 / screen.FrameRateToRun());
+    else
         world.RunFrame();
-        const double wait = pacer.SecondsToWait(world.Clock().MonotonicSeconds(), framesPerSecond);
-        SDL_Delay(static_cast<Uint32>(wait * 1000.0));
-    }
     ++framesRun;
     return !quit;
+}
+
+bool SdlApp::RunFrame() {
+    if (!StepFrame()) return false;
+    if (!setup.Headless) {
+        const double wait = pacer.SecondsToWait(world.Clock().MonotonicSeconds(), screen.FrameRateToRun());
+        SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+    }
+    return true;
 }
 
 void SdlApp::Run(int frames) {

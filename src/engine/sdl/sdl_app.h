@@ -47,7 +47,9 @@ class SdlApp {
 
     // Hands the waiting events to the world's input; false once the window has been closed.
     bool PumpEvents();
-    // Events, one world frame, then the wait for the next frame at the screen's frame rate.
+    // Events and one world frame; false once the window has been closed. A browser calls it at its own pace.
+    bool StepFrame();
+    // StepFrame, then the wait for the next frame at the screen's frame rate.
     bool RunFrame();
     // Frames until the window closes or `frames` have run (when not negative).
     void Run(int frames = -1);

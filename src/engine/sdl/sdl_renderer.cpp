@@ -465,8 +465,8 @@ void SdlRenderer::DrawTriangles(const TrianglesCommand& command) {
     if (command.vertices.empty()) return;
     // Blended triangles go through a scratch surface per triangle in the software renderer; opaque ones are
     // written straight.
-    const bool opaque = std::ranges::all_of(
-        command.vertices, [](const Vertex& vertex) { return Channel(vertex.color.a) == 255; });
+    const bool opaque = std::all_of(command.vertices.begin(), command.vertices.end(),
+                                    [](const Vertex& vertex) { return Channel(vertex.color.a) == 255; });
     SDL_SetRenderDrawBlendMode(&renderer, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     vertexBuffer.clear();
     for (const auto& vertex : command.vertices)

@@ -11,6 +11,10 @@
 #include <system_error>
 #include <unistd.h>
 
+#ifdef __EMSCRIPTEN__
+#include "engine/web/persistent_files.h"
+#endif
+
 namespace engine {
 
 namespace {
@@ -90,6 +94,10 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
         Fail("cannot rename a temp file over", path, error);
     }
     SyncFolder(folder);
+#ifdef __EMSCRIPTEN__
+    // In a page the folder is memory until the browser's store has the change.
+    web::PersistFiles();
+#endif
 }
 
 int RemoveLeftoverTempFiles(const std::filesystem::path& path) {

@@ -1,11 +1,16 @@
 #include "engine/services/log.h"
 
 #include <algorithm>
-#include <execinfo.h>
 #include <mutex>
 #include <spdlog/sinks/base_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
+#include <execinfo.h>
+#endif
 
 namespace engine {
 
@@ -81,6 +86,16 @@ void Log::Write(LogLevel level, std::string_view message) {
     TheLogger().logger->log(ToSpdlog(level), "{}", message);
 }
 
+#ifdef __EMSCRIPTEN__
+// The page has no execinfo: the browser writes the trace, with the wasm functions' names.
+std::string Log::StackTrace() {
+    constexpr int flags = EM_LOG_C_STACK | EM_LOG_JS_STACK;
+    std::string text(static_cast<size_t>(emscripten_get_callstack(flags, nullptr, 0)), '\0');
+    const int written = emscripten_get_callstack(flags, text.data(), static_cast<int>(text.size()));
+    text.resize(static_cast<size_t>(std::max(written - 1, 0)));
+    return text;
+}
+#else
 std::string Log::StackTrace() {
     void* frames[64];
     const int count = backtrace(frames, 64);
@@ -93,6 +108,7 @@ std::string Log::StackTrace() {
     free(symbols);
     return text;
 }
+#endif
 
 void Log::SetConsoleEnabled(bool enabled) {
     TheLogger().console->set_level(enabled ? spdlog::level::trace : spdlog::level::off);

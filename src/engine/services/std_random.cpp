@@ -1,14 +1,23 @@
 #include "engine/services/std_random.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace engine {
 
 StdRandom::StdRandom(std::optional<uint32_t> seed) : engine(seed ? *seed : std::random_device{}()) {}
 
+// Mapped here rather than by std::uniform_int_distribution, whose mapping differs from one standard library
+// to the next: a seed deals the same on the desktop and in a browser. Draws past the last whole multiple of
+// the span are drawn again, so every value is as likely.
 int StdRandom::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
-    return std::uniform_int_distribution<int>(minInclusive, maxExclusive - 1)(engine);
+    const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(maxExclusive) - minInclusive);
+    constexpr uint64_t draws = uint64_t{1} << 32;
+    const uint64_t limit = draws - draws % span;
+    uint64_t draw = engine();
+    while (draw >= limit) draw = engine();
+    return static_cast<int>(static_cast<int64_t>(minInclusive) + static_cast<int64_t>(draw % span));
 }
 
 // std::lerp is exact at both ends and stays between them, so max itself can come up.

@@ -4,10 +4,13 @@
 
 namespace engine {
 
-// Marks an object that a web build would switch on or off; this platform never reads the flag.
+// Marks an object that means nothing in a browser page (quitting, say): in the web build the object takes
+// activeStatus when it wakes; elsewhere the flag is not read.
 class DisableOnWeb final : public Cloneable<DisableOnWeb> {
   public:
     bool activeStatus = true;
+
+    void Awake() override;
 };
 
 } // namespace engine

@@ -12,7 +12,7 @@ namespace engine {
 
 void KeyShortcut::Update() {
     const Input& input = GetWorld().GetInput();
-    if (std::ranges::none_of(Keys, [&input](Key key) { return input.KeyWentDown(key); })) return;
+    if (std::none_of(Keys.begin(), Keys.end(), [&input](Key key) { return input.KeyWentDown(key); })) return;
     auto* button = GetComponent<Button>();
     if (!button || !button->IsInteractable() || !TapWouldReach()) return;
     button->OnClick.Invoke();

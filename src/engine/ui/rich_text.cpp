@@ -1,7 +1,10 @@
 #include "engine/ui/rich_text.h"
 
-#include <charconv>
+#include <cctype>
 #include <cmath>
+#include <locale>
+#include <sstream>
+#include <string>
 
 namespace engine {
 
@@ -42,11 +45,17 @@ std::string_view Unquoted(std::string_view value) {
 // Sizes beyond this (or not finite) would only ask the font backend for absurd glyphs.
 constexpr float largestSize = 512;
 
+// Read in the classic locale, so a size means the same whatever the player's locale. (The browser build's
+// C++ library has no floating-point from_chars.) A sign or a space in front is not a number here.
 std::optional<float> TextSize(std::string_view text) {
+    if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text.front())) || text.front() == '.'))
+        return std::nullopt;
+    std::istringstream stream{std::string(text)};
+    stream.imbue(std::locale::classic());
     float value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(value) || !(value > 0) ||
-        value > largestSize)
+    stream >> value;
+    if (stream.fail() || stream.peek() != std::char_traits<char>::eof() || !std::isfinite(value) ||
+        !(value > 0) || value > largestSize)
         return std::nullopt;
     return value;
 }

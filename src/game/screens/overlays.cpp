@@ -1,4 +1,5 @@
 #include "core/screen_fit/safe_area_fit.h"
+#include "engine/ui/disable_on_web.h"
 #include "engine/ui/input_field.h"
 #include "game/screens/pages.h"
 #include "game/screens/sprites.h"
@@ -85,6 +86,8 @@ void BuildOverlays(const PageBuilder& make, GameObject& fullScreen) {
     Answers(
         make, quit, 6, [](GameManager& game) { game.QuitGame(true); }, 7,
         [](GameManager& game) { game.QuitGame(false); });
+    // A page is closed by the player, not by the game: the web build hides "quit".
+    quit.FindPath("Yes")->AddComponent<engine::DisableOnWeb>().activeStatus = false;
 
     GameObject& leave = Dialog(make, fullScreen, "Page_10", 176);
     Message(make, leave, 31, 80);

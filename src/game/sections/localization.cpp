@@ -54,8 +54,8 @@ void GameManager::GameUI::Localization::LoadLocalizationIndex() {
     if (!ui.Prefs().HasKey("CountryIndex")) return;
     const std::string stored = ui.Prefs().GetString("CountryIndex");
     // The index names a resource: only a shipped text table may be read by it, never the catalogue or a path.
-    const bool shipped =
-        std::ranges::any_of(languages, [&](const Language& language) { return language.Index == stored; });
+    const bool shipped = std::any_of(languages.begin(), languages.end(),
+                                     [&](const Language& language) { return language.Index == stored; });
     if (shipped) {
         countryIndex = stored;
         return;

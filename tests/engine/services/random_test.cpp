@@ -21,6 +21,16 @@ TEST(StdRandom, TheSameSeedRepeatsTheSequence) {
     EXPECT_NE(a, c);
 }
 
+// The twister is the same everywhere; the mapping to a range must be too, or a seed would deal another
+// puzzle in the browser build (whose standard library maps differently) than on the desktop.
+TEST(StdRandom, ASeedDealsTheSameNumbersWhateverTheStandardLibrary) {
+    StdRandom random(1);
+    std::vector<int> dealt;
+    for (int i = 0; i < 8; ++i) dealt.push_back(random.Range(0, 10));
+    EXPECT_EQ(dealt, (std::vector<int>{5, 9, 4, 8, 3, 3, 1, 1}));
+    EXPECT_EQ(random.Range(-1000, 1000), 759);
+}
+
 TEST(StdRandom, IntRangeIsHalfOpenAndReachesEveryValue) {
     StdRandom random(1);
     std::set<int> seen;

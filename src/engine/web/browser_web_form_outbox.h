@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/net/i_web_form.h"
+#include "engine/net/outbox_store.h"
+#include "engine/net/retry_delay.h"
+
+#include <chrono>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace engine::web {
+
+// The web form with its outbox in a browser page: the outbox file and its rules are WebFormOutbox's (a post
+// leaves the file only once the form answered it, an undelivered one is tried again with a growing, capped
+// and jittered wait, and again on every later visit), but the page has no threads: the browser's fetch
+// sends one post at a time and calls back, and a browser timer wakes the next try.
+//
+// A form on another site that sends no CORS headers answers a page with a hidden ("opaque") status; such an
+// answer counts as delivered, since the form took the post. Only a failed request (no network) is retried.
+class BrowserWebFormOutbox final : public IWebForm {
+  public:
+    BrowserWebFormOutbox(std::filesystem::path file, std::string address, RetryPolicy retry = {});
+    // An answer that arrives afterwards finds no outbox and is dropped; its post stays in the file.
+    ~BrowserWebFormOutbox() override;
+    BrowserWebFormOutbox(const BrowserWebFormOutbox&) = delete;
+    BrowserWebFormOutbox& operator=(const BrowserWebFormOutbox&) = delete;
+
+    void Post(FormFields fields) override;
+
+    // From the page's fetch: the answer to request `request`.
+    static void Answered(int request, int status, bool hiddenStatus, const char* failure);
+    // From the page's timer.
+    static void TimerFired(void* outbox);
+
+  private:
+    using Clock = std::chrono::steady_clock;
+
+    struct Waiting {
+        FormFields Fields;
+        int Failures = 0;
+        Clock::time_point NextTry;
+    };
+
+    void Store();
+    void SendDue();
+    void Finish(bool delivered, const std::string& what);
+    void WakeForNextTry();
+
+    OutboxStore store;
+    const std::string address;
+    const RetryPolicy retry;
+    std::vector<Waiting> outbox;
+    std::minstd_rand jitter{std::random_device{}()};
+    // The request under way, 0 when none, and the index of its post in the outbox.
+    int request = 0;
+    size_t sending = 0;
+    long timer = 0;
+};
+
+} // namespace engine::web
