@@ -32,9 +32,10 @@ TEST(Settings, TheShippedFileIsReadWithoutAComplaint) {
     EXPECT_EQ(log.Count(engine::LogLevel::Warning) + log.Count(engine::LogLevel::Error), 0u)
         << fmt::format("{}", fmt::join(log.Texts(), "\n"));
     EXPECT_FALSE(settings.BannerAdUnitId.empty());
-    for (const std::string& address :
-         {settings.WebFormAddress, settings.StorePage, settings.PrivacyPolicyPage})
+    for (const std::string& address : {settings.StorePage, settings.PrivacyPolicyPage})
         EXPECT_TRUE(address.starts_with("https://")) << address;
+    // No picture is posted anywhere until a release names the real form; until then they wait in the outbox.
+    EXPECT_EQ(settings.WebFormAddress, "");
 }
 
 TEST(Settings, AFullFileSetsEveryValue) {
