@@ -19,8 +19,9 @@ namespace {
 // Enough frames for the screen's start-up, and then for press animations and scroll springs to settle.
 constexpr int startFrames = 3;
 // Then long enough for the banner of this start to arrive and the pages to make room for it, so no
-// picture shows the pages under the banner of an earlier start.
-constexpr int settleFrames = 120;
+// picture shows the pages under the banner of an earlier start: in the game's seconds, since a phone's
+// frames are shorter than the desktop's.
+constexpr double settleSeconds = 2;
 
 // Puts a system into the world for as long as it lives and gives back the one that was there.
 template <class T>
@@ -87,7 +88,7 @@ std::vector<LayoutProblem> WriteGameShots(engine::World& world, const ShotCamera
                     problems.push_back({fmt::format("{} {}", language.Index, shot.Name), problem});
             };
             if (shot.Play) play(shot.Play);
-            camera.RunFrames(settleFrames);
+            ShotPlayer(world, camera, *game).WaitSeconds(settleSeconds);
             const auto file =
                 folder / fmt::format("{}-{}-{:02}-{}.png", device, language.Index, n, shot.Name);
             if (camera.Save(file))
