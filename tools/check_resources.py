@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 """Checks the built-in text resources: the catalogue "Dictations" and the text tables "00", "01", ...
 
-Reads the files the way the game reads them and reports every problem it finds, one line each;
-exits with 1 when there is any. Run from anywhere: python3 tools/check_resources.py [--resources DIR]
+Reads the files the way the game reads them, prints one line per dictation (moves, size, tier), then
+every problem it finds, one line each, and a summary; exits with 1 when there is any problem.
+Run from anywhere: python3 tools/check_resources.py [--resources DIR] [--records FILE]
 """
 import argparse
+import json
 import pathlib
 import re
 import subprocess
@@ -26,6 +28,7 @@ BUTTONS = {1, 2, 3, 4, 10, 11, 13, 14, 15, 16, 17, 19, 23, 24, 26, 29, 31, 35, 3
 MAX_HEADLINE = 22
 MAX_BUTTON = 18
 MAX_NAME = 18
+MAX_AUTHOR = 24
 COUNT_DIGITS = fmt.DIGITS[1:fmt.MAX_MOVE + 1]
 
 
@@ -87,8 +90,58 @@ def check_instructions(where, instructions, report):
     if int(left) <= column or int(top) <= row:
         report.add(where, f"start dot {left} / {top} cells in, but the picture reaches {column} / {row} cells further "
                           "left / up: it would run off the sheet")
-    if points[-1] != points[0]:
-        report.add(where, "the outline does not return to its start")
+    fault = fmt.outline_fault(instructions)
+    if fault:
+        report.add(where, fault)
+
+
+def check_shipped_places(records, shipped, report):
+    """Every record the game has shipped keeps its place and its text, and every record is in the list."""
+    for old in shipped:
+        if old.index >= len(records):
+            report.add(fmt.SHIPPED_RECORDS.name, f"record {old.index} ({old.picture}) is gone from the catalogue")
+        elif records[old.index] != (old.author, old.instructions):
+            report.add(fmt.SHIPPED_RECORDS.name, f"record {old.index} ({old.picture}) changed or moved: the catalogue "
+                                                 "only grows at its end")
+    if len(records) > len(shipped):
+        report.add(fmt.SHIPPED_RECORDS.name, f"records {len(shipped)} to {len(records) - 1} are not in the list: "
+                                             "run tools/make_dictations.py")
+
+
+def check_tiers(records, shipped, report):
+    for old in shipped:
+        if old.index < len(records) and records[old.index] == (old.author, old.instructions):
+            fault = fmt.tier_fault(old.tier, old.instructions)
+            if fault:
+                report.add(f"record {old.index} ({old.picture})", fault)
+    fault = fmt.tier_order_fault(shipped)
+    if fault:
+        report.add(fmt.SHIPPED_RECORDS.name, fault)
+
+
+def check_unique(records, report):
+    seen = {}
+    for index, (_, instructions) in enumerate(records):
+        try:
+            shape = fmt.outline_shape(instructions)
+        except (ValueError, KeyError, IndexError):
+            continue  # already reported as unreadable
+        if shape in seen:
+            report.add(f"record {index}", f"draws the same picture as record {seen[shape]}")
+        seen.setdefault(shape, index)
+
+
+def print_dictations(records, shipped):
+    by_place = {record.index: record for record in shipped}
+    for index, (_, instructions) in enumerate(records):
+        known = by_place.get(index)
+        try:
+            points = fmt.trace(instructions)
+            size = f"{max(x for x, _ in points)} x {max(y for _, y in points)}"
+        except (ValueError, KeyError, IndexError):
+            size = "?"
+        picture, tier = (known.picture, known.tier) if known else ("?", "?")
+        print(f"{index:3}  {picture:14} {(len(instructions) - 4) // 2:3} moves  {size:>7}  {tier}")
 
 
 def check_catalogue(path, report):
@@ -110,8 +163,11 @@ def check_catalogue(path, report):
         where = f"{path.name} record {index}"
         if not author.strip() or author != author.strip():
             report.add(where, f"author {author!r} is empty or has spaces at an end")
+        if len(author) > MAX_AUTHOR:
+            report.add(where, f"author {author!r} is longer than {MAX_AUTHOR} characters for its line in the list")
         check_instructions(where, instructions, report)
-    return len(records)
+    check_unique(records, report)
+    return records
 
 
 def check_entry_length(where, index, text, report):
@@ -151,6 +207,34 @@ def check_text_table(path, dictations, report):
                    "the page counter prefix needs a trailing space before the page numbers")
 
 
+def game_languages():
+    """(index, name, code) of every language the game offers, as src/game/content/languages.h lists them."""
+    source = (REPOSITORY / "src" / "game" / "content" / "languages.h").read_text(encoding="utf-8")
+    return re.findall(r'\{"(\d\d)", "([^"]+)", "([a-z]+)"', source)
+
+
+def check_languages(tables, locales, report):
+    """The selector offers one language per text table, in index order, each under the display name of its
+    locale, and every locale has a language."""
+    offered = game_languages()
+    if [index for index, _, _ in offered] != [table.stem for table in tables]:
+        report.add("languages.h", f"offers {[i for i, _, _ in offered]}, the text tables are "
+                                  f"{[t.stem for t in tables]}")
+    names = {}
+    for path in sorted(locales.glob("*.json")):
+        try:
+            locale = json.loads(path.read_text(encoding="utf-8"))
+            names[locale["code"]] = locale["displayName"]
+        except (ValueError, KeyError, TypeError) as error:
+            report.add(path.name, f"does not read as a locale ({error})")
+    for index, name, code in offered:
+        if names.get(code) != name:
+            report.add("languages.h", f"{index} {name!r} ({code}): its locale {code}.json is named {names.get(code)!r}")
+    for code in sorted(set(names) - {code for _, _, code in offered}):
+        report.add(f"{code}.json", "no language of the game uses this locale")
+    return len(offered)
+
+
 def check_kept_byte_for_byte(paths, report):
     """Git must not touch the line ends of these files (.gitattributes marks them -text)."""
     try:
@@ -167,22 +251,38 @@ def check_kept_byte_for_byte(paths, report):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--resources", type=pathlib.Path, default=REPOSITORY / "assets" / "resources")
+    parser.add_argument("--records", type=pathlib.Path, default=fmt.SHIPPED_RECORDS)
+    parser.add_argument("--locales", type=pathlib.Path, default=REPOSITORY / "assets" / "locales")
     arguments = parser.parse_args()
     report = Report()
     catalogue = arguments.resources / "Dictations.txt"
-    dictations = check_catalogue(catalogue, report) if catalogue.exists() else None
-    if dictations is None and not catalogue.exists():
+    records = check_catalogue(catalogue, report) if catalogue.exists() else None
+    if not catalogue.exists():
         report.add(catalogue.name, "missing")
+    dictations = len(records) if records is not None else None
+    try:
+        shipped = fmt.read_shipped_records(arguments.records)
+    except (OSError, ValueError) as error:
+        report.add(arguments.records.name, f"the list of shipped records does not read: {error}")
+        shipped = []
+    if records is not None:
+        check_shipped_places(records, shipped, report)
+        check_tiers(records, shipped, report)
+        print_dictations(records, shipped)
     tables = sorted(arguments.resources.glob("[0-9][0-9].txt"))
     expected = [f"{index:02}.txt" for index in range(len(tables))]
     if [table.name for table in tables] != expected or len(tables) < 2:
         report.add("text tables", f"found {[t.name for t in tables]}, expected 00.txt, 01.txt, ... without gaps")
     for table in tables:
         check_text_table(table, dictations, report)
+    languages = check_languages(tables, arguments.locales, report)
     check_kept_byte_for_byte([catalogue] + tables, report)
     for problem in report.problems:
         print(problem)
-    checked = f"{dictations or 0} dictations, {len(tables)} text tables"
+    tiers = ", ".join(f"{sum(r.tier == tier for r in shipped)} {tier}" for tier in fmt.TIERS)
+    series = len({r.series for r in shipped})
+    checked = (f"{dictations or 0} dictations ({tiers}; {series} series), {len(tables)} text tables, "
+               f"{languages} languages")
     if report.problems:
         print(f"{len(report.problems)} problems ({checked})")
         sys.exit(1)

@@ -5,6 +5,9 @@ the sheet the start dot goes), the start column and row of the picture in the pr
 count/direction pair per move. Counts are base-36 digits; directions are '1'..'8' clockwise from up.
 """
 
+import dataclasses
+import pathlib
+
 LINE_END = "\r\n"
 RECORD_END = ";"
 AUTHOR_END = ":"
@@ -32,6 +35,14 @@ DIGITS = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ"
 MAX_MOVE = 13
 # Pictures stay within the editor's 21 x 21 points, which also fits the preview page.
 MAX_EXTENT = 20
+# The tiers from easy to hard and what a picture of each may be: (fewest moves, most moves, diagonals).
+# A hard picture has more detail than any easy one could.
+TIERS = ("easy", "medium", "hard")
+TIER_RULES = {
+    "easy": (4, 30, False),
+    "medium": (4, 80, True),
+    "hard": (31, 160, True),
+}
 # The start dot goes this many cells further in than the picture's own left and top edges.
 SHEET_MARGIN = 2
 
@@ -124,3 +135,111 @@ def parse_text_table(text):
                 raise ValueError(f"the '$' ending section {number} is not followed by CR LF")
             position += 3
     return sections, text[position + 1:]
+
+
+def outline_fault(instructions):
+    """What keeps the picture from being one clean closed outline, or None: it must come back to its start
+    and pass no grid point twice, and no two of its diagonals may cross inside a cell."""
+    x, y = digit_value(instructions[2]), digit_value(instructions[3])
+    start = (x, y)
+    passed = {start}
+    diagonal_cells = set()
+    moves = moves_of(instructions)
+    for number, (count, direction) in enumerate(moves):
+        dx, dy = DIRECTION_STEPS[direction]
+        for step in range(count):
+            if dx and dy:
+                cell = (min(x, x + dx), min(y, y + dy))
+                if cell in diagonal_cells:
+                    return f"move {number}: two diagonals cross in the cell at column {cell[0]}, row {cell[1]}"
+                diagonal_cells.add(cell)
+            x, y = x + dx, y + dy
+            last = number == len(moves) - 1 and step == count - 1
+            if (x, y) in passed and not (last and (x, y) == start):
+                return f"move {number}: the outline passes column {x}, row {y} twice"
+            passed.add((x, y))
+    if (x, y) != start:
+        return "the outline does not return to its start"
+    return None
+
+
+def outline_shape(instructions):
+    """The picture as a set of unit edges, moved to its top left: the same drawing gives the same shape
+    wherever it starts and whichever way round it goes."""
+    x, y = digit_value(instructions[2]), digit_value(instructions[3])
+    edges = set()
+    for count, direction in moves_of(instructions):
+        dx, dy = DIRECTION_STEPS[direction]
+        for _ in range(count):
+            edges.add(frozenset({(x, y), (x + dx, y + dy)}))
+            x, y = x + dx, y + dy
+    points = [p for edge in edges for p in edge]
+    left, top = min(p[0] for p in points), min(p[1] for p in points)
+    return frozenset(frozenset((px - left, py - top) for px, py in edge) for edge in edges)
+
+
+def tier_fault(tier, instructions):
+    """Why the picture does not belong to its tier, or None."""
+    if tier not in TIER_RULES:
+        return f"tier {tier!r} is none of {', '.join(TIERS)}"
+    fewest, most, diagonals = TIER_RULES[tier]
+    moves = moves_of(instructions)
+    if not fewest <= len(moves) <= most:
+        return f"{len(moves)} moves; {tier} pictures have {fewest} to {most}"
+    if not diagonals and any(direction in "2468" for _, direction in moves):
+        return f"a diagonal move; {tier} pictures have straight moves only"
+    return None
+
+
+def tier_order_fault(records):
+    """Within a series the tiers run from easy to hard; each later series starts again from easy."""
+    for before, after in zip(records, records[1:]):
+        if after.series < before.series:
+            return f"record {after.index} is in series {after.series}, after series {before.series}"
+        if after.series == before.series and TIERS.index(after.tier) < TIERS.index(before.tier):
+            return (f"record {after.index} ({after.picture}) is {after.tier}, after the {before.tier} "
+                    f"record {before.index} of the same series")
+    return None
+
+
+# Every record the game has shipped, in catalogue order. Players' progress is one digit per record by
+# place, so this list may only grow at its end.
+SHIPPED_RECORDS = pathlib.Path(__file__).resolve().parent.parent / "assets" / "catalogue_records.txt"
+SHIPPED_HEADER = """# Every dictation the game has shipped, in catalogue order: place, series, tier, picture, record.
+# Players' progress is stored as one digit per place, so lines are only ever added at the end;
+# tools/make_dictations.py appends them, and the catalogue check compares Dictations.txt with this list.
+"""
+
+
+@dataclasses.dataclass(frozen=True)
+class ShippedRecord:
+    index: int
+    series: int
+    tier: str
+    picture: str
+    author: str
+    instructions: str
+
+    def line(self):
+        return (f"{self.index}\t{self.series}\t{self.tier}\t{self.picture}\t"
+                f"{self.author}{AUTHOR_END}{self.instructions}")
+
+
+def read_shipped_records(path):
+    """The records of the list; raises ValueError on a line that does not read."""
+    records = []
+    for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), start=1):
+        if not line or line.startswith("#"):
+            continue
+        fields = line.split("\t")
+        if len(fields) != 5 or AUTHOR_END not in fields[4] or not fields[0].isdigit() or not fields[1].isdigit():
+            raise ValueError(f"{path.name} line {number} is not place, series, tier, picture and record")
+        author, instructions = fields[4].rsplit(AUTHOR_END, 1)
+        records.append(ShippedRecord(int(fields[0]), int(fields[1]), fields[2], fields[3], author, instructions))
+        if records[-1].index != len(records) - 1:
+            raise ValueError(f"{path.name} line {number} is place {fields[0]}, expected {len(records) - 1}")
+    return records
+
+
+def write_shipped_records(path, records):
+    path.write_text(SHIPPED_HEADER + "".join(r.line() + "\n" for r in records), encoding="utf-8")

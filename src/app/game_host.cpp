@@ -7,10 +7,13 @@
 #include "gallery/gallery_screen.h"
 #include "game/screens/boot_screen.h"
 #include "game/screens/game_screen.h"
+#include "game/shots/contact_sheet.h"
 #include "game/shots/game_shots.h"
 #include "output_folder.h"
 #include "page_shots.h"
 #include "script_session.h"
+
+#include <fmt/format.h>
 
 namespace {
 
@@ -35,6 +38,8 @@ engine::SdlAppSetup GameHost::AppSetup(const AppOptions& options) {
     setup.Headless = RunsHeadless(options);
     setup.Device = options.CustomDevice ? options.CustomDevice : engine::DeviceProfile::Find(options.Device);
     if (!setup.Device) setup.Device = &engine::DeviceProfile::Desktop();
+    if (options.WindowSize)
+        setup.WindowSize = SDL_Point{options.WindowSize->first, options.WindowSize->second};
     return setup;
 }
 
@@ -45,12 +50,19 @@ std::optional<std::filesystem::path> GameHost::DataFolderFor(const AppOptions& o
     return std::nullopt;
 }
 
+std::optional<uint32_t> GameHost::RandomSeedFor(const AppOptions& options) {
+    // Pictures and scripted sessions draw the same puzzle every run, so two runs can be compared pixel for
+    // pixel.
+    if (options.ShotsFolder || options.ScriptSessionFolder) return 1;
+    return std::nullopt;
+}
+
 GameHost::GameHost(const AppOptions& options)
     : options(options), world(ClockFor(RunsHeadless(options))), app(world, AppSetup(options)),
       ui(world, &app.Renderer()), events(world), audio(std::make_unique<engine::SdlAudioDevice>()),
       dataFolder(DataFolderFor(options)),
       settings(engine::Settings::Load(options.SettingsFile.value_or(engine::Settings::DefaultPath()))),
-      shell([this] { app.RequestQuit(); }) {
+      random(RandomSeedFor(options)), shell([this] { app.RequestQuit(); }) {
     ui.SetClearColor({0, 0, 0, 1});
     engine::Log::Info("[App] data folder {}", dataFolder.Path().string());
     RegisterServices();
@@ -101,7 +113,12 @@ bool GameHost::WriteShots(const std::filesystem::path& folder) {
     }
     const ShotCamera camera{[this](int frames) { app.Run(frames); },
                             [this](const std::filesystem::path& file) { return app.SaveScreenshot(file); }};
-    const auto problems = WriteGameShots(world, camera, folder, options.Device);
+    const std::string prefix =
+        options.WindowSize
+            ? fmt::format("{}-{}x{}", options.Device, options.WindowSize->first, options.WindowSize->second)
+            : options.Device;
+    const auto problems = options.ContactSheet ? WriteContactSheets(world, camera, folder, "01")
+                                               : WriteGameShots(world, camera, folder, prefix);
     for (const auto& problem : problems)
         engine::Log::Error("[Shots] {}: {}", problem.Object, problem.Description);
     return problems.empty();

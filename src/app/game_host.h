@@ -40,6 +40,7 @@ class GameHost {
     static bool RunsHeadless(const AppOptions& options);
     static engine::SdlAppSetup AppSetup(const AppOptions& options);
     static std::optional<std::filesystem::path> DataFolderFor(const AppOptions& options);
+    static std::optional<uint32_t> RandomSeedFor(const AppOptions& options);
     void RegisterServices();
     void OpenFirstScreen();
     // The game's pages and overlays in both languages (or the gallery's pages) with the layout check.

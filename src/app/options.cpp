@@ -26,6 +26,22 @@ int ParseFrames(std::string_view text) {
     return frames;
 }
 
+// The window may be no smaller than the game's minimum and no larger than any screen.
+std::pair<int, int> ParseWindowSize(std::string_view text) {
+    const auto fail = [&] {
+        return OptionError(fmt::format("option '--window' needs a size such as 800x600, not '{}'", text));
+    };
+    const size_t cross = text.find('x');
+    if (cross == std::string_view::npos) throw fail();
+    int width = 0, height = 0;
+    const auto parse = [](std::string_view part, int& value) {
+        const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
+        return error == std::errc() && end == part.data() + part.size() && value > 0 && value <= 16384;
+    };
+    if (!parse(text.substr(0, cross), width) || !parse(text.substr(cross + 1), height)) throw fail();
+    return {width, height};
+}
+
 void ChooseDevice(AppOptions& options, std::string_view name) {
     if (name == "help") {
         options.ListDevices = true;
@@ -49,12 +65,16 @@ const std::vector<OptionEntry>& Entries() {
         {"--script-session", "DIR", "play a short scripted session, writing PNGs to DIR, then exit",
          [](AppOptions& options, std::string_view value) { options.ScriptSessionFolder = value; }},
         {"--device", "NAME", "simulate a device's screen (--device help lists them)", ChooseDevice},
+        {"--window", "WxH", "open the window at this size in pixels (the device keeps its safe area)",
+         [](AppOptions& options, std::string_view value) { options.WindowSize = ParseWindowSize(value); }},
         {"--data-dir", "DIR", "keep the player's files in DIR",
          [](AppOptions& options, std::string_view value) { options.DataFolder = value; }},
         {"--settings", "FILE", "read the deployment settings from FILE",
          [](AppOptions& options, std::string_view value) { options.SettingsFile = value; }},
         {"--gallery", "", "open the widget gallery instead of the game",
          [](AppOptions& options, std::string_view) { options.Gallery = true; }},
+        {"--contact-sheet", "", "with --shots: every catalogue picture, numbered and named, on a few pages",
+         [](AppOptions& options, std::string_view) { options.ContactSheet = true; }},
         {"--help", "", "show this help",
          [](AppOptions& options, std::string_view) { options.ShowHelp = true; }},
         {"--version", "", "show the version",

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace engine {
 struct DeviceProfile;
@@ -23,12 +24,16 @@ struct AppOptions {
     // A profile of the caller's own in place of Device, for benchmarks at sizes no shipped profile has;
     // it must outlive the run.
     const engine::DeviceProfile* CustomDevice = nullptr;
+    // "--window WxH": the window's size in pixels; absent takes the device's shape.
+    std::optional<std::pair<int, int>> WindowSize;
     // "--device help": list the device profiles instead of running.
     bool ListDevices = false;
     std::optional<std::filesystem::path> DataFolder;
     std::optional<std::filesystem::path> SettingsFile;
     // Opens the widget gallery instead of the game (for work on the UI toolkit).
     bool Gallery = false;
+    // With --shots: the catalogue's pictures on a few pages instead of the game's pages.
+    bool ContactSheet = false;
     bool ShowHelp = false;
     bool ShowVersion = false;
 };

@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/services/log.h"
 #include "engine/services/settings.h"
+#include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
 #include "game/game_ui.h"
@@ -30,23 +31,6 @@ constexpr std::array<int, GameManager::CachedTextCount> labelTexts{
     1,  2,  3,  4,  5,  6,  10, 11, 10, 11, 12, 14, 15, 16, 17, 18, 19, 20, 21,
     22, 23, 24, 25, 26, 32, 33, 34, 35, 31, 36, 29, 30, 31, 24, 37, 38, 31, 39,
     41, 42, 13, 43, 44, 44, 45, 46, 47, 48, 49, 50, 48, 51, 52, 23, 24};
-
-bool IsWebAddress(std::string_view address) {
-    return address.starts_with("https://") || address.starts_with("http://");
-}
-
-// Hands an address to the browser, refusing anything that is not a web page: the address comes from a
-// settings file that anyone can edit.
-void OpenWebPage(const GameManager::GameUI& ui, std::string_view address, std::string_view what) {
-    if (!IsWebAddress(address)) {
-        engine::Log::Warning("[Game] the {} address \"{}\" is not a web address", what, address);
-        return;
-    }
-    if (IAppShell* shell = ui.Shell())
-        shell->OpenUrl(address);
-    else
-        engine::Log::Warning("[Game] cannot open {}: no browser", address);
-}
 
 } // namespace
 
@@ -82,9 +66,9 @@ void GameManager::Start() {
         *this, [this] { UpdatePuzzle(); }, 0, PuzzleTick);
     PrivacyPolicyPage->SetActive(true);
     engine::IPreferenceStore& prefs = ui->Prefs();
-    if (prefs.GetInt("FirstLaunch") != 0)
-        ui->Get<GameUI::Localization>().LoadLocalizationIndex();
-    else
+    if (prefs.GetInt("FirstLaunch") != 0) ui->Get<GameUI::Localization>().LoadLocalizationIndex();
+    // A player who left the first start without picking a language is asked again.
+    if (prefs.GetInt("FirstLaunch") == 0 || prefs.GetInt(LanguageChosenKey) == 0)
         firstStartPage->SetActive(true);
     ui->LoadAll();
     LocalizeText();
@@ -99,8 +83,44 @@ void GameManager::Start() {
 
 void GameManager::Update() {
     const engine::Input& input = GetWorld().GetInput();
-    if (input.KeyWentDown(engine::Key::Back)) ChangeMenu(10);
+    if (input.KeyWentDown(engine::Key::Back) && !AnswerTopOverlay()) ChangeMenu(10);
     HandleSwipe();
+}
+
+namespace {
+
+// Each overlay page with the control that closes it or says no, as the back key answers it.
+struct OverlayAnswer {
+    int Page;
+    std::string_view Control;
+};
+constexpr std::array<OverlayAnswer, 6> overlayAnswers{{
+    {15, "NotNow"},
+    {12, "Ok"},
+    {11, "No"},
+    {10, "No"},
+    {8, "No"},
+    {7, "Later"},
+}};
+
+} // namespace
+
+// The back key belongs to what is on top: the first-launch pages offer no way back, so it does nothing
+// there; an overlay page is answered by its own close or "no" control; only with none shown does the
+// page beneath act.
+bool GameManager::AnswerTopOverlay() {
+    if (firstStartPage->ActiveSelf() || PrivacyPolicyPage->ActiveSelf()) return true;
+    const Menu& menu = ui->Get<GameUI::Menu>();
+    for (const OverlayAnswer& overlay : overlayAnswers) {
+        engine::GameObject& page = *menu.pages[overlay.Page];
+        if (!page.ActiveSelf()) continue;
+        engine::GameObject& card = GO::Child(GO::Child(page, "Panel"), "Image");
+        auto* control = GO::Child(card, overlay.Control).GetComponent<engine::Button>();
+        if (!control) throw MissingSceneObject("overlay " + std::to_string(overlay.Page) + " has no answer");
+        if (control->IsInteractable()) control->OnClick.Invoke();
+        return true;
+    }
+    return false;
 }
 
 void GameManager::HandleSwipe() {
@@ -210,15 +230,18 @@ void GameManager::ChangeLocalizationFirst(const std::string& localizationIndex) 
     menu.LoadDictationPage(menu.activeDictationPage);
     menu.RefreshHeadline();
     firstStartPage->SetActive(false);
+    ui->ForgetPresses();
+    ui->Prefs().SetInt(LanguageChosenKey, 1);
 }
 
 void GameManager::ContinueFromPrivacyPolicy() {
     PrivacyPolicyPage->SetActive(false);
+    ui->ForgetPresses();
     ui->Prefs().SetInt("FirstPrivacyPolicy", 1);
 }
 
 void GameManager::OpenPrivacyPolicy() {
-    OpenWebPage(*ui, ui->Settings().PrivacyPolicyPage, "privacy policy");
+    ui->OpenWebPage(ui->Settings().PrivacyPolicyPage, "privacy policy");
 }
 
 // ---- the list
@@ -316,21 +339,21 @@ void GameManager::MuteSound() {
 
 void GameManager::LoadGooglePlay(int index) {
     if (index == 2 || index == 0) ui->Prefs().SetInt("DontShowRatePage", 1);
-    if (index == 2) OpenWebPage(*ui, ui->Settings().StorePage, "store page");
+    if (index == 2) ui->OpenWebPage(ui->Settings().StorePage, "store page");
     ui->Get<GameUI::Menu>().ShowOrHidePage(7, false);
 }
 
-void GameManager::WatchVideoAd(int) {
-    // The rewarded video itself comes with the advertising; the offer already closes.
+void GameManager::WatchVideoAd(int index) {
+    if (index == 1) ui->Get<GameUI::Ads>().ShowRewardAd();
     ui->Get<GameUI::Menu>().ShowOrHidePage(15, false);
 }
 
 void GameManager::WatchAdVideo() {
-    // Rewarded videos come with the advertising; the button is bound already.
+    ui->Get<GameUI::Ads>().ShowRewardAd();
 }
 
 void GameManager::WatchColorAdVideo() {
-    // Rewarded videos come with the advertising; the button is bound already.
+    ui->Get<GameUI::Ads>().ShowColorVideoAd();
 }
 
 void GameManager::ProviderWatchVideo() {

@@ -26,6 +26,8 @@ class GameManager final : public engine::Cloneable<GameManager> {
     static constexpr float SwipeStartLimit = 50;
     static constexpr float SwipeEndLimit = 100;
     static constexpr double PuzzleTick = 0.1;
+    // 1 once the player picked a language on the first-launch page; until then every start asks again.
+    static constexpr std::string_view LanguageChosenKey = "LanguageChosen";
 
     GameManager();
     // A copy carries the authored references; its sections are made when its own screen starts.
@@ -101,6 +103,8 @@ class GameManager final : public engine::Cloneable<GameManager> {
 
   private:
     void HandleSwipe();
+    // Answers the back key for the topmost overlay, if one is shown; false when none is.
+    bool AnswerTopOverlay();
 
     std::unique_ptr<GameUI> ui;
 };

@@ -6,6 +6,7 @@
 #include "engine/services/memory_resources.h"
 #include "engine/services/settings.h"
 #include "engine/ui/dropdown.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
 #include "game/sections/ads.h"
@@ -18,6 +19,7 @@
 #include "game/sections/localization.h"
 #include "game/sections/menu.h"
 #include "game/services/app_shell.h"
+#include "game/services/web_page_opener.h"
 
 #include <fmt/format.h>
 
@@ -38,7 +40,7 @@ GameManager::GameUI::GameUI(GameManager& manager)
       menu(std::make_unique<Menu>(*this)), gameState(std::make_unique<GameState>(*this)),
       dictationCreation(std::make_unique<DictationCreation>(*this)),
       colorTheme(std::make_unique<ColorTheme>(*this)), audio(std::make_unique<Audio>(*this)),
-      ads(std::make_unique<Ads>(*this)) {
+      ads(std::make_unique<Ads>(*this)), webPages(std::make_unique<WebPageOpener>()) {
     if (!prefs) {
         engine::Log::Warning("[Game] no preference store is registered; nothing will be kept after this run");
         ownPrefs = std::make_unique<engine::MemoryPreferenceStore>();
@@ -74,6 +76,7 @@ void GameManager::GameUI::LoadAll() {
     menu->Load();
     colorTheme->Load();
     ads->Load();
+    audio->Load();
     gameState->Load();
     menu->LoadDictationPage(0);
     localization->ClearTexts();
@@ -135,4 +138,12 @@ void GameManager::GameUI::AddColorVideo() {
     const int count = prefs->GetInt("UnlockedColors") + 1;
     prefs->SetInt("UnlockedColors", count);
     ChangeColorVideo(count);
+}
+
+void GameManager::GameUI::OpenWebPage(std::string_view address, std::string_view what) {
+    webPages->Open(Shell(), address, what);
+}
+
+void GameManager::GameUI::ForgetPresses() const {
+    if (auto* events = World().GetSystem<engine::EventSystem>()) events->ForgetPresses();
 }

@@ -8,10 +8,12 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
 class IAppShell;
+class WebPageOpener;
 
 namespace engine {
 class IWebForm;
@@ -57,6 +59,8 @@ class GameManager::GameUI {
 
     // -- screen-wide operations
     void LoadPage(int i);
+    // What the screen shows changed under the pointer: presses begun before it must not click on it.
+    void ForgetPresses() const;
     void CheckLocalizationBar();
     int GetActiveMenu() const;
     const std::vector<std::string>& GetOtherText() const;
@@ -66,6 +70,8 @@ class GameManager::GameUI {
     void SetLocalization(const std::string& index);
     void ChangeColorVideo(int count);
     void AddColorVideo();
+    // Opens a page of the game's settings in the browser; `what` names it in the log.
+    void OpenWebPage(std::string_view address, std::string_view what);
 
   private:
     GameManager& manager;
@@ -84,6 +90,7 @@ class GameManager::GameUI {
     std::unique_ptr<ColorTheme> colorTheme;
     std::unique_ptr<Audio> audio;
     std::unique_ptr<Ads> ads;
+    std::unique_ptr<WebPageOpener> webPages;
 };
 
 template <class Section>

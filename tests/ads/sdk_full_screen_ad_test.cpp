@@ -1,7 +1,9 @@
 #include "ads/ads_world.h"
 #include "engine/ads_sdk/full_screen_ad_loader.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -46,6 +48,15 @@ struct LoadedAd {
 
 std::string Countdown(AdsWorld& phone) {
     return phone.TestAd()->FindPath("SafeArea/Countdown")->template GetComponent<engine::Text>()->GetText();
+}
+
+std::string Hint(AdsWorld& phone) {
+    return phone.TestAd()->FindPath("SafeArea/Hint")->template GetComponent<engine::Text>()->GetText();
+}
+
+// How far the progress bar's fill reaches across its track, 0 to 1.
+float ProgressDrawn(AdsWorld& phone) {
+    return engine::RectTransform::Of(*phone.TestAd()->FindPath("SafeArea/Progress/Fill")).AnchorMax().x;
 }
 
 } // namespace
@@ -113,6 +124,9 @@ TEST(TestFullScreenAd, ARewardedAdPaysOnlyOnceItHasRunItsTime) {
         phone.world.Time().TimeScale = 0;
         phone.StepSeconds(closeAfter);
         EXPECT_EQ(Countdown(phone), countdown) << closeAfter;
+        // The bar is drawn as of the last frame, at most a frame (a twentieth of the video) behind.
+        EXPECT_NEAR(ProgressDrawn(phone), std::min(closeAfter / 5, 1.0), 0.05 + 1e-6) << closeAfter;
+        EXPECT_EQ(Hint(phone).starts_with("The reward is yours"), countdown == "Reward earned") << closeAfter;
         phone.TapClose();
         phone.StepFrames(4);
 

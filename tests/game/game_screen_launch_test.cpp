@@ -42,11 +42,19 @@ TEST_F(GameScreenTest, ChoosingALanguageAndAcceptingTheNoticeClearsTheFirstLaunc
     EXPECT_EQ(game.Label("Page_0/Dictations"), "en 1");
 }
 
-TEST_F(GameScreenTest, LeavingTheFirstLaunchWithoutAChoiceShowsOnlyTheNoticeNextTime) {
+// Closing the game on the language page is no choice: every start asks again until one is made, and the
+// start after the choice keeps it.
+TEST_F(GameScreenTest, LeavingTheFirstLaunchWithoutAChoiceAsksForTheLanguageAgain) {
     game.Launch();
+    game.Launch();
+    EXPECT_TRUE(game.IsShown("FirstStartPage"));
+    EXPECT_TRUE(game.IsShown("PrivacyPolicyPage"));
+    game.Launch();
+    ASSERT_TRUE(game.IsShown("FirstStartPage"));
+    game.Tap("FirstStartPage/Panel/Image/Language 01");
     game.Launch();
     EXPECT_FALSE(game.IsShown("FirstStartPage"));
-    EXPECT_TRUE(game.IsShown("PrivacyPolicyPage"));
+    EXPECT_EQ(game.Label("HeadLine"), "en 0");
 }
 
 TEST_F(GameScreenTest, ALaterLaunchRestoresTheLanguageAndTheStates) {

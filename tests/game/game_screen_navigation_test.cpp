@@ -85,8 +85,6 @@ TEST_F(GameScreenNavigation, TheBackKeyOnTheMainPageAsksToQuitWithoutAClick) {
     game.PressBack();
     EXPECT_EQ(game.ShownPages(), (std::vector<int>{0, 8}));
     EXPECT_EQ(game.ActivePage(), 0);
-    game.PressBack();
-    EXPECT_EQ(game.ShownPages(), (std::vector<int>{0, 8}));
     EXPECT_EQ(game.ClicksPlayed(), clicks);
 
     game.Tap("Page_8/Panel/Image/No");
@@ -96,6 +94,46 @@ TEST_F(GameScreenNavigation, TheBackKeyOnTheMainPageAsksToQuitWithoutAClick) {
     game.Tap("Page_8/Panel/Image/Yes");
     EXPECT_EQ(game.Shell().QuitRequests, 1);
     EXPECT_EQ(game.ClicksPlayed(), clicks + 2);
+}
+
+// While an overlay shows, the back key answers it as its own close or "no" control does, and nothing
+// happens beneath it; the next back key acts by the page again.
+TEST_F(GameScreenNavigation, TheBackKeyAnswersTheTopmostOverlayFirst) {
+    struct Case {
+        const char* name;
+        int page;
+        std::vector<int> overlays;
+        std::vector<int> shownAfter;
+    };
+    const std::vector<Case> cases{
+        {"rate prompt", 0, {7}, {0}},          {"quit", 0, {8}, {0}},
+        {"leave editor", 9, {10}, {9}},        {"send dialog", 9, {11}, {9}},
+        {"empty field", 9, {11, 12}, {9, 11}}, {"video offer", 0, {15}, {0}},
+    };
+    for (const Case& test : cases) {
+        Pages().ChangePage(test.page);
+        for (int overlay : test.overlays) Pages().ShowOrHidePage(overlay, true);
+        game.PressBack();
+        EXPECT_EQ(game.ShownPages(), test.shownAfter) << test.name;
+        EXPECT_EQ(game.ActivePage(), test.page) << test.name;
+        EXPECT_EQ(game.Shell().QuitRequests, 0) << test.name;
+        EXPECT_EQ(game.Prefs().GetInt("DontShowRatePage"), 0) << test.name;
+        for (int overlay : test.overlays) Pages().ShowOrHidePage(overlay, false);
+    }
+    // With no overlay the back key's own table holds.
+    Pages().ChangePage(0);
+    game.PressBack();
+    EXPECT_EQ(game.ShownPages(), (std::vector<int>{0, 8}));
+}
+
+TEST_F(GameScreenNavigation, TheBackKeyDoesNothingUnderTheFirstLaunchPages) {
+    for (const char* first : {"FirstStartPage", "PrivacyPolicyPage"}) {
+        game.Get(first).SetActive(true);
+        game.PressBack();
+        EXPECT_EQ(game.ShownPages(), std::vector<int>{0}) << first;
+        EXPECT_TRUE(game.IsShown(first)) << first;
+        game.Get(first).SetActive(false);
+    }
 }
 
 TEST_F(GameScreenNavigation, LeavingThePrivacyPageByTheBackKeyRestoresTheHeadline) {

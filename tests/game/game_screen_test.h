@@ -22,6 +22,7 @@ class GameScreenTest : public ::testing::Test {
     // A start after an earlier one in which the language was chosen and the notice accepted.
     void LaunchAgainIn(const std::string& language) {
         game.Prefs().SetInt("FirstLaunch", 1);
+        game.Prefs().SetInt(GameManager::LanguageChosenKey, 1);
         game.Prefs().SetString("CountryIndex", language);
         game.Prefs().SetInt("FirstPrivacyPolicy", 1);
         game.Launch();

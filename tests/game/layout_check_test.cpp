@@ -14,7 +14,11 @@
 #include "game/shots/shot_player.h"
 #include "support/game_screen_harness.h"
 
+#include <algorithm>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -72,7 +76,7 @@ TEST(LayoutCheck, ReportsOverflowingTextSmallControlsAndControlsOutsideTheSafeAr
 
     ASSERT_EQ(problems.size(), 3u);
     EXPECT_EQ(problems[0].Object, "Canvas/Overflows");
-    EXPECT_NE(problems[0].Description.find("does not fit"), std::string::npos);
+    EXPECT_NE(problems[0].Description.find("cut short"), std::string::npos);
     EXPECT_EQ(problems[1].Object, "Canvas/Small");
     EXPECT_NE(problems[1].Description.find("30 x 44"), std::string::npos);
     EXPECT_EQ(problems[2].Object, "Canvas/UnderTheNotch");
@@ -80,11 +84,28 @@ TEST(LayoutCheck, ReportsOverflowingTextSmallControlsAndControlsOutsideTheSafeAr
     world.SetSystem<engine::Screen>(nullptr);
 }
 
-class EveryShot : public ::testing::TestWithParam<const char*> {};
+struct Window {
+    const char* device;
+    // Absent: the device's own pixels.
+    std::optional<engine::Vector2> size;
+};
+
+std::string NameOf(const Window& window) {
+    if (!window.size) return window.device;
+    return fmt::format("{}x{}", window.size->x, window.size->y);
+}
+
+constexpr int bannerFrames = 120;
+
+class EveryShot : public ::testing::TestWithParam<Window> {};
 
 // Every page and overlay, in every language, with the shipped texts and the recording renderer's fonts.
 TEST_P(EveryShot, HasNoLayoutProblem) {
-    GameScreenHarness game(*engine::DeviceProfile::Find(GetParam()));
+    const Window& window = GetParam();
+    const auto& device = *engine::DeviceProfile::Find(window.device);
+    const auto made = window.size ? std::make_unique<GameScreenHarness>(device, *window.size)
+                                  : std::make_unique<GameScreenHarness>(device);
+    GameScreenHarness& game = *made;
     game.UseShippedResources();
     for (const Language& language : languages) {
         for (const ShotSetup& shot : ShotList()) {
@@ -99,7 +120,8 @@ TEST_P(EveryShot, HasNoLayoutProblem) {
                 for (const std::string& problem : player.Problems())
                     ADD_FAILURE() << language.Index << " " << shot.Name << ": " << problem;
             }
-            game.StepFrames(30);
+            // Long enough for the test banner to arrive and the pages to make room for it.
+            game.StepFrames(bannerFrames);
             for (const LayoutProblem& problem : CheckLayout(game.World()))
                 ADD_FAILURE() << language.Index << " " << shot.Name << ": " << problem.Object << ": "
                               << problem.Description;
@@ -107,6 +129,27 @@ TEST_P(EveryShot, HasNoLayoutProblem) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, EveryShot, ::testing::Values("desktop", "pixel-notch", "iphone-island"));
+std::vector<Window> Windows() {
+    std::vector<Window> windows;
+    for (const engine::DeviceProfile& device : engine::DeviceProfile::All())
+        windows.push_back({device.Name.data(), std::nullopt});
+    for (const engine::Vector2 size : {engine::Vector2{360, 640},
+                                       {480, 800},
+                                       {600, 800},
+                                       {800, 600},
+                                       {1280, 720},
+                                       {1280, 1024},
+                                       {1920, 1080},
+                                       {2560, 1440}})
+        windows.push_back({"desktop", size});
+    return windows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, EveryShot, ::testing::ValuesIn(Windows()),
+                         [](const ::testing::TestParamInfo<Window>& info) {
+                             std::string name = NameOf(info.param);
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
 
 } // namespace

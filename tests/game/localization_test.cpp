@@ -58,7 +58,7 @@ TEST_F(GameScreenTest, TheSelectorsOptionNumberIsTheTwoDigitIndex) {
     }
 }
 
-TEST_F(GameScreenTest, CountsAreWrittenWithTheCellWordOfTheLanguage) {
+TEST_F(GameScreenTest, CountsAreWrittenWithTheCellWordOfTheLanguageInItsPlural) {
     LaunchAgainIn("00");
     Localization& localization = UI().Get<Localization>();
     struct Case {
@@ -66,10 +66,13 @@ TEST_F(GameScreenTest, CountsAreWrittenWithTheCellWordOfTheLanguage) {
         char count;
         std::string text;
     };
-    const std::vector<Case> cases{{"00", '1', "1 клетку"}, {"00", '3', "3 клетки"}, {"00", '4', "4 клетки"},
-                                  {"00", '0', "0 клеток"}, {"00", '7', "7 клеток"}, {"00", 'A', "A клеток"},
-                                  {"01", '1', "1 cell"},   {"01", '2', "2 cells"},  {"01", '0', "0 cells"},
-                                  {"02", '5', "5"}};
+    const std::vector<Case> cases{
+        {"00", '1', "1 клетку"},    {"00", '3', "3 клетки"},      {"00", '4', "4 клетки"},
+        {"00", '0', "0 клеток"},    {"00", '7', "7 клеток"},      {"00", 'A', "A клеток"},
+        {"01", '1', "1 cell"},      {"01", '2', "2 cells"},       {"01", '0', "0 cells"},
+        {"02", '1', "1 Kästchen"},  {"03", '1', "1 carreau"},     {"03", '4', "4 carreaux"},
+        {"04", '9', "9 cuadritos"}, {"05", '1', "1 quadradinho"}, {"06", '1', "1 клітинку"},
+        {"06", '3', "3 клітинки"},  {"06", '5', "5 клітинок"},    {"07", '5', "5"}};
     for (const Case& c : cases) {
         localization.countryIndex = c.language;
         EXPECT_EQ(localization.TextChange(c.count), c.text) << c.language << " " << c.count;

@@ -28,6 +28,7 @@ class PlayTest : public ::testing::Test {
         game.Resources().Set("00", GameFixtures::TextTable("ru", count));
         game.Resources().Set("01", GameFixtures::TextTable("en", count));
         game.Prefs().SetInt("FirstLaunch", 1);
+        game.Prefs().SetInt(GameManager::LanguageChosenKey, 1);
         game.Prefs().SetString("CountryIndex", "01");
         game.Prefs().SetInt("FirstPrivacyPolicy", 1);
         game.Launch();

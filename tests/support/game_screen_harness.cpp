@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/content/languages.h"
 #include "game/game_ui.h"
 #include "game/screens/boot_screen.h"
 #include "game/screens/game_screen.h"
@@ -38,10 +39,10 @@ std::unique_ptr<engine::IAudioDevice> NewAudioDevice(const engine::IClock& clock
 
 } // namespace
 
-GameScreenHarness::Session::Session(const engine::DeviceProfile& device)
-    : world(NewClock(clock)), screen(device),
-      renderer({static_cast<float>(device.PixelWidth), static_cast<float>(device.PixelHeight)}),
-      ui(world, &renderer), events(world), audio(NewAudioDevice(world.Clock(), audioDevice)) {
+GameScreenHarness::Session::Session(const engine::DeviceProfile& device, engine::Vector2 window)
+    : world(NewClock(clock)), screen(device), renderer(window), ui(world, &renderer), events(world),
+      audio(NewAudioDevice(world.Clock(), audioDevice)) {
+    screen.SetSize(static_cast<int>(window.x), static_cast<int>(window.y));
     world.SetSystem<engine::Screen>(&screen);
     world.SetSystem<engine::IRenderer>(&renderer);
     world.SetSystem<engine::IFontMetrics>(&renderer);
@@ -55,7 +56,12 @@ GameScreenHarness::Session::~Session() {
     world.SetSystem<engine::AudioSystem>(nullptr);
 }
 
-GameScreenHarness::GameScreenHarness(const engine::DeviceProfile& device) : device(device) {
+GameScreenHarness::GameScreenHarness(const engine::DeviceProfile& device)
+    : GameScreenHarness(device,
+                        {static_cast<float>(device.PixelWidth), static_cast<float>(device.PixelHeight)}) {}
+
+GameScreenHarness::GameScreenHarness(const engine::DeviceProfile& device, engine::Vector2 window)
+    : device(device), window(window) {
     settings.PrivacyPolicyPage = PrivacyPolicyUrl;
     settings.StorePage = StorePageUrl;
     settings.WebFormAddress = "https://example.com/form";
@@ -68,9 +74,11 @@ GameScreenHarness::~GameScreenHarness() {
 
 void GameScreenHarness::UseShippedResources() {
     const engine::FolderResources shipped;
-    for (const char* name : {"Dictations", "00", "01"}) {
+    std::vector<std::string> names{"Dictations"};
+    for (const Language& language : languages) names.emplace_back(language.Index);
+    for (const std::string& name : names) {
         const auto bytes = shipped.Load(name);
-        if (!bytes) throw std::runtime_error(std::string("the shipped resource is missing: ") + name);
+        if (!bytes) throw std::runtime_error("the shipped resource is missing: " + name);
         resources.Set(name, *bytes);
     }
 }
@@ -93,7 +101,7 @@ void GameScreenHarness::UseRandom(engine::IRandom& source) {
 
 void GameScreenHarness::Launch() {
     session.reset();
-    session = std::make_unique<Session>(device);
+    session = std::make_unique<Session>(device, window);
     RegisterServices();
     RegisterBootScreen(session->world);
     RegisterGameScreen(session->world);
@@ -221,6 +229,12 @@ void GameScreenHarness::Tap(std::string_view path) {
     Step();
 }
 
+engine::GameObject* GameScreenHarness::TapTarget(std::string_view path) const {
+    auto* events = session->world.GetSystem<engine::EventSystem>();
+    return engine::EventSystem::FindHandler<engine::IPointerClickHandler>(
+        events->ObjectUnder(CentreOf(Get(path))));
+}
+
 void GameScreenHarness::PressBack() {
     PressKey(engine::Key::Back);
 }
@@ -232,6 +246,20 @@ void GameScreenHarness::Type(std::string_view text) {
 
 void GameScreenHarness::PressKey(engine::Key key) {
     session->world.GetInput().PressKey(key);
+    Step();
+}
+
+void GameScreenHarness::ClickAt(std::string_view path, int clicks) {
+    const engine::Vector2 at = CentreOf(Get(path));
+    session->world.GetInput().PressPointer(at, clicks);
+    Step();
+    session->world.GetInput().ReleasePointer(at);
+    Step();
+}
+
+void GameScreenHarness::Wheel(std::string_view path, float steps) {
+    session->world.GetInput().MovePointer(CentreOf(Get(path)));
+    session->world.GetInput().Scroll(steps);
     Step();
 }
 

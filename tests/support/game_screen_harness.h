@@ -36,6 +36,8 @@ class GameScreenHarness {
     static constexpr std::string_view StorePageUrl = "https://example.com/store";
 
     explicit GameScreenHarness(const engine::DeviceProfile& device = engine::DeviceProfile::Desktop());
+    // A window of its own size, in pixels, with the device's safe area scaled to it.
+    GameScreenHarness(const engine::DeviceProfile& device, engine::Vector2 window);
     ~GameScreenHarness();
     GameScreenHarness(const GameScreenHarness&) = delete;
     GameScreenHarness& operator=(const GameScreenHarness&) = delete;
@@ -43,10 +45,12 @@ class GameScreenHarness {
     engine::MemoryPreferenceStore& Prefs() { return prefs; }
     engine::MemoryResources& Resources() { return resources; }
     RecordingShell& Shell() { return shell; }
+    // The deployment settings the next Launch() starts with.
+    engine::Settings& Settings() { return settings; }
     RecordingWebForm& WebForm() { return webForm; }
     // From the next launch on the game posts to this form instead of the recording one (null: back to it).
     void UseWebForm(engine::IWebForm* form) { webFormInUse = form; }
-    // The shipped catalogue and text tables from assets/resources.
+    // The shipped catalogue and the text tables of every language from assets/resources.
     void UseShippedResources();
     // The dice of the game from now on, this launch and the next ones; the caller keeps it alive.
     void UseRandom(engine::IRandom& source);
@@ -65,11 +69,18 @@ class GameScreenHarness {
     // fails the test when it is not there, not shown or covered by something else. A tap on a text input
     // starts its editing.
     void Tap(std::string_view path);
+    // What a tap on the middle of the shown object at the path would land on; null when nothing takes it.
+    engine::GameObject* TapTarget(std::string_view path) const;
     void PressBack();
     // Types into the focused text input, as the keyboard would.
     void Type(std::string_view text);
     // A key pressed for one frame.
     void PressKey(engine::Key key);
+    // A press and a release at the middle of the object a frame apart, counted as the `clicks`-th click
+    // of a multi-click (2 for the second click of a double click). Unlike Tap it lands wherever it lands.
+    void ClickAt(std::string_view path, int clicks = 1);
+    // Wheel steps with the pointer over the middle of the object; positive scrolls up.
+    void Wheel(std::string_view path, float steps);
     // A press at `fromX` and, a frame later, a release at `toX`, halfway down the window.
     void Swipe(float fromX, float toX);
     void Step(double seconds = FrameSeconds);
@@ -93,7 +104,7 @@ class GameScreenHarness {
 
   private:
     struct Session {
-        explicit Session(const engine::DeviceProfile& device);
+        Session(const engine::DeviceProfile& device, engine::Vector2 window);
         ~Session();
         engine::ManualClock* clock;
         engine::World world;
@@ -111,6 +122,7 @@ class GameScreenHarness {
     engine::Vector2 CentreOf(const engine::GameObject& object) const;
 
     const engine::DeviceProfile& device;
+    engine::Vector2 window;
     engine::LogCapture log;
     engine::MemoryPreferenceStore prefs;
     engine::MemoryResources resources;

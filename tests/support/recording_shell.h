@@ -2,6 +2,7 @@
 
 #include "game/services/app_shell.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,9 +10,14 @@
 // game asked to quit.
 class RecordingShell final : public IAppShell {
   public:
-    void OpenUrl(std::string_view address) override { Opened.emplace_back(address); }
+    void OpenUrl(std::string_view address) override {
+        if (OnOpen) OnOpen();
+        Opened.emplace_back(address);
+    }
     void Quit() override { ++QuitRequests; }
 
     std::vector<std::string> Opened;
+    // Runs as a page is opened, before it is recorded, for tests that look at the game at that moment.
+    std::function<void()> OnOpen;
     int QuitRequests = 0;
 };

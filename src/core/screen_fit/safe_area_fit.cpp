@@ -5,7 +5,9 @@
 #include "core/screen_fit/screen_to_fit.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
 #include "engine/services/log.h"
+#include "engine/tween/tween_manager.h"
 #include "engine/ui/rect_transform.h"
 #include "event_bus/event_bus.h"
 
@@ -35,16 +37,42 @@ void SafeAreaFit::SafeArea() {
     if (!screen) return;
     const engine::Rect safe = screen->SafeArea();
     const engine::Rect& offset = offsetRect;
-    ScreenAnchors::FromEdges(safe.x + offset.x, safe.y + offset.y, safe.x + safe.width + offset.width,
-                             safe.y + safe.height + offset.height, ScreenPixels(*screen))
-        .ApplyTo(*rect);
+    Apply(ScreenAnchors::FromEdges(safe.x + offset.x, safe.y + offset.y, safe.x + safe.width + offset.width,
+                                   safe.y + safe.height + offset.height, ScreenPixels(*screen)));
+}
+
+// The first fit places the panel; a later one that moves it glides when a slide time is set, so the
+// pages never jump under the player's finger when the banner arrives.
+void SafeAreaFit::Apply(const ScreenAnchors& anchors) {
+    engine::RectTransform* rect = rectTransform.Get();
+    if (!rect) return;
+    engine::TweenManager& tweens = GetWorld().Tweens();
+    tweens.KillAll(*rect);
+    const ScreenAnchors from{rect->AnchorMin(), rect->AnchorMax()};
+    const bool moves = from.Min != anchors.Min || from.Max != anchors.Max;
+    if (!fitted || slideSeconds <= 0 || !moves) {
+        fitted = true;
+        anchors.ApplyTo(*rect);
+        return;
+    }
+    engine::ObjectRef<engine::RectTransform> target(rect);
+    tweens
+        .To([] { return 0.0f; },
+            [target, from, anchors](float t) {
+                if (!target) return;
+                target->SetAnchors(engine::Vector2::LerpEach(from.Min, anchors.Min, {t, t}),
+                                   engine::Vector2::LerpEach(from.Max, anchors.Max, {t, t}));
+            },
+            1.0f, slideSeconds)
+        .SetEase(engine::Ease::OutCubic)
+        .SetTarget(*rect);
 }
 
 void SafeAreaFit::CenteredSafeArea() {
     engine::RectTransform* rect = rectTransform.Get();
     const engine::Screen* screen = rect ? ScreenToFit(*this) : nullptr;
     if (!screen) return;
-    ScreenAnchors::Centered(screen->SafeArea(), ScreenPixels(*screen)).ApplyTo(*rect);
+    Apply(ScreenAnchors::Centered(screen->SafeArea(), ScreenPixels(*screen)));
 }
 
 void SafeAreaFit::DebugSafeArea(bool _isSafeArea, bool _isCentered) {

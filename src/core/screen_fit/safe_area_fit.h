@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/screen_fit/screen_anchors.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "engine/ui/rect.h"
@@ -20,8 +21,8 @@ class SafeAreaFit final : public engine::Cloneable<SafeAreaFit>,
     explicit SafeAreaFit(bool isCentered) : isCentered(isCentered) {}
     // A copy fits its own panel and subscribes for itself; it keeps the offsets announced so far.
     SafeAreaFit(const SafeAreaFit& other)
-        : Cloneable(other), Subscribes(other), isCentered(other.isCentered), offsetRect(other.offsetRect),
-          bannerOffsetRect(other.bannerOffsetRect) {}
+        : Cloneable(other), Subscribes(other), isCentered(other.isCentered), slideSeconds(other.slideSeconds),
+          offsetRect(other.offsetRect), bannerOffsetRect(other.bannerOffsetRect) {}
 
     void Awake() override;
     void Start() override;
@@ -29,6 +30,9 @@ class SafeAreaFit final : public engine::Cloneable<SafeAreaFit>,
 
     bool IsCentered() const { return isCentered; }
     void SetIsCentered(bool value) { isCentered = value; }
+    // Seconds a fit that the banner's room changes takes to glide to its place; 0 (the default) jumps.
+    float SlideSeconds() const { return slideSeconds; }
+    void SetSlideSeconds(float value) { slideSeconds = value; }
     // The offset in effect, edge by edge: left + x, bottom + y, right + width, top + height.
     engine::Rect OffsetRect() const { return offsetRect; }
     // The offset to use while the banner is shown, as last announced.
@@ -48,7 +52,11 @@ class SafeAreaFit final : public engine::Cloneable<SafeAreaFit>,
     void OnUpdateOffset(bool isBannerActive) override;
 
   private:
+    void Apply(const ScreenAnchors& anchors);
+
     bool isCentered = false;
+    float slideSeconds = 0;
+    bool fitted = false;
     engine::ObjectRef<engine::RectTransform> rectTransform;
     engine::Rect offsetRect;
     engine::Rect bannerOffsetRect;

@@ -20,6 +20,7 @@ namespace {
 constexpr Color pageColor{0.08f, 0.09f, 0.11f, 1};
 constexpr Color inkColor{1, 1, 1, 1};
 constexpr Color mutedColor{0.72f, 0.75f, 0.8f, 1};
+constexpr Color trackColor{0.25f, 0.27f, 0.31f, 1};
 constexpr Color closeColor{0.93f, 0.94f, 0.96f, 1};
 constexpr Color closeInkColor{0.08f, 0.09f, 0.11f, 1};
 
@@ -49,6 +50,9 @@ std::string CountdownText(int seconds) {
     return fmt::format("Reward in {} s", seconds);
 }
 
+constexpr std::string_view watchHint = "Watch to the end for the reward; closing now earns nothing";
+constexpr std::string_view paidHint = "The reward is yours; close the ad to go back";
+
 } // namespace
 
 TestAdView& TestAdView::Build(GameObject& parent, const Screen& screen, TestAdContent content) {
@@ -74,9 +78,18 @@ TestAdView& TestAdView::Build(GameObject& parent, const Screen& screen, TestAdCo
     Text& title = Label(area, "Title", "Test ad", 40, inkColor, {0, 70}, {400, 60});
     title.SetBold(true);
     Label(area, "Details", details, 18, mutedColor, {0, 10}, {400, 50});
-    if (rewardSeconds)
+    if (rewardSeconds) {
         view.countdown = Label(area, "Countdown", CountdownText(static_cast<int>(std::ceil(*rewardSeconds))),
                                22, inkColor, {0, -50}, {400, 40});
+        view.hint = Label(area, "Hint", std::string(watchHint), 16, mutedColor, {0, -100}, {400, 48});
+        // The video's progress along the bottom, filling as it plays.
+        GameObject& track =
+            Place(area, "Progress", {0, 0}, {1, 0}, {0.5f, 0}, {0, 24}, {-48, 6}).GetGameObject();
+        track.AddComponent<Image>(trackColor).SetRaycastTarget(false);
+        RectTransform& fill = Place(track, "Fill", {0, 0}, {0, 1}, {0, 0.5f}, {}, {});
+        fill.GetGameObject().AddComponent<Image>(inkColor).SetRaycastTarget(false);
+        view.progress = fill;
+    }
 
     GameObject& close = Place(area, "Close", {1, 1}, {1, 1}, {1, 1}, {-16, -16}, {96, 48}).GetGameObject();
     close.AddComponent<Image>(closeColor);
@@ -91,13 +104,17 @@ void TestAdView::Update() {
     const bool ranItsTime = Elapsed() >= *content.RewardSeconds;
     if (Text* label = countdown.Get())
         label->SetText(ranItsTime ? std::string("Reward earned") : CountdownText(*SecondsToReward()));
+    if (RectTransform* fill = progress.Get()) fill->SetAnchors({0, 0}, {static_cast<float>(*Progress()), 1});
     if (!ranItsTime) return;
+    if (Text* label = hint.Get()) label->SetText(std::string(paidHint));
     paid = true;
     if (const auto reward = content.OnReward) reward();
 }
 
 void TestAdView::OnCloned(const CloneMap& map) {
     countdown = map.Remap(countdown);
+    hint = map.Remap(hint);
+    progress = map.Remap(progress);
 }
 
 void TestAdView::Close() {
@@ -111,6 +128,12 @@ void TestAdView::Click() {
 std::optional<int> TestAdView::SecondsToReward() const {
     if (!content.RewardSeconds) return std::nullopt;
     return std::max(0, static_cast<int>(std::ceil(*content.RewardSeconds - Elapsed())));
+}
+
+std::optional<double> TestAdView::Progress() const {
+    if (!content.RewardSeconds) return std::nullopt;
+    if (*content.RewardSeconds <= 0) return 1.0;
+    return std::clamp(Elapsed() / *content.RewardSeconds, 0.0, 1.0);
 }
 
 double TestAdView::Elapsed() const {

@@ -11,6 +11,7 @@ namespace engine {
 
 class GameObject;
 class Screen;
+class RectTransform;
 class Text;
 
 // What a full-screen test ad shows and what its controls do.
@@ -26,7 +27,8 @@ struct TestAdContent {
 };
 
 // A full-screen test ad over the whole game: a dark page that takes every tap, the words "Test ad", a
-// close control in the safe area's top right corner, and for a rewarded ad a countdown to its reward.
+// close control in the safe area's top right corner, and for a rewarded ad a countdown to its reward, a
+// line that says what closing early costs and a progress bar that fills as the video plays.
 class TestAdView final : public Cloneable<TestAdView> {
   public:
     // Above every canvas of the game, the test banner included.
@@ -51,6 +53,8 @@ class TestAdView final : public Cloneable<TestAdView> {
     bool HasPaid() const { return paid; }
     // Whole seconds until the reward, as the countdown shows them; absent for an ad without one.
     std::optional<int> SecondsToReward() const;
+    // How much of the video has played, 0 to 1, as its progress bar shows it; absent without a reward.
+    std::optional<double> Progress() const;
 
   private:
     double Elapsed() const;
@@ -59,6 +63,8 @@ class TestAdView final : public Cloneable<TestAdView> {
     double shownAt = 0;
     bool paid = false;
     ObjectRef<Text> countdown;
+    ObjectRef<Text> hint;
+    ObjectRef<RectTransform> progress;
 };
 
 } // namespace engine

@@ -42,7 +42,10 @@ GameObject& TestBannerStrip::Build(GameObject& parent, const Screen& screen, con
     rect.SetSizeDelta({0, 0});
     rect.SetAnchoredPosition({0, 0});
     strip.AddComponent<Image>(stripColor);
-    strip.AddComponent<Button>().OnClick.AddListener(std::move(onClick));
+    auto& button = strip.AddComponent<Button>();
+    button.OnClick.AddListener(std::move(onClick));
+    // A banner is the ad network's view, out of the game's keyboard order.
+    button.SetNavigable(false);
 
     GameObject& labelObject = strip.CreateChild("Label");
     RectTransform& labelRect = RectTransform::Of(labelObject);

@@ -8,6 +8,10 @@ bool Input::KeyWentDown(Key key) const {
     return std::find(keysDown.begin(), keysDown.end(), key) != keysDown.end();
 }
 
+void Input::UseKey(Key key) {
+    std::erase(keysDown, key);
+}
+
 void Input::EndFrame() {
     pointerWentDown = false;
     pointerWentUp = false;
@@ -16,8 +20,9 @@ void Input::EndFrame() {
     keysDown.clear();
 }
 
-void Input::PressPointer(Vector2 position) {
+void Input::PressPointer(Vector2 position, int clicks) {
     pointerPosition = position;
+    pointerClicks = clicks;
     pointerHeld = true;
     pointerWentDown = true;
 }

@@ -17,6 +17,8 @@ enum class Key {
     Home,
     End,
     Tab,
+    ShiftTab,
+    Space,
     // The other two arrows and the numeric keypad's digits, whatever Num Lock says.
     Up,
     Down,
@@ -41,15 +43,19 @@ class Input {
     bool PointerHeld() const { return pointerHeld; }
     bool PointerWentDown() const { return pointerWentDown; }
     bool PointerWentUp() const { return pointerWentUp; }
+    // 1 for a single press, 2 for the second press of a double click, as the system counts them.
+    int PointerClickCount() const { return pointerClicks; }
     // Wheel steps this frame; positive scrolls up (content moves down).
     float WheelDelta() const { return wheelDelta; }
     const std::string& TextEntered() const { return textEntered; }
     bool KeyWentDown(Key key) const;
+    // Marks a key of this frame as answered, so nothing after the one that acted on it acts again.
+    void UseKey(Key key);
 
     // -- fed by the backend (and by tests)
     void EndFrame();
     void MovePointer(Vector2 position) { pointerPosition = position; }
-    void PressPointer(Vector2 position);
+    void PressPointer(Vector2 position, int clicks = 1);
     void ReleasePointer(Vector2 position);
     void Scroll(float steps) { wheelDelta += steps; }
     void EnterText(std::string_view utf8) { textEntered += utf8; }
@@ -60,6 +66,7 @@ class Input {
     bool pointerHeld = false;
     bool pointerWentDown = false;
     bool pointerWentUp = false;
+    int pointerClicks = 1;
     float wheelDelta = 0;
     std::string textEntered;
     std::vector<Key> keysDown;

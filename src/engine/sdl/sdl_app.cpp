@@ -79,6 +79,7 @@ void SdlApp::OpenWindow() {
         size = WindowSize(*setup.Device, known ? &usable : nullptr);
         flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     }
+    if (setup.WindowSize) size = *setup.WindowSize;
     // An offscreen window is only memory: drawing it through the GPU (SDL tries OpenGL for window surfaces)
     // would only add a copy back, so it gets the software renderer on a plain surface.
     const bool offscreen = SDL_strcmp(SDL_GetCurrentVideoDriver(), "offscreen") == 0;
@@ -86,6 +87,7 @@ void SdlApp::OpenWindow() {
     window.reset(SDL_CreateWindow(setup.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
                                   size.y, flags));
     if (!window) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    SDL_SetWindowMinimumSize(window.get(), MinimumWindowWidth, MinimumWindowHeight);
     if (!offscreen) sdlRenderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED));
     if (!sdlRenderer) sdlRenderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
     if (!sdlRenderer) throw std::runtime_error(std::string("cannot start a renderer: ") + SDL_GetError());

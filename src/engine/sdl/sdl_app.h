@@ -10,6 +10,7 @@
 #include "engine/sdl/sdl_text_input.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -19,6 +20,8 @@ struct SdlAppSetup {
     // stepped by exactly one frame per loop and no sleeping: the world must run on a ManualClock.
     bool Headless = false;
     const DeviceProfile* Device = &DeviceProfile::Desktop();
+    // The window's size in pixels; absent takes the device's shape, fitted to the desktop.
+    std::optional<SDL_Point> WindowSize;
     std::string Title = "Dictation";
     SdlRendererSetup Renderer;
 };
@@ -27,6 +30,10 @@ struct SdlAppSetup {
 // finds the Screen, the IRenderer (and IFontMetrics) and the ITextInput as systems.
 class SdlApp {
   public:
+    // Below this the game's smallest type would no longer read.
+    static constexpr int MinimumWindowWidth = 320;
+    static constexpr int MinimumWindowHeight = 320;
+
     // Throws std::runtime_error when SDL, the window or the renderer cannot start.
     SdlApp(World& world, SdlAppSetup setup);
     ~SdlApp();

@@ -23,6 +23,7 @@ constexpr KeyBinding bindings[] = {
     {SDLK_HOME, Key::Home, false},
     {SDLK_END, Key::End, false},
     {SDLK_TAB, Key::Tab, false},
+    {SDLK_SPACE, Key::Space, false},
     {SDLK_UP, Key::Up, true},
     {SDLK_DOWN, Key::Down, true},
 };
@@ -68,7 +69,7 @@ void SdlEventTranslator::Translate(const SDL_Event& event, Input& input) {
         if (button.which == SDL_TOUCH_MOUSEID || button.button != SDL_BUTTON_LEFT) break;
         const Vector2 position = FromWindow(static_cast<float>(button.x), static_cast<float>(button.y));
         if (event.type == SDL_MOUSEBUTTONDOWN)
-            input.PressPointer(position);
+            input.PressPointer(position, button.clicks);
         else
             input.ReleasePointer(position);
         break;
@@ -108,6 +109,11 @@ void SdlEventTranslator::TranslateKey(const SDL_KeyboardEvent& key, Input& input
     // The phone's back key arrives as a scan code on some systems and as a key code on others.
     if (key.keysym.scancode == SDL_SCANCODE_AC_BACK) {
         if (!key.repeat) input.PressKey(Key::Back);
+        return;
+    }
+    // Shift+Tab walks the focus backwards.
+    if (key.keysym.sym == SDLK_TAB && (key.keysym.mod & KMOD_SHIFT) != 0) {
+        if (!key.repeat) input.PressKey(Key::ShiftTab);
         return;
     }
     for (const auto& binding : keypadBindings)

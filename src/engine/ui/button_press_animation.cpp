@@ -3,6 +3,7 @@
 #include "engine/scene/clone_map.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween_manager.h"
+#include "engine/ui/button_selectable.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
@@ -14,6 +15,8 @@ RectTransform* TransformOf(const ObjectRef<GameObject>& object) {
 } // namespace
 
 void ButtonPressAnimation::PointerDown() {
+    // A control that cannot be used does not give under the finger.
+    if (const auto* control = GetComponent<Selectable>(); control && !control->IsInteractable()) return;
     if (isPressed) return;
     isPressed = true;
     ScaleTo(pointerDownScale, pointerDownTime, pointerDownEase);

@@ -9,8 +9,8 @@ namespace engine {
 
 Selectable::Selectable(const Selectable& other)
     : Component(other), IPointerDownHandler(other), IPointerUpHandler(other), IPointerEnterHandler(other),
-      IPointerExitHandler(other), interactable(other.interactable), targetGraphic(other.targetGraphic),
-      colors(other.colors) {}
+      IPointerExitHandler(other), interactable(other.interactable), navigable(other.navigable),
+      targetGraphic(other.targetGraphic), colors(other.colors) {}
 
 void Selectable::SetInteractable(bool value) {
     if (interactable == value) return;

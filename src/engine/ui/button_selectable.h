@@ -4,6 +4,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "engine/ui/event_system_handlers.h"
+#include "engine/ui/ui_parts.h"
 
 namespace engine {
 
@@ -36,6 +37,9 @@ class Selectable : public Component,
     void SetInteractable(bool value);
     // Interactable, active, and not turned off by a canvas group above it.
     bool IsInteractable() const;
+    // Whether Tab can bring the focus here; what the game does not own (an ad) stays out of its way.
+    bool Navigable() const { return navigable; }
+    void SetNavigable(bool value) { navigable = value; }
 
     // The graphic the tint goes into; without one set, the object's own graphic.
     Graphic* TargetGraphic() const;
@@ -44,6 +48,9 @@ class Selectable : public Component,
     void SetColors(const ColorBlock& value);
 
     SelectionState CurrentState() const;
+    // A control that cannot be used is drawn faded as a whole (its label and icons too): this share of
+    // its opacity is kept.
+    static constexpr float DisabledOpacity = 0.55f;
 
     void OnPointerDown(PointerEventData& data) override;
     void OnPointerUp(PointerEventData& data) override;
@@ -63,12 +70,14 @@ class Selectable : public Component,
 
   private:
     bool interactable = true;
+    bool navigable = true;
     ObjectRef<Graphic> targetGraphic;
     ColorBlock colors;
     bool pointerDown = false;
     bool pointerInside = false;
     // The graphic that carries this control's tint, so it can be given back when the target changes.
     ObjectRef<Graphic> tinted;
+    UiPartToken partToken;
 };
 
 } // namespace engine

@@ -3,6 +3,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 
+#include <algorithm>
+
 namespace engine {
 
 // The object under a canvas takes the canvas's size, so adding or removing one moves rectangles.
@@ -41,11 +43,11 @@ void Canvas::SetWindowSize(Vector2 pixels) {
 }
 
 float Canvas::ScaleFactor() const {
-    return windowSize.x / referenceResolution.x;
+    return std::min(windowSize.x / referenceResolution.x, windowSize.y / referenceResolution.y);
 }
 
 Vector2 Canvas::Size() const {
-    return {referenceResolution.x, windowSize.y / ScaleFactor()};
+    return windowSize / ScaleFactor();
 }
 
 Vector2 Canvas::CanvasToWindow(Vector2 point) const {

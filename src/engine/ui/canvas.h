@@ -7,8 +7,9 @@
 
 namespace engine {
 
-// The root of a UI tree. It scales its reference resolution to the window by matching the width: the
-// canvas is always as many units wide as the reference, and as tall as the window's shape makes it.
+// The root of a UI tree. It scales its reference resolution so the whole of it fits the window: the scale
+// is the smaller of the two axes' scales, so the canvas is at least the reference on both axes and the
+// window's extra room makes it wider (a wide window) or taller (a tall one).
 class Canvas final : public Cloneable<Canvas> {
   public:
     static constexpr Vector2 DefaultReferenceResolution{450, 800};

@@ -9,7 +9,7 @@
 
 namespace engine {
 
-EventSystem::EventSystem(World& world) : world(world) {
+EventSystem::EventSystem(World& world) : world(world), focus(*this) {
     world.SetSystem<EventSystem>(this);
     hookId = world.AddFrameHook(FramePhase::Input, [this] { Process(); });
     lastPosition = world.GetInput().PointerPosition();
@@ -58,6 +58,24 @@ void EventSystem::Process() {
     if (pressed) Move();
     if (wentUp) Release(over);
     if (wheel != 0) Scroll(over, wheel);
+    focus.Process(world.GetInput(), wentDown);
+}
+
+void EventSystem::ForgetPresses() {
+    if (pressed) {
+        Execute<IPointerUpHandler>(pointer.PointerPress.Get(),
+                                   [&](IPointerUpHandler& handler) { handler.OnPointerUp(pointer); });
+        if (pointer.Dragging)
+            Execute<IEndDragHandler>(pointer.PointerDrag.Get(),
+                                     [&](IEndDragHandler& handler) { handler.OnEndDrag(pointer); });
+        pressed = false;
+        ignoringPress = true;
+        pointer.Dragging = false;
+        pointer.PointerPress = nullptr;
+        pointer.PointerDrag = nullptr;
+        eligibleForClick = false;
+    }
+    pageChanged = true;
 }
 
 void EventSystem::Hover(GameObject* over) {
@@ -80,6 +98,10 @@ void EventSystem::Hover(GameObject* over) {
 }
 
 void EventSystem::Press(GameObject* over) {
+    const bool continuesClick = world.GetInput().PointerClickCount() > 1;
+    ignoringPress = pageChanged && continuesClick;
+    pageChanged = false;
+    if (ignoringPress) return;
     pressed = true;
     eligibleForClick = true;
     pointer.PressPosition = pointer.Position;
@@ -119,6 +141,10 @@ void EventSystem::Move() {
 }
 
 void EventSystem::Release(GameObject* over) {
+    if (ignoringPress) {
+        ignoringPress = false;
+        return;
+    }
     if (!pressed) return;
     pressed = false;
     GameObject* pressTarget = pointer.PointerPress.Get();

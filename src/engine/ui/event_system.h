@@ -4,6 +4,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/object.h"
 #include "engine/services/log.h"
+#include "engine/ui/focus_navigator.h"
 #include "engine/ui/pointer_event_data.h"
 
 #include <exception>
@@ -15,6 +16,7 @@ class World;
 
 // Turns the frame's pointer and wheel input into events on the UI objects under the pointer: press,
 // release, click, drag and scroll, and keeps the one selected object (the input field being edited).
+// A click needs the press and the release on the same control. The keys move and press a focus.
 // One per world: it registers itself as the world's EventSystem and runs in the Input phase.
 class EventSystem {
   public:
@@ -22,6 +24,8 @@ class EventSystem {
     ~EventSystem();
     EventSystem(const EventSystem&) = delete;
     EventSystem& operator=(const EventSystem&) = delete;
+
+    World& GetWorld() const { return world; }
 
     // How far, in window pixels, a press must move before it becomes a drag.
     float DragThreshold = 10;
@@ -34,6 +38,14 @@ class EventSystem {
     void SetSelected(GameObject* object);
 
     const PointerEventData& Pointer() const { return pointer; }
+
+    // Tab, Enter and the focus ring over the controls of the topmost page.
+    FocusNavigator& Focus() { return focus; }
+
+    // A page change: the press under way is let go without a click, and the rest of a multi-click begun
+    // before the change (the second click of a double click) is ignored, so no click falls through onto
+    // the page that just appeared.
+    void ForgetPresses();
 
     // The nearest object, from `start` upwards, with an active component that implements I.
     template <class I>
@@ -87,6 +99,11 @@ class EventSystem {
     // The object under the pointer and its ancestors, deepest first.
     std::vector<ObjectRef<GameObject>> hovered;
     bool raycastOnce = false;
+    // Set by a page change until the next press: a press that continues a multi-click is then ignored.
+    bool pageChanged = false;
+    // The press being ignored, up to its release.
+    bool ignoringPress = false;
+    FocusNavigator focus;
 };
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <span>
@@ -53,6 +54,15 @@ void Text::SetLineSpacing(float value) {
 }
 void Text::SetSupportRichText(bool value) {
     Assign(*this, supportRichText, value);
+}
+void Text::SetBestFit(bool value) {
+    Assign(*this, bestFit, value);
+}
+float Text::MinFontSize() const {
+    return minFontSize > 0 ? std::min(minFontSize, fontSize) : fontSize * DefaultMinFontShare;
+}
+void Text::SetMinFontSize(float value) {
+    if (value > 0) Assign(*this, minFontSize, value);
 }
 
 const std::vector<TextSpan>& Text::Spans() const {
@@ -111,38 +121,85 @@ float Text::PreferredWidth() const {
 }
 
 float Text::PreferredHeight() const {
-    return Layout().Height();
+    return LayoutFor(wrapped, FindMetrics(), WrapWidth(GetRectTransform()), PixelsPerUnit()).Height();
+}
+
+const FittedText& Text::FittedFor(IFontMetrics* metrics, const RectTransform* transform,
+                                  float pixelsPerUnit) const {
+    static const FittedText nothing;
+    if (!metrics || !transform) return nothing;
+    const Rect rect = transform->GetRect();
+    const Vector2 box{rect.width, rect.height};
+    if (fit.valid && fit.version == Version() && fit.box == box && fit.pixelsPerUnit == pixelsPerUnit &&
+        fit.metrics == metrics)
+        return fit.fitted;
+    TextFitSettings settings{{WrapWidth(transform), lineSpacing, pixelsPerUnit}, box, 1};
+    if (bestFit) settings.MinScale = MinFontSize() / fontSize;
+    fit.fitted = FitText(Spans(), *metrics, settings);
+    fit.version = Version();
+    fit.box = box;
+    fit.pixelsPerUnit = pixelsPerUnit;
+    fit.metrics = metrics;
+    fit.valid = true;
+    return fit.fitted;
 }
 
 const TextLayout& Text::Layout() const {
-    return LayoutFor(wrapped, FindMetrics(), WrapWidth(GetRectTransform()), PixelsPerUnit());
+    const RectTransform* transform = GetRectTransform();
+    if (FitsToBox()) return FittedFor(FindMetrics(), transform, PixelsPerUnit()).Layout;
+    return LayoutFor(wrapped, FindMetrics(), WrapWidth(transform), PixelsPerUnit());
 }
 
 bool Text::Fits() const {
     const RectTransform* transform = GetRectTransform();
     IFontMetrics* metrics = FindMetrics();
     if (!transform || !metrics) return Blank(text);
+    if (FitsToBox()) return !FittedFor(metrics, transform, PixelsPerUnit()).Truncated;
     const TextLayout& layout = LayoutFor(wrapped, metrics, WrapWidth(transform), PixelsPerUnit());
     const Rect rect = transform->GetRect();
     return layout.Width() <= rect.width + fitTolerance && layout.Height() <= rect.height + fitTolerance;
+}
+
+bool Text::IsTruncated() const {
+    return FitsToBox() && FittedFor(FindMetrics(), GetRectTransform(), PixelsPerUnit()).Truncated;
+}
+
+float Text::FittedScale() const {
+    if (!FitsToBox()) return 1;
+    return FittedFor(FindMetrics(), GetRectTransform(), PixelsPerUnit()).Scale;
+}
+
+Rect Text::DrawnBounds() const {
+    const RectTransform* transform = GetRectTransform();
+    if (!transform) return {};
+    const TextLayout& layout = Layout();
+    const Rect rect = transform->GetRect();
+    const int column = static_cast<int>(alignment) % 3;
+    const int row = static_cast<int>(alignment) / 3;
+    float left = rect.x;
+    if (column == 1) left += (rect.width - layout.Width()) / 2;
+    if (column == 2) left += rect.width - layout.Width();
+    float top = rect.Max().y;
+    if (row == 1) top -= (rect.height - layout.Height()) / 2;
+    if (row == 2) top = rect.y + layout.Height();
+    return {left, top - layout.Height(), layout.Width(), layout.Height()};
 }
 
 void Text::Draw(DrawContext& context) const {
     if (!context.renderer) return;
     const RectTransform& transform = context.transform;
     const float pixelsPerUnit = PixelsPerUnit(&transform, &context.canvas);
-    const TextLayout& layout = LayoutFor(wrapped, context.renderer, WrapWidth(&transform), pixelsPerUnit);
+    const TextLayout& layout =
+        FitsToBox() ? FittedFor(context.renderer, &transform, pixelsPerUnit).Layout
+                  : LayoutFor(wrapped, context.renderer, WrapWidth(&transform), pixelsPerUnit);
     const Rect rect = transform.GetRect();
     const Vector2 origin = transform.WorldPosition();
     const Vector2 scale = transform.WorldScale();
     const int column = static_cast<int>(alignment) % 3;
     const int row = static_cast<int>(alignment) / 3;
 
-    // Truncate keeps the leading lines that fit and aligns them as a block, so a box too short for all its
-    // lines still shows the first ones where its alignment puts them.
-    const std::span<const TextLine> lines = verticalOverflow == VerticalWrapMode::Truncate
-                                                ? layout.LeadingLines(rect.height + fitTolerance)
-                                                : std::span<const TextLine>(layout.Lines());
+    // A fitted layout holds only the lines shown, aligned as a block where the alignment puts them.
+    const std::span<const TextLine> lines(layout.Lines());
     float height = 0;
     for (const TextLine& line : lines) height += line.height;
     float top = rect.Max().y;

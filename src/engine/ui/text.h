@@ -2,6 +2,7 @@
 
 #include "engine/ui/graphic.h"
 #include "engine/ui/rich_text.h"
+#include "engine/ui/text_fit.h"
 #include "engine/ui/text_layout.h"
 
 #include <string>
@@ -43,9 +44,17 @@ class Text final : public Cloneable<Text, Graphic> {
     void SetAlignment(TextAnchor value);
     HorizontalWrapMode HorizontalOverflow() const { return horizontalOverflow; }
     void SetHorizontalOverflow(HorizontalWrapMode value);
-    // Truncate leaves out the lines that do not fit the rectangle's height.
+    // Truncate keeps the lines that fit the rectangle and cuts the last one shown short with an ellipsis;
+    // at least the first line always shows.
     VerticalWrapMode VerticalOverflow() const { return verticalOverflow; }
     void SetVerticalOverflow(VerticalWrapMode value);
+    // A truncating label that does not fit first shrinks, in whole sizes, down to MinFontSize.
+    bool BestFit() const { return bestFit; }
+    void SetBestFit(bool value);
+    // The floor of best fit; by default DefaultMinFontShare of the font size.
+    float MinFontSize() const;
+    void SetMinFontSize(float value);
+    static constexpr float DefaultMinFontShare = 0.6f;
     // Multiplies the distance between lines.
     float LineSpacing() const { return lineSpacing; }
     void SetLineSpacing(float value);
@@ -57,11 +66,17 @@ class Text final : public Cloneable<Text, Graphic> {
     float PreferredWidth() const;
     // Height of every line when wrapped to the rectangle's width (or not wrapped, as set).
     float PreferredHeight() const;
-    // Whether every line is within the rectangle, both across and down. Text that cannot be measured
-    // (no fonts yet) does not count as fitting.
+    // Whether the whole text is shown within the rectangle, both across and down, at the authored size or
+    // one that best fit chose. Text that cannot be measured (no fonts yet) does not count as fitting.
     bool Fits() const;
+    // Whether an ellipsis stands for text left out.
+    bool IsTruncated() const;
+    // The share of the authored sizes drawn, below 1 when best fit shrank the text.
+    float FittedScale() const;
     // The lines as drawn in the current rectangle.
     const TextLayout& Layout() const;
+    // Where the drawn lines lie, in the rectangle's units relative to the pivot (compare with GetRect()).
+    Rect DrawnBounds() const;
 
     void Draw(DrawContext& context) const override;
 
@@ -78,6 +93,10 @@ class Text final : public Cloneable<Text, Graphic> {
     const std::vector<TextSpan>& Spans() const;
     const TextLayout& LayoutFor(CachedLayout& cache, IFontMetrics* metrics, float maxWidth,
                                 float pixelsPerUnit) const;
+    const FittedText& FittedFor(IFontMetrics* metrics, const RectTransform* transform,
+                                float pixelsPerUnit) const;
+    // A truncating label is fitted to its box; an overflowing one is drawn as laid out.
+    bool FitsToBox() const { return verticalOverflow == VerticalWrapMode::Truncate; }
     IFontMetrics* FindMetrics() const;
     // Window pixels per unit of this label: text is measured at the size it is drawn.
     static float PixelsPerUnit(const RectTransform* transform, const Canvas* canvas);
@@ -92,12 +111,23 @@ class Text final : public Cloneable<Text, Graphic> {
     VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
     float lineSpacing = 1;
     bool supportRichText = true;
+    bool bestFit = false;
+    float minFontSize = 0;
 
     mutable std::vector<TextSpan> spans;
     mutable unsigned long spansVersion = 0;
     mutable bool spansValid = false;
     mutable CachedLayout wrapped;
     mutable CachedLayout unwrapped;
+    struct CachedFit {
+        FittedText fitted;
+        unsigned long version = 0;
+        Vector2 box;
+        float pixelsPerUnit = 0;
+        const IFontMetrics* metrics = nullptr;
+        bool valid = false;
+    };
+    mutable CachedFit fit;
 };
 
 } // namespace engine

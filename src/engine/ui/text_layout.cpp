@@ -142,7 +142,10 @@ TextLayout::TextLayout(std::span<const TextSpan> spans, IFontMetrics& metrics,
                        const TextLayoutSettings& settings) {
     const std::vector<Piece> pieces = SplitPieces(spans);
     if (pieces.empty()) return;
-    lines = LineBreaker(metrics, settings).Break(pieces);
+    *this = TextLayout(LineBreaker(metrics, settings).Break(pieces));
+}
+
+TextLayout::TextLayout(std::vector<TextLine> brokenLines) : lines(std::move(brokenLines)) {
     for (const TextLine& line : lines) {
         width = std::max(width, line.width);
         height += line.height;

@@ -40,6 +40,8 @@ class TextLayout {
   public:
     TextLayout() = default;
     TextLayout(std::span<const TextSpan> spans, IFontMetrics& metrics, const TextLayoutSettings& settings);
+    // Lines already broken (and perhaps cut short) elsewhere.
+    explicit TextLayout(std::vector<TextLine> lines);
 
     const std::vector<TextLine>& Lines() const { return lines; }
     // The lines from the first on that fit one under another within `height`.

@@ -1,6 +1,7 @@
 #include "engine/ui/ui_parts.h"
 
 #include "engine/scene/game_object.h"
+#include "engine/ui/button_selectable.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_mask.h"
@@ -29,6 +30,8 @@ const UiParts& UiPartsCache::Of(const GameObject& object) {
             found.group = group;
         else if (auto* mask = dynamic_cast<const RectMask*>(item); mask && !found.mask)
             found.mask = mask;
+        else if (auto* control = dynamic_cast<const Selectable*>(item); control && !found.control)
+            found.control = control;
     }
     return found;
 }

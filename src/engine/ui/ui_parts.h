@@ -11,6 +11,7 @@ class GameObject;
 class Graphic;
 class RectMask;
 class RectTransform;
+class Selectable;
 class Shadow;
 
 // The UI components of one object. Whether each is enabled or destroyed is asked when it is used.
@@ -18,6 +19,7 @@ struct UiParts {
     const RectTransform* transform = nullptr;
     const CanvasGroup* group = nullptr;
     const RectMask* mask = nullptr;
+    const Selectable* control = nullptr;
     std::vector<Graphic*> graphics;
     std::vector<const Shadow*> shadows;
 };

@@ -1,6 +1,7 @@
 #include "engine/ui/ui_system.h"
 
 #include "engine/scene/world.h"
+#include "engine/ui/button_selectable.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
@@ -97,6 +98,7 @@ class TreePainter {
         if (!object.ActiveInHierarchy()) return;
         const UiParts& parts = cache.Of(object);
         if (Live(parts.group)) alpha *= parts.group->Alpha();
+        if (Live(parts.control) && !parts.control->IsInteractable()) alpha *= Selectable::DisabledOpacity;
         // A fully faded subtree draws nothing; it is still there for the pointer.
         if (alpha <= 0) return;
         const RectTransform* transform =

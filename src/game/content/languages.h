@@ -3,11 +3,38 @@
 #include <array>
 #include <string_view>
 
+// How a language writes a number of cells on the information line: the word after 1, after 2, 3 or 4,
+// and after any other count ("1 клетку", "3 клетки", "7 клеток"; "1 cell", "2 cells").
+struct CellWords {
+    std::string_view One;
+    std::string_view Few;
+    std::string_view Many;
+};
+
 // The languages of the game's text tables, in the order of their resources "00", "01", ...: the
-// options of the language selector and the buttons of the first-launch page.
+// options of the language selector and the buttons of the first-launch page. Name is the language's
+// own name, the same as the display name of its locale (Code) in assets/locales.
 struct Language {
     std::string_view Index;
     std::string_view Name;
+    std::string_view Code;
+    CellWords Cells;
 };
 
-constexpr std::array<Language, 2> languages{{{"00", "Русский"}, {"01", "English"}}};
+// Only ever extended at the end: a player's stored language is the index.
+constexpr std::array<Language, 7> languages{{
+    {"00", "Русский", "ru", {"клетку", "клетки", "клеток"}},
+    {"01", "English", "en", {"cell", "cells", "cells"}},
+    {"02", "Deutsch", "de", {"Kästchen", "Kästchen", "Kästchen"}},
+    {"03", "Français", "fr", {"carreau", "carreaux", "carreaux"}},
+    {"04", "Español", "es", {"cuadrito", "cuadritos", "cuadritos"}},
+    {"05", "Português", "pt", {"quadradinho", "quadradinhos", "quadradinhos"}},
+    {"06", "Українська", "uk", {"клітинку", "клітинки", "клітинок"}},
+}};
+
+// The language of a text table index; none for an index without a table.
+constexpr const Language* FindLanguage(std::string_view index) {
+    for (const Language& language : languages)
+        if (language.Index == index) return &language;
+    return nullptr;
+}

@@ -1,4 +1,4 @@
-#include "core/screen_fit/safe_area_fitter.h"
+#include "core/screen_fit/safe_area_fit.h"
 #include "game/content/languages.h"
 #include "game/screens/pages.h"
 
@@ -11,7 +11,7 @@ using engine::GameObject;
 void BuildFirstLaunch(const PageBuilder& make, GameObject& fullScreen) {
     GameObject& privacy = make.Panel(fullScreen, "PrivacyPolicyPage", Box::Fill(), Look::Dim);
     GameObject& privacyArea = make.Group(privacy, "Panel", Box::Fill());
-    privacyArea.AddComponent<SafeAreaFitter>();
+    privacyArea.AddComponent<SafeAreaFit>().SetSlideSeconds(Look::BannerSlideSeconds);
     GameObject& notice =
         make.Card(privacyArea, "Image", Box::At({0.5f, 0.5f}, {0, 0}, {450 - 2 * Look::Margin, 500}));
     constexpr float buttonRow = Look::ControlHeight - 4;
@@ -28,7 +28,7 @@ void BuildFirstLaunch(const PageBuilder& make, GameObject& fullScreen) {
 
     GameObject& first = make.Panel(fullScreen, "FirstStartPage", Box::Fill(), Look::Paper);
     GameObject& area = make.Group(first, "Panel", Box::Fill());
-    area.AddComponent<SafeAreaFitter>();
+    area.AddComponent<SafeAreaFit>().SetSlideSeconds(Look::BannerSlideSeconds);
     constexpr float step = Look::ControlHeight + Look::Gap;
     const float height = 2 * Look::Margin + 76 + static_cast<float>(languages.size()) * step;
     GameObject& card =

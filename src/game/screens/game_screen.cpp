@@ -7,6 +7,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scale_to_fit.h"
 #include "game/behaviours/color_manager.h"
 #include "game/game_manager.h"
 #include "game/screens/pages.h"
@@ -89,9 +90,15 @@ void BuildGameScreen(engine::Scene& scene) {
     GameObject& fullScreen = make.Group(canvas, "FullScreen", Box::Fill());
     GameObject& safeArea = make.Group(fullScreen, "SafeArea", Box::Fill());
     // The pages keep clear of the cut-outs and, once it shows, of the banner at the top.
-    safeArea.AddComponent<SafeAreaFit>();
+    safeArea.AddComponent<SafeAreaFit>().SetSlideSeconds(Look::BannerSlideSeconds);
 
-    GameObject& pages = make.Group(safeArea, "Pages", Box::Inset(0, Look::HeaderHeight, 0, 0));
+    // The game is a portrait column: a wide window shows it centred on the paper, a tall one lengthens it,
+    // and one too low for the pages (a phone on its side, under the banner) shows it scaled down whole.
+    GameObject& column = make.Group(safeArea, "Column", Box::Fill());
+    auto& fit = column.AddComponent<engine::ScaleToFit>();
+    fit.MinimumSize = {Look::ColumnWidth, Look::ColumnMinimumHeight};
+    fit.MaximumWidth = Look::ColumnWidth;
+    GameObject& pages = make.Group(column, "Pages", Box::Inset(0, Look::HeaderHeight, 0, 0));
     BuildMainPage(make, pages);
     BuildListPage(make, pages);
     BuildBoardPage(make, pages);
@@ -102,7 +109,7 @@ void BuildGameScreen(engine::Scene& scene) {
     BuildEditorPage(make, pages);
     BuildAboutPage(make, pages);
     BuildPrivacyPage(make, pages);
-    BuildHeader(make, safeArea);
+    BuildHeader(make, column);
     BuildOverlays(make, fullScreen);
     BuildFirstLaunch(make, fullScreen);
     BuildTemplates(scene, make);

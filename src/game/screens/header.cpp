@@ -5,8 +5,8 @@ using engine::GameObject;
 
 // The bar at the top of every page: the header button (the star on the main page, back elsewhere), the
 // headline, and on the privacy page the link to the full policy.
-void BuildHeader(const PageBuilder& make, GameObject& safeArea) {
-    GameObject& header = make.ThemePanel(safeArea, "Header", Box::Top(0, Look::HeaderHeight));
+void BuildHeader(const PageBuilder& make, GameObject& column) {
+    GameObject& header = make.ThemePanel(column, "Header", Box::Top(0, Look::HeaderHeight));
     auto& button = make.IconButton(
         header, "HeadLineButton", Box::At({0, 0.5f}, {8, 0}, {Look::IconButton, Look::IconButton}),
         std::string(Sprites::Star), [](GameManager& game) { game.HeaderButton(); }, {1, 1, 1, 1});
@@ -18,7 +18,8 @@ void BuildHeader(const PageBuilder& make, GameObject& safeArea) {
                                         {.Size = Look::HeadingSize, .Bold = true, .OnTheme = true});
     make.Tag(headLine.GetGameObject(), "HeadLine");
 
-    auto& link = make.IconButton(header, "PrivacyPolicy", Box::At({1, 0.5f}, {-8, 0}, {44, 44}),
+    auto& link = make.IconButton(header, "PrivacyPolicy",
+                                 Box::At({1, 0.5f}, {-8, 0}, {Look::IconButton, Look::IconButton}),
                                  std::string(Sprites::OpenInBrowser),
                                  [](GameManager& game) { game.OpenPrivacyPolicy(); }, {1, 1, 1, 1});
     link.GetComponent<engine::Image>()->SetMaterial(make.InverseMaterial());

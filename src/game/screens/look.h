@@ -18,6 +18,13 @@ struct Look {
     // The first launch's theme colour, which the theme material shows until a theme is applied.
     static constexpr engine::Color Theme{241 / 255.0f, 196 / 255.0f, 15 / 255.0f, 1};
 
+    // The width of the game's column, the reference canvas's width.
+    static constexpr float ColumnWidth = 450;
+    // Below this height the column is scaled down whole; down to it the 48-unit buttons stay 44 units, the
+    // least a finger hits reliably. A taller page (the editor) scales itself within the column.
+    static constexpr float ColumnMinimumHeight = 634;
+    // Seconds the pages and dialogs take to glide aside for the banner when it arrives.
+    static constexpr float BannerSlideSeconds = 0.25f;
     static constexpr float Margin = 16;
     static constexpr float Gap = 12;
     static constexpr float HeaderHeight = 64;

@@ -1,4 +1,4 @@
-#include "core/screen_fit/safe_area_fitter.h"
+#include "core/screen_fit/safe_area_fit.h"
 #include "engine/ui/input_field.h"
 #include "game/screens/pages.h"
 #include "game/screens/sprites.h"
@@ -13,11 +13,11 @@ namespace {
 constexpr float buttonRow = Look::ControlHeight - 4;
 
 // An overlay page: a dimmed backdrop over the whole screen that takes every tap, and a card of the given
-// height in the middle of the safe area ("Panel/Image").
+// height in the middle of the safe area, clear of the banner ("Panel/Image").
 GameObject& Dialog(const PageBuilder& make, GameObject& fullScreen, std::string name, float height) {
     GameObject& page = make.Panel(fullScreen, std::move(name), Box::Fill(), Look::Dim);
     GameObject& panel = make.Group(page, "Panel", Box::Fill());
-    panel.AddComponent<SafeAreaFitter>();
+    panel.AddComponent<SafeAreaFit>().SetSlideSeconds(Look::BannerSlideSeconds);
     return make.Card(panel, "Image", Box::At({0.5f, 0.5f}, {0, 0}, {450 - 2 * Look::Margin, height}));
 }
 

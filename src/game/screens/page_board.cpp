@@ -65,7 +65,7 @@ void BuildCheckControls(const PageBuilder& make, GameObject& panel) {
     // Side by side in the puzzle's narrower area the two answers take a size below the body text.
     for (engine::Text* label : {&right.Label, &wrong.Label}) label->SetFontSize(answerSize);
     make.CachedButton(
-        13, area, "Preview", band(23, 44, 0, 1), [](GameManager& game) { game.ChangeMenu(5); },
+        13, area, "Preview", band(23, 48, 0, 1), [](GameManager& game) { game.ChangeMenu(5); },
         ButtonLook::Plain, Sprites::Eye);
 }
 

@@ -87,6 +87,8 @@ engine::Text& PageBuilder::Label(GameObject& parent, std::string name, std::stri
     label.SetBold(style.Bold);
     label.SetAlignment(style.Alignment);
     label.SetRaycastTarget(false);
+    // A longer translation or a small window shrinks the text rather than hiding it.
+    label.SetBestFit(true);
     if (style.OnTheme) {
         label.SetColor({1, 1, 1, 1});
         label.SetMaterial(inverseMaterial);
@@ -156,7 +158,9 @@ engine::Button& PageBuilder::IconButton(GameObject& parent, std::string name, co
     auto& image = object.AddComponent<engine::Image>(std::move(sprite));
     image.SetColor(tint);
     image.SetPreserveAspect(true);
-    return MakeButton(object, std::move(action));
+    engine::Button& button = MakeButton(object, std::move(action));
+    AnimatePress(button);
+    return button;
 }
 
 engine::Button& PageBuilder::CheckRow(GameObject& parent, std::string name, const Box& box, int labelIndex,

@@ -23,6 +23,7 @@ GameObject& BuildSwatchTemplate(const PageBuilder& make, GameObject& parent) {
     swatchButton.buttonImage = image;
     swatchButton.spriteActive = Sprites::SwatchActive;
     swatchButton.spriteInactive = Sprites::Swatch;
+    make.AnimatePress(button);
     return object;
 }
 

@@ -1,4 +1,5 @@
 #include "engine/ui/key_shortcut.h"
+#include "engine/ui/scale_to_fit.h"
 #include "game/screens/pages.h"
 #include "game/screens/sprites.h"
 
@@ -45,8 +46,9 @@ void BuildPad(const PageBuilder& make, GameObject& page) {
         const int code = codes[cell];
         if (code == 0) {
             GameObject& undo = make.Rounded(area, "UndoDone", box, std::nullopt);
-            make.Bind(undo.AddComponent<engine::Button>(),
-                      [](GameManager& game) { game.UndoOrDoneInstruction(); });
+            engine::Button& undoButton = undo.AddComponent<engine::Button>();
+            make.Bind(undoButton, [](GameManager& game) { game.UndoOrDoneInstruction(); });
+            make.AnimatePress(undoButton);
             undo.AddComponent<engine::KeyShortcut>().Keys = keys[cell];
             // The editor swaps the sprite of the tagged object's first image: the icon, not the face.
             engine::Image& icon =
@@ -60,7 +62,9 @@ void BuildPad(const PageBuilder& make, GameObject& page) {
         make.Rounded(side, "Face", Box::Fill(2), Look::Card)
             .GetComponent<engine::Image>()
             ->SetRaycastTarget(false);
-        make.Bind(side.AddComponent<engine::Button>(), [code](GameManager& game) { game.AddSide(code); });
+        engine::Button& sideButton = side.AddComponent<engine::Button>();
+        make.Bind(sideButton, [code](GameManager& game) { game.AddSide(code); });
+        make.AnimatePress(sideButton);
         side.AddComponent<engine::KeyShortcut>().Keys = keys[cell];
         make.Picture(side, "Icon", Box::Fill(12), std::string(Sprites::Arrow[code - 1]));
     }
@@ -72,6 +76,10 @@ void BuildPad(const PageBuilder& make, GameObject& page) {
 // direction pad, the move counter and the finish button.
 void BuildEditorPage(const PageBuilder& make, GameObject& pages) {
     GameObject& page = make.Group(pages, "Page_9", Box::Fill());
+    // A low window shows the whole editor a little smaller rather than cutting off the pad.
+    auto& fit = page.AddComponent<engine::ScaleToFit>();
+    fit.MinimumSize = {Look::ColumnWidth, padTop + 3 * padButton + 2 * padGap + 4};
+    fit.MaximumWidth = Look::ColumnWidth;
     make.Tag(make.Label(page, "CreationInfo", "", Box::Top(8, 52, Look::Margin),
                         {.Alignment = engine::TextAnchor::MiddleCenter})
                  .GetGameObject(),

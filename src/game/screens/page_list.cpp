@@ -1,3 +1,4 @@
+#include "engine/ui/wheel_pager.h"
 #include "game/screens/pages.h"
 #include "game/screens/sprites.h"
 
@@ -33,6 +34,9 @@ void BuildListPage(const PageBuilder& make, GameObject& pages) {
         make.Group(page, "DictationsList", Box::Inset(Look::Margin, 12, Look::Margin, bottomBar + 8)),
         "DictationsList");
     for (int slot = 0; slot < entries; ++slot) BuildEntry(make, list, slot);
+    // The wheel over the list turns its pages, as the arrows do.
+    list.AddComponent<engine::WheelPager>().OnPage.AddListener<GameManager>(
+        make.Manager(), [](GameManager& game, bool next) { game.DictationsPageChange(next); });
 
     make.Tag(make.Panel(page, "DictationLine", Box::Bottom(bottomBar, 1, Look::Margin), Look::Line),
              "DictationLine");
@@ -40,8 +44,9 @@ void BuildListPage(const PageBuilder& make, GameObject& pages) {
     auto arrow = [&](const char* name, engine::Vector2 anchor, float x, std::string_view sprite,
                      bool isRight) {
         GameObject& button = make.Rounded(bar, name, Box::At(anchor, {x, 0}, {56, 56}), std::nullopt);
-        make.Bind(button.AddComponent<engine::Button>(),
-                  [isRight](GameManager& game) { game.DictationsPageChange(isRight); });
+        engine::Button& control = button.AddComponent<engine::Button>();
+        make.Bind(control, [isRight](GameManager& game) { game.DictationsPageChange(isRight); });
+        make.AnimatePress(control);
         make.Picture(button, "Icon", Box::Fill(12), std::string(sprite), {1, 1, 1, 1})
             .SetMaterial(make.InverseMaterial());
     };

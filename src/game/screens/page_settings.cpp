@@ -20,9 +20,10 @@ float RowTop(int row) {
 // The language selector: its options are the languages of the text tables, in the order of their indices.
 void BuildLanguageRow(const PageBuilder& make, GameObject& page) {
     GameObject& row = make.Card(page, "Language", Box::Top(RowTop(0), rowHeight, Look::Margin));
-    make.CachedLabel(17, row, "Text", Box::Inset(Look::Margin, 0, 200, 0));
+    // Wide enough for the longest language name, "Українська".
+    make.CachedLabel(17, row, "Text", Box::Inset(Look::Margin, 0, 226, 0));
     GameObject& holder =
-        make.Tag(make.Rounded(row, "LocalizationIndex", Box::At({1, 0.5f}, {-8, 0}, {180, 48}), Look::Quiet),
+        make.Tag(make.Rounded(row, "LocalizationIndex", Box::At({1, 0.5f}, {-8, 0}, {210, 48}), Look::Quiet),
                  "LocalizationIndex");
     auto& selector = holder.AddComponent<engine::Dropdown>();
     engine::Text& caption = make.Label(holder, "Label", "", Box::Inset(12, 0, 40, 0), {.Bold = true});
@@ -32,6 +33,8 @@ void BuildLanguageRow(const PageBuilder& make, GameObject& page) {
     selector.SetOptions(std::move(options));
     selector.SetCaptionText(&caption);
     selector.ItemHeight = 48;
+    // Every language in view at once; a window too short for that scrolls the list.
+    selector.MaxListHeight = selector.ItemHeight * static_cast<float>(languages.size());
     selector.ItemFontSize = Look::BodySize;
     selector.ItemTextColor = Look::Ink;
     selector.OnValueChanged.AddListener<GameManager>(

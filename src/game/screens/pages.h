@@ -5,7 +5,7 @@
 
 // The parts of the game screen, one function per page or group of pages. `pages` is the area below the
 // header inside the safe area; `overlays` covers the whole screen above it.
-void BuildHeader(const PageBuilder& make, engine::GameObject& safeArea);
+void BuildHeader(const PageBuilder& make, engine::GameObject& column);
 void BuildMainPage(const PageBuilder& make, engine::GameObject& pages);
 void BuildListPage(const PageBuilder& make, engine::GameObject& pages);
 void BuildBoardPage(const PageBuilder& make, engine::GameObject& pages);

@@ -1,6 +1,8 @@
 #include "game/sections/ads.h"
 
 #include "ads/ads_controller.h"
+#include "engine/scene/object.h"
+#include "engine/services/log.h"
 #include "game/sections/menu.h"
 
 void GameManager::GameUI::Ads::Load() {
@@ -9,10 +11,25 @@ void GameManager::GameUI::Ads::Load() {
 
 void GameManager::GameUI::Ads::CheckForRate() {
     ++check;
-    if (!showRatePage || check % 4 != 0) {
+    if (!showRatePage || check % reportsPerRatePage != 0) {
         AdsController::Instance().ShowInterstitial({}, {});
         return;
     }
     ui.Get<Menu>().ShowOrHidePage(7, true);
     showRatePage = false;
+}
+
+void GameManager::GameUI::Ads::ShowRewardAd() {
+    AdsController::Instance().ShowRewarded({}, {});
+}
+
+void GameManager::GameUI::Ads::ShowColorVideoAd() {
+    // The payout comes in a later frame, from the ads module that outlives this screen.
+    const engine::ObjectRef<GameManager> screen(ui.Manager());
+    AdsController::Instance().ShowRewarded({}, [screen] {
+        if (GameManager* game = screen.Get())
+            game->UI().AddColorVideo();
+        else
+            engine::Log::Warning("[Ads] a colour video paid out after its game screen had closed");
+    });
 }

@@ -1,6 +1,7 @@
 #include "game/sections/localization.h"
 
 #include "engine/services/log.h"
+#include "game/content/languages.h"
 #include "game/content/text_table_reader.h"
 #include "game/sections/dictations.h"
 #include "game/sections/go.h"
@@ -76,17 +77,17 @@ std::string GameManager::GameUI::Localization::InformationBlock(std::string_view
 
 std::string GameManager::GameUI::Localization::TextChange(char ch) const {
     std::string text(1, ch);
-    if (countryIndex == "00") {
-        text += " клет";
+    // Every language of the tables names the cells after the count, in its own plural; an index without
+    // a language shows the bare count.
+    if (const Language* language = FindLanguage(countryIndex)) {
+        const CellWords& words = language->Cells;
+        text += ' ';
         if (ch == '1')
-            text += "ку";
+            text += words.One;
         else if (ch == '2' || ch == '3' || ch == '4')
-            text += "ки";
+            text += words.Few;
         else
-            text += "ок";
-    } else if (countryIndex == "01") {
-        text += " cell";
-        if (ch != '1') text += "s";
+            text += words.Many;
     }
     return text;
 }

@@ -89,6 +89,7 @@ void GameManager::GameUI::Menu::RefreshHeadline() {
 }
 
 void GameManager::GameUI::Menu::ChangePage(int i) {
+    ui.ForgetPresses();
     pages[activeMenu]->SetActive(false);
     activeMenu = i;
     pages[i]->SetActive(true);
@@ -125,6 +126,7 @@ void GameManager::GameUI::Menu::ChangePage(int i) {
 }
 
 void GameManager::GameUI::Menu::ShowOrHidePage(int index, bool show) {
+    ui.ForgetPresses();
     pages[index]->SetActive(show);
 }
 

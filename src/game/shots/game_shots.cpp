@@ -6,17 +6,21 @@
 #include "game/content/languages.h"
 #include "game/game_manager.h"
 #include "game/screens/game_screen.h"
+#include "game/sections/menu.h"
 #include "game/shots/shot_list.h"
 #include "game/shots/shot_player.h"
 
 #include <fmt/format.h>
+#include <functional>
 #include <optional>
 
 namespace {
 
 // Enough frames for the screen's start-up, and then for press animations and scroll springs to settle.
 constexpr int startFrames = 3;
-constexpr int settleFrames = 30;
+// Then long enough for the banner of this start to arrive and the pages to make room for it, so no
+// picture shows the pages under the banner of an earlier start.
+constexpr int settleFrames = 120;
 
 // Puts a system into the world for as long as it lives and gives back the one that was there.
 template <class T>
@@ -33,6 +37,22 @@ class Lend {
     engine::World& world;
     T* previous;
 };
+
+// The shots show the list's first and last pages; the names on every other page must fit as well.
+void CheckEveryListPage(engine::World& world, const ShotCamera& camera, std::string_view language,
+                        std::vector<LayoutProblem>& problems) {
+    auto* game = world.FindObjectOfType<GameManager>();
+    if (!game || !game->HasStarted()) return;
+    auto& menu = game->UI().Get<GameManager::GameUI::Menu>();
+    menu.ChangePage(1);
+    for (int page = 0; page <= menu.dictationPages; ++page) {
+        if (page > 0) menu.TryChangePage(true);
+        camera.RunFrames(2);
+        for (LayoutProblem& problem : CheckLayout(world))
+            problems.push_back({fmt::format("{} list page {}: {}", language, page + 1, problem.Object),
+                                std::move(problem.Description)});
+    }
+}
 
 } // namespace
 
@@ -60,12 +80,13 @@ std::vector<LayoutProblem> WriteGameShots(engine::World& world, const ShotCamera
                 continue;
             }
             if (shot.Arrange) shot.Arrange(*game);
-            if (shot.Play) {
+            const auto play = [&](const std::function<void(ShotPlayer&)>& steps) {
                 ShotPlayer player(world, camera, *game);
-                shot.Play(player);
+                steps(player);
                 for (const std::string& problem : player.Problems())
                     problems.push_back({fmt::format("{} {}", language.Index, shot.Name), problem});
-            }
+            };
+            if (shot.Play) play(shot.Play);
             camera.RunFrames(settleFrames);
             const auto file =
                 folder / fmt::format("{}-{}-{:02}-{}.png", device, language.Index, n, shot.Name);
@@ -76,6 +97,8 @@ std::vector<LayoutProblem> WriteGameShots(engine::World& world, const ShotCamera
             for (LayoutProblem& problem : CheckLayout(world))
                 problems.push_back({fmt::format("{} {}: {}", language.Index, shot.Name, problem.Object),
                                     std::move(problem.Description)});
+            if (shot.Name == "list") CheckEveryListPage(world, camera, language.Index, problems);
+            if (shot.Leave) play(shot.Leave);
         }
     }
     return problems;

@@ -5,6 +5,7 @@
 #include "engine/ui/button_selectable.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -36,13 +37,30 @@ bool Overlaps(const engine::PixelRect& a, const engine::PixelRect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
-// The part two overlapping rectangles share.
+// Overlaps by more than rounding: neighbouring labels may touch.
+bool OverlapsVisibly(const engine::PixelRect& a, const engine::PixelRect& b) {
+    const engine::PixelRect inset{a.x + 1, a.y + 1, a.width - 2, a.height - 2};
+    return inset.width > 0 && inset.height > 0 && Overlaps(inset, b);
+}
+
 engine::PixelRect Intersection(const engine::PixelRect& a, const engine::PixelRect& b) {
     const float left = std::max(a.x, b.x);
     const float top = std::max(a.y, b.y);
     const float right = std::min(a.x + a.width, b.x + b.width);
     const float bottom = std::min(a.y + a.height, b.y + b.height);
-    return {left, top, right - left, bottom - top};
+    return {left, top, std::max(right - left, 0.0f), std::max(bottom - top, 0.0f)};
+}
+
+// The part of a label's rectangle its lines take, in window pixels.
+engine::PixelRect DrawnTextInWindow(const engine::Text& label, const engine::RectTransform& rect,
+                                    const engine::PixelRect& window) {
+    const engine::Rect box = rect.GetRect();
+    const engine::Rect drawn = label.DrawnBounds();
+    if (box.width <= 0 || box.height <= 0) return {window.x, window.y, 0, 0};
+    const float sx = window.width / box.width;
+    const float sy = window.height / box.height;
+    return {window.x + (drawn.x - box.x) * sx, window.y + (box.Max().y - drawn.Max().y) * sy,
+            drawn.width * sx, drawn.height * sy};
 }
 
 class Checker {
@@ -51,27 +69,57 @@ class Checker {
         : problems(problems), safeArea(safeArea) {}
 
     // Walks the shown part of a canvas's tree, carrying the clip of the masks above each object.
-    void Visit(const engine::GameObject& object, std::optional<engine::PixelRect> clip) {
+    // `checked` false only records what the tree draws over the others (an ad's own view).
+    void Visit(const engine::GameObject& object, std::optional<engine::PixelRect> clip, bool checked = true) {
+        checking = checked;
+        VisitTree(object, clip);
+        CheckOverlaps();
+        layers.push_back(std::move(drawn));
+        drawn.clear();
+    }
+
+    // A label or a control under a panel of a canvas drawn above its own (the banner's) cannot be seen.
+    void CheckCovers() {
+        for (size_t lower = 0; lower < layers.size(); ++lower)
+            for (const Drawn& item : layers[lower]) {
+                if (item.kind == Kind::Panel) continue;
+                for (size_t upper = lower + 1; upper < layers.size(); ++upper)
+                    for (const Drawn& cover : layers[upper])
+                        if (cover.kind == Kind::Panel && OverlapsVisibly(item.area, cover.area))
+                            Report(*item.object, fmt::format("it lies under {}", PathOf(*cover.object)));
+            }
+    }
+
+  private:
+    enum class Kind { Label, Control, Panel };
+    // What was drawn, in drawing order: labels' lines, controls and the opaque panels that may hide them.
+    struct Drawn {
+        const engine::GameObject* object;
+        engine::PixelRect area;
+        Kind kind;
+    };
+
+    void VisitTree(const engine::GameObject& object, std::optional<engine::PixelRect> clip) {
         if (!object.ActiveInHierarchy()) return;
         if (const auto* group = object.GetComponent<engine::CanvasGroup>(); group && group->Alpha() <= 0)
             return;
         const auto* rect = object.GetComponent<engine::RectTransform>();
         const std::optional<engine::PixelRect> window = rect ? rect->WindowRect() : std::nullopt;
         if (window && clip && !Overlaps(*window, *clip)) return;
-        if (window) CheckObject(object, *rect, clip ? Intersection(*window, *clip) : *window);
-        if (window && object.GetComponent<engine::RectMask>()) clip = window;
-        for (const auto& child : object.Children()) Visit(*child, clip);
+        if (window) CheckObject(object, *rect, *window, clip);
+        if (window && object.GetComponent<engine::RectMask>())
+            clip = clip ? Intersection(*clip, *window) : *window;
+        for (const auto& child : object.Children()) VisitTree(*child, clip);
     }
 
-  private:
-    // `shown` is the part of the object's window that the masks above it let through.
     void CheckObject(const engine::GameObject& object, const engine::RectTransform& rect,
-                     const engine::PixelRect& shown) {
-        const auto* label = object.GetComponent<engine::Text>();
-        if (label && label->Enabled() && label->GetColor().a > 0 && !label->Fits())
-            Report(object,
-                   fmt::format("the text \"{}\" does not fit its {:.0f} x {:.0f} box",
-                               Shortened(label->GetText()), rect.GetRect().width, rect.GetRect().height));
+                     const engine::PixelRect& window, std::optional<engine::PixelRect> clip) {
+        if (const auto* image = object.GetComponent<engine::Image>();
+            image && image->Enabled() && image->DrawnColor().a >= 0.5f)
+            drawn.push_back({&object, clip ? Intersection(window, *clip) : window, Kind::Panel});
+        if (!checking) return;
+        if (const auto* label = object.GetComponent<engine::Text>(); label && label->Enabled())
+            CheckLabel(object, *label, rect, window, clip);
         const auto* control = object.GetComponent<engine::Selectable>();
         if (!control || !control->Enabled()) return;
         const engine::Vector2 scale = rect.WorldScale();
@@ -82,8 +130,52 @@ class Checker {
             Report(object, fmt::format("the control is {:.0f} x {:.0f} units, smaller than {:.0f} x {:.0f}",
                                        width, height, MinimumControlSize, MinimumControlSize));
         // A control a scroll view clips is reached by scrolling; only what shows has to keep clear.
+        const engine::PixelRect shown = clip ? Intersection(window, *clip) : window;
         if (safeArea && !Inside(shown, *safeArea))
             Report(object, "the control reaches outside the safe area");
+        if (control->IsInteractable())
+            drawn.push_back({&object, clip ? Intersection(window, *clip) : window, Kind::Control});
+    }
+
+    void CheckLabel(const engine::GameObject& object, const engine::Text& label,
+                    const engine::RectTransform& rect, const engine::PixelRect& window,
+                    std::optional<engine::PixelRect> clip) {
+        if (label.DrawnColor().a <= 0 || Blank(label.GetText())) return;
+        const engine::Rect box = rect.GetRect();
+        if (box.width <= tolerance || box.height <= tolerance) {
+            Report(object, fmt::format("the text \"{}\" has no room: its box is {:.0f} x {:.0f}",
+                                       Shortened(label.GetText()), box.width, box.height));
+            return;
+        }
+        if (!label.Fits())
+            Report(object, fmt::format("the text \"{}\" is cut short in its {:.0f} x {:.0f} box",
+                                       Shortened(label.GetText()), box.width, box.height));
+        engine::PixelRect text = DrawnTextInWindow(label, rect, window);
+        if (clip) text = Intersection(text, *clip);
+        if (text.width <= 0 || text.height <= 0) return;
+        if (safeArea && !Inside(text, *safeArea)) Report(object, "the text reaches outside the safe area");
+        drawn.push_back({&object, text, Kind::Label});
+    }
+
+    // Two labels whose lines cross, unless a panel drawn between them hides the lower one there.
+    void CheckOverlaps() {
+        for (size_t a = 0; a < drawn.size(); ++a) {
+            if (drawn[a].kind != Kind::Label) continue;
+            for (size_t b = a + 1; b < drawn.size(); ++b) {
+                if (drawn[b].kind != Kind::Label || !OverlapsVisibly(drawn[a].area, drawn[b].area)) continue;
+                const engine::PixelRect shared = Intersection(drawn[a].area, drawn[b].area);
+                bool hidden = false;
+                for (size_t k = a + 1; k < b && !hidden; ++k)
+                    hidden = drawn[k].kind == Kind::Panel && Inside(shared, drawn[k].area);
+                if (!hidden)
+                    Report(*drawn[b].object,
+                           fmt::format("the text overlaps the text of {}", PathOf(*drawn[a].object)));
+            }
+        }
+    }
+
+    static bool Blank(const std::string& text) {
+        return text.find_first_not_of(" \t\n") == std::string::npos;
     }
 
     static std::string Shortened(const std::string& text) {
@@ -96,6 +188,10 @@ class Checker {
 
     std::vector<LayoutProblem>& problems;
     std::optional<engine::PixelRect> safeArea;
+    std::vector<Drawn> drawn;
+    // The drawn lists of the canvases checked so far, in drawing order.
+    std::vector<std::vector<Drawn>> layers;
+    bool checking = true;
 };
 
 // The screen's safe area in window pixels (origin top left), when the screen is known.
@@ -112,8 +208,15 @@ std::optional<engine::PixelRect> SafeAreaInWindow(const engine::World& world) {
 std::vector<LayoutProblem> CheckLayout(const engine::World& world) {
     std::vector<LayoutProblem> problems;
     Checker checker(problems, SafeAreaInWindow(world));
-    for (const auto& scene : world.Scenes())
-        for (const auto& root : scene->Roots())
-            if (root->GetComponent<engine::Canvas>()) checker.Visit(*root, std::nullopt);
+    if (const auto* ui = world.GetSystem<engine::UiSystem>()) {
+        // The game's screens have their canvases at the roots; a canvas further down is a service's view.
+        for (const engine::Canvas* canvas : ui->Canvases())
+            checker.Visit(canvas->GetGameObject(), std::nullopt, !canvas->GetGameObject().Parent());
+    } else {
+        for (const auto& scene : world.Scenes())
+            for (const auto& root : scene->Roots())
+                if (root->GetComponent<engine::Canvas>()) checker.Visit(*root, std::nullopt);
+    }
+    checker.CheckCovers();
     return problems;
 }

@@ -12,9 +12,10 @@ struct LayoutProblem {
     std::string Description;
 };
 
-// Checks what is shown now: every visible label's text fits its rectangle, every tappable control is at
-// least 44 x 44 units, and every visible control lies inside the screen's safe area. Objects clipped away
-// by a scroll view are not seen and not checked.
+// Checks what is shown now: every visible label shows its whole text in its rectangle (shrunk if need be,
+// never cut short or squeezed to nothing), lies inside the screen's safe area and crosses no other label
+// left visible; every tappable control is at least 44 x 44 units and lies inside the safe area. Objects
+// clipped away by a scroll view are not seen and not checked.
 std::vector<LayoutProblem> CheckLayout(const engine::World& world);
 
 // The smallest control a finger hits reliably, in canvas units.

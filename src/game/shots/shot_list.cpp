@@ -1,6 +1,9 @@
 #include "game/shots/shot_list.h"
 
+#include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
 #include "game/game_ui.h"
+#include "game/sections/ads.h"
 #include "game/sections/dictations.h"
 #include "game/sections/go.h"
 #include "game/sections/menu.h"
@@ -109,15 +112,73 @@ void ShowResetConfirmation(GameManager& game) {
     GameUI::GO::Child(holder, "Confirm").SetActive(true);
 }
 
+constexpr std::string_view closeTestAd = "AdNetwork/TestAd/SafeArea/Close";
+
+bool TestAdUp(const ShotPlayer& player) {
+    const engine::GameObject* network = player.Game().GetWorld().Find("AdNetwork");
+    const engine::GameObject* ad = network ? network->FindChild("TestAd") : nullptr;
+    return ad && ad->ActiveInHierarchy();
+}
+
+// Four dictations opened from the list, drawn and reported on the board, right and not right in turn; the
+// ads after the first three are watched for a moment and closed, and the fourth report brings the rate
+// page.
+void PlayToTheRatePrompt(ShotPlayer& player) {
+    player.Tap("Page_0/Dictations");
+    for (int report = 0; report < GameUI::Ads::reportsPerRatePage; ++report) {
+        // The drawing takes a while; the next ad loads meanwhile.
+        player.WaitSeconds(2);
+        player.Tap(fmt::format("Page_1/DictationsList/{}/B_S", report));
+        player.Drag("Page_2/Scroll", {0, -4000});
+        player.Tap(report % 2 == 0 ? "Page_2/Scroll/Viewport/InstructionsPanel/Button/Button"
+                                   : "Page_2/Scroll/Viewport/InstructionsPanel/Button/Wrong");
+        if (!TestAdUp(player)) continue;
+        player.WaitSeconds(1);
+        player.Tap(closeTestAd);
+    }
+}
+
+// The main page's star, once the page has made room for the banner.
+void PlayToTheVideoOffer(ShotPlayer& player) {
+    player.WaitUntilTappable("HeadLineButton", 5);
+    player.Tap("HeadLineButton");
+}
+
+// The offered video, two seconds into its countdown.
+void PlayOfferedVideo(ShotPlayer& player) {
+    PlayToTheVideoOffer(player);
+    player.Tap("Page_15/Panel/Image/Watch");
+    player.WaitSeconds(2);
+}
+
+void CloseTheAd(ShotPlayer& player) {
+    if (TestAdUp(player)) player.Tap(closeTestAd);
+    // The next ad loads before the next picture needs one.
+    player.WaitSeconds(2);
+}
+
+// With four colour videos watched before, the fifth watched to its end on the colour page, then a colour
+// of the half it uncovers.
+void PlayTheFifthColourVideo(ShotPlayer& player) {
+    player.Tap("Page_0/Colors");
+    player.WaitSeconds(1);
+    player.Tap("Page_4/ColorVideo/Watch");
+    player.WaitSeconds(6);
+    player.Tap(closeTestAd);
+    player.Tap("ColorPanel/Color 18");
+}
+
 } // namespace
 
 void ShotSetup::PrepareStore(engine::IPreferenceStore& prefs, std::string_view language) const {
     prefs.DeleteAll();
     if (!FirstLaunch) {
         prefs.SetInt("FirstLaunch", 1);
+        prefs.SetInt(GameManager::LanguageChosenKey, 1);
         prefs.SetString("CountryIndex", std::string(language));
     }
     if (PrivacyAccepted) prefs.SetInt("FirstPrivacyPolicy", 1);
+    if (ColourVideosWatched > 0) prefs.SetInt("UnlockedColors", ColourVideosWatched);
 }
 
 std::vector<ShotSetup> ShotList() {
@@ -156,7 +217,7 @@ std::vector<ShotSetup> ShotList() {
              ShowPage(game, 5);
              ShowPage(game, 14);
          }},
-        {"rate-prompt", false, true, overlay(0, 7)},
+        {"rate-prompt", false, true, {}, PlayToTheRatePrompt},
         {"quit", false, true, overlay(0, 8)},
         {"leave-editor", false, true,
          [](GameManager& game) {
@@ -174,7 +235,9 @@ std::vector<ShotSetup> ShotList() {
              game.DoneInstructions();
              game.GoBackOrSend(false);
          }},
-        {"video-offer", false, true, overlay(0, 15)},
+        {"video-offer", false, true, {}, PlayToTheVideoOffer},
+        {"rewarded-ad", false, true, {}, PlayOfferedVideo, CloseTheAd},
+        {"colour-themes-unlocked", false, true, {}, PlayTheFifthColourVideo, {}, 4},
         {"first-launch", true, false, {}},
         {"privacy-notice", false, false, {}},
     };

@@ -20,6 +20,10 @@ struct ShotSetup {
     std::function<void(GameManager&)> Arrange;
     // What the player tapped and waited for after the start, for pictures that need play to reach.
     std::function<void(ShotPlayer&)> Play = {};
+    // What the player does after the picture, where it outlasts the screen (closing a full-screen ad).
+    std::function<void(ShotPlayer&)> Leave = {};
+    // Rewarded colour videos credited in earlier runs.
+    int ColourVideosWatched = 0;
 
     void PrepareStore(engine::IPreferenceStore& prefs, std::string_view language) const;
 };

@@ -11,6 +11,8 @@ namespace {
 // Frames for a press animation to finish and a page's first draw to settle.
 constexpr int settleFrames = 20;
 constexpr int dragSteps = 12;
+// At most this long for a moving control to come to rest before it is tapped.
+constexpr int restFrames = 60;
 
 } // namespace
 
@@ -36,7 +38,15 @@ std::optional<engine::Vector2> ShotPlayer::CentreOf(std::string_view path) {
 }
 
 bool ShotPlayer::Tap(std::string_view path) {
-    const auto centre = CentreOf(path);
+    // A player aims at a control that stands still: while the pages glide to make room for the banner,
+    // wait for the control to come to rest, as a press and its release must land on the same control.
+    auto centre = CentreOf(path);
+    for (int frame = 0; centre && frame < restFrames; ++frame) {
+        Wait(1);
+        const auto next = CentreOf(path);
+        if (next && next->x == centre->x && next->y == centre->y) break;
+        centre = next;
+    }
     if (!centre) return false;
     const auto* events = world.GetSystem<engine::EventSystem>();
     const engine::GameObject* hit =
@@ -69,4 +79,31 @@ bool ShotPlayer::Drag(std::string_view path, engine::Vector2 by) {
     input.ReleasePointer(*centre + by);
     Wait(settleFrames);
     return true;
+}
+
+bool ShotPlayer::WaitUntilTappable(std::string_view path, double limitSeconds) {
+    const size_t slash = path.find('/');
+    const engine::GameTime& time = world.Time();
+    const double until = time.RealtimeSinceStartup() + limitSeconds;
+    for (;;) {
+        engine::GameObject* object = world.Find(path.substr(0, slash));
+        if (object && slash != std::string_view::npos) object = object->FindPath(path.substr(slash + 1));
+        const auto* transform = object ? object->GetComponent<engine::RectTransform>() : nullptr;
+        const auto rect = transform ? transform->WindowRect() : std::nullopt;
+        const auto* events = world.GetSystem<engine::EventSystem>();
+        if (rect && events && object->ActiveInHierarchy()) {
+            const engine::Vector2 centre{rect->x + rect->width / 2, rect->y + rect->height / 2};
+            if (engine::EventSystem::FindHandler<engine::IPointerClickHandler>(events->ObjectUnder(centre)) ==
+                object)
+                return true;
+        }
+        if (time.RealtimeSinceStartup() >= until) return false;
+        Wait(1);
+    }
+}
+
+void ShotPlayer::WaitSeconds(double seconds) {
+    const engine::GameTime& time = world.Time();
+    const double until = time.RealtimeSinceStartup() + seconds;
+    while (time.RealtimeSinceStartup() < until) Wait(1);
 }

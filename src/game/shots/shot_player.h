@@ -24,6 +24,11 @@ class ShotPlayer {
     // Presses the object at the path, moves the pointer by `by` window pixels and lets go.
     bool Drag(std::string_view path, engine::Vector2 by);
     void Wait(int frames) { camera.RunFrames(frames); }
+    // Frames until `seconds` of real time have gone by, whatever the screen's frame rate, as ads count it.
+    void WaitSeconds(double seconds);
+    // Waits a frame at a time, at most `limitSeconds`, until a tap on the control at the path would land
+    // on it, as a player waits for a page to settle or a banner to make room; whether it came to.
+    bool WaitUntilTappable(std::string_view path, double limitSeconds);
 
     const std::vector<std::string>& Problems() const { return problems; }
 

@@ -2,6 +2,7 @@
 #include "engine/ui/button_press_animation.h"
 #include "engine/ui/pointer_trigger.h"
 #include "engine/ui/scroll_rect.h"
+#include "engine/ui/text.h"
 #include "events_pointer_world.h"
 
 #include <gtest/gtest.h>
@@ -113,4 +114,30 @@ TEST_F(ButtonPressAnimationTest, ClonedButtonAnimatesItsOwnPanel) {
     EXPECT_FLOAT_EQ(Scale(), 1);
     EXPECT_FALSE(animation.isPressed);
     Release(CenterOf(*copy.GetComponent<RectTransform>()));
+}
+
+// A control that cannot be used looks it: the whole control, its label too, is drawn faded, and it does
+// not give under the finger; once usable again it draws and moves as before.
+TEST_F(ButtonPressAnimationTest, AControlThatCannotBeUsedLooksFadedAndDoesNotGive) {
+    auto& label = RectTransform::Of(button.GetGameObject().CreateChild("Text"))
+                      .GetGameObject()
+                      .AddComponent<Text>("Go", 20);
+    const auto labelAlpha = [&] {
+        for (const DrawCommand& command : ui.BuildDrawList().commands)
+            if (const auto* text = std::get_if<TextCommand>(&command)) return text->color.a;
+        return -1.0f;
+    };
+    const float usable = labelAlpha();
+    ASSERT_GT(usable, 0);
+    for (const bool interactable : {false, true}) {
+        button.SetInteractable(interactable);
+        EXPECT_NEAR(labelAlpha(), interactable ? usable : usable * Selectable::DisabledOpacity, 1e-4f)
+            << interactable;
+        Press(center);
+        Wait(0.2);
+        EXPECT_FLOAT_EQ(Scale(), interactable ? 0.92f : 1.0f) << interactable;
+        Release(center);
+        Wait(0.3);
+    }
+    EXPECT_EQ(label.GetText(), "Go");
 }

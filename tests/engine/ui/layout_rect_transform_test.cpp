@@ -180,9 +180,10 @@ TEST_F(LayoutTest, ChangesAboveAndMovesToAnotherParentReachTheCachedRectangles) 
     child.GetGameObject().SetParent(&right.GetGameObject());
     ExpectRectNear(child.WorldRect(), {300, 0, 100, 100});
 
+    // A window wider than the reference's shape gives the canvas the extra width.
     ResizeWindow({900, 1000});
     ExpectRectNear(child.WorldRect(), {300, 0, 100, 100});
-    ExpectVectorNear(canvasRect.GetRect().Size(), {450, 500});
+    ExpectVectorNear(canvasRect.GetRect().Size(), {720, 800});
 }
 
 TEST_F(LayoutTest, LayoutVersionMovesOnlyWhenAValueChanges) {
@@ -206,4 +207,26 @@ TEST_F(LayoutTest, WindowPixelsConvertToLocalPointsAndBack) {
     EXPECT_TRUE(rect.ContainsWindowPoint({201, 1041}));
     EXPECT_FALSE(rect.ContainsWindowPoint({199, 1100}));
     EXPECT_FALSE(rect.ContainsWindowPoint({300, 1201}));
+}
+
+// The whole reference area fits any window: the scale is the smaller axis's, and the extra room makes the
+// canvas wider or taller than the reference, never smaller.
+TEST_F(LayoutTest, TheCanvasFitsTheReferenceAreaBothWays) {
+    struct Case {
+        Vector2 window;
+        float scale;
+        Vector2 size;
+    };
+    const std::vector<Case> cases{
+        {{450, 800}, 1, {450, 800}},           {{360, 640}, 0.8f, {450, 800}},
+        {{480, 800}, 1, {480, 800}},           {{800, 600}, 0.75f, {1066.667f, 800}},
+        {{1280, 720}, 0.9f, {1422.222f, 800}}, {{900, 3200}, 2, {450, 1600}},
+    };
+    for (const Case& test : cases) {
+        ResizeWindow(test.window);
+        EXPECT_NEAR(canvas.ScaleFactor(), test.scale, 1e-4f) << test.window.x << "x" << test.window.y;
+        ExpectVectorNear(canvasRect.GetRect().Size(), test.size, std::to_string(test.window.x));
+        // The canvas's top right corner is the window's.
+        ExpectVectorNear(canvas.CanvasToWindow(test.size), {test.window.x, 0}, std::to_string(test.window.x));
+    }
 }

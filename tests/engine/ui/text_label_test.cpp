@@ -116,9 +116,9 @@ TEST_F(TextLabelTest, TruncateLeavesOutLinesBelowTheRectangle) {
     EXPECT_FALSE(label.Fits());
 }
 
-TEST_F(TextLabelTest, TruncateKeepsTheLeadingLinesThatFitAndAlignsThem) {
+TEST_F(TextLabelTest, TruncateKeepsTheLinesThatFitCutsTheLastShortAndAlignsThem) {
     // "ab cd" at size 15 wraps to two lines 18 units tall in a 30-unit-wide box at the canvas's bottom left,
-    // whose bottom is at pixel 800.
+    // whose bottom is at pixel 800. A box too low for one line still shows the first.
     struct Case {
         TextAnchor alignment;
         float height;
@@ -126,13 +126,13 @@ TEST_F(TextLabelTest, TruncateKeepsTheLeadingLinesThatFitAndAlignsThem) {
         float firstTop;
     };
     const std::vector<Case> cases{
-        {TextAnchor::MiddleCenter, 30, {"ab"}, 770 + 6},
-        {TextAnchor::MiddleLeft, 30, {"ab"}, 770 + 6},
-        {TextAnchor::UpperLeft, 30, {"ab"}, 770},
-        {TextAnchor::LowerLeft, 30, {"ab"}, 800 - 18},
+        {TextAnchor::MiddleCenter, 30, {"ab\u2026"}, 770 + 6},
+        {TextAnchor::MiddleLeft, 30, {"ab\u2026"}, 770 + 6},
+        {TextAnchor::UpperLeft, 30, {"ab\u2026"}, 770},
+        {TextAnchor::LowerLeft, 30, {"ab\u2026"}, 800 - 18},
         {TextAnchor::MiddleCenter, 40, {"ab", "cd"}, 760 + 2},
         {TextAnchor::LowerRight, 40, {"ab", "cd"}, 800 - 36},
-        {TextAnchor::MiddleCenter, 17, {}, 0},
+        {TextAnchor::MiddleCenter, 17, {"ab\u2026"}, 783 - 0.5f},
     };
     for (const Case& test : cases) {
         Text& label = Label("ab cd", {30, test.height}, 15);
@@ -147,6 +147,48 @@ TEST_F(TextLabelTest, TruncateKeepsTheLeadingLinesThatFitAndAlignsThem) {
                 << what;
         }
         EXPECT_EQ(label.Fits(), test.lines.size() == 2) << what;
+        EXPECT_EQ(label.IsTruncated(), test.lines.size() == 1) << what;
+        label.GetGameObject().SetActive(false);
+    }
+}
+
+// Best fit steps the size down in whole units to the largest that fits, no lower than its floor, and only
+// then cuts the text short; whatever the box, something of the text is drawn.
+TEST_F(TextLabelTest, BestFitShrinksToTheFloorThenCutsWithAnEllipsisAndNeverShowsNothing) {
+    struct Case {
+        std::string text;
+        Vector2 box;
+        float floor;
+        float size;
+        std::vector<std::string> lines;
+    };
+    // At size 20 a letter is 10 units wide and a line 24 units tall.
+    const std::vector<Case> cases{
+        {"hello", {50, 24}, 12, 20, {"hello"}},
+        {"hello", {40, 24}, 12, 16, {"hello"}},
+        {"hello world", {60, 24}, 12, 12, {"hello\u2026"}},
+        {"hello world", {60, 14}, 10, 10, {"hello world"}},
+        {"hello world", {40, 60}, 12, 16, {"hello", "world"}},
+        {"abcdefghijkl", {30, 24}, 12, 12, {"abcd\u2026"}},
+        {"abcdefghijkl", {3, 2}, 12, 12, {"\u2026"}},
+        {"", {10, 10}, 12, 20, {}},
+    };
+    for (const Case& test : cases) {
+        Text& label = Label(test.text, test.box, 20);
+        label.SetBestFit(true);
+        label.SetMinFontSize(test.floor);
+        const std::string what =
+            test.text + " in " + std::to_string(test.box.x) + "x" + std::to_string(test.box.y);
+        const auto texts = TextCommands();
+        ASSERT_EQ(texts.size(), test.lines.size()) << what;
+        for (size_t index = 0; index < texts.size(); ++index) {
+            EXPECT_EQ(texts[index].text, test.lines[index]) << what;
+            EXPECT_NEAR(texts[index].sizePixels, test.size, 1e-3f) << what;
+        }
+        EXPECT_NEAR(label.FittedScale(), test.size / 20, 1e-3f) << what;
+        const bool cut = !test.lines.empty() && test.lines.back().ends_with("\u2026");
+        EXPECT_EQ(label.IsTruncated(), cut) << what;
+        EXPECT_EQ(label.Fits(), !cut) << what;
         label.GetGameObject().SetActive(false);
     }
 }

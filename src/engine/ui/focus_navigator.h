@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/math/color.h"
+#include "engine/scene/object.h"
+
+#include <vector>
+
+namespace engine {
+
+class EventSystem;
+class GameObject;
+class Input;
+class Selectable;
+
+// The keyboard's way through the UI: Tab and Shift+Tab move a focus ring over the controls a tap could
+// reach now (those of the topmost page) in reading order, Enter and Space press the focused one as a tap
+// would, and Esc first closes an open drop-down list. Keys go to a text field while it is being edited;
+// a press of the pointer hides the ring.
+class FocusNavigator {
+  public:
+    explicit FocusNavigator(EventSystem& events) : events(events) {}
+
+    static constexpr float RingThickness = 3;
+    static constexpr float RingGap = 3;
+    static constexpr Color RingColor{0.10f, 0.42f, 0.95f, 1};
+
+    Selectable* Focused() const { return focused.Get(); }
+    bool RingShown() const;
+    // The interactable controls whose middle a tap would reach, row by row from the top, left to right.
+    std::vector<Selectable*> FocusOrder() const;
+    // One step along the order, wrapping at its ends; from no focus, the first (or the last) control.
+    void Move(bool backwards);
+    // What a tap on the focused control does: press, release and click.
+    void PressFocused();
+
+    // Called by the event system once a frame, after the pointer.
+    void Process(Input& input, bool pointerWentDown);
+
+  private:
+    bool CloseOpenDropdown() const;
+    bool Editing() const;
+    bool Reachable(const Selectable& control) const;
+    void ShowRing();
+    void HideRing();
+
+    EventSystem& events;
+    ObjectRef<Selectable> focused;
+    ObjectRef<GameObject> ring;
+};
+
+} // namespace engine
