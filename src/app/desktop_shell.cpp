@@ -5,6 +5,7 @@
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
+#include <thread>
 
 extern char** environ;
 
@@ -13,18 +14,22 @@ void DesktopShell::OpenUrl(std::string_view address) {
     // The address goes to the opener as one argument, never through a shell, and only as a web page.
     if (!(url.starts_with("https://") || url.starts_with("http://")) ||
         url.find_first_of(" \t\r\n") != std::string::npos) {
-        engine::Log::Warning("[Browser] not a web address: {}", url);
+        engine::Log::Warning("[Browser] not a web address: {}", engine::ClippedForLog(url));
         return;
     }
-    std::string opener = "xdg-open";
-    char* arguments[] = {opener.data(), const_cast<char*>(url.c_str()), nullptr};
+    std::string program = opener;
+    char* arguments[] = {program.data(), const_cast<char*>(url.c_str()), nullptr};
     pid_t child = 0;
-    if (posix_spawnp(&child, opener.c_str(), nullptr, nullptr, arguments, environ) != 0) {
-        engine::Log::Warning("[Browser] cannot start {} for {}", opener, url);
+    if (posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments, environ) != 0) {
+        engine::Log::Warning("[Browser] cannot start {} for {}", program, url);
         return;
     }
     engine::Log::Info("[Browser] {}", url);
-    // xdg-open hands the page to the browser and returns at once; reap it so no zombie is left.
-    int status = 0;
-    waitpid(child, &status, 0);
+    // The opener may wait for the browser; a thread of its own reaps it, so no zombie is left and the
+    // frame loop never waits.
+    std::thread([child] {
+        int status = 0;
+        while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+        }
+    }).detach();
 }

@@ -3,12 +3,14 @@
 #include "engine/curl/curl_http_transport.h"
 #include "engine/sdl/audio/sdl_audio_device.h"
 #include "engine/sdl/sdl_system_language.h"
+#include "engine/services/atomic_file.h"
 #include "engine/services/log.h"
 #include "gallery/gallery_screen.h"
 #include "game/screens/boot_screen.h"
 #include "game/screens/game_screen.h"
 #include "game/shots/contact_sheet.h"
 #include "game/shots/game_shots.h"
+#include "graphics_drivers.h"
 #include "output_folder.h"
 #include "page_shots.h"
 #include "script_session.h"
@@ -64,6 +66,9 @@ GameHost::GameHost(const AppOptions& options)
       settings(engine::Settings::Load(options.SettingsFile.value_or(engine::Settings::DefaultPath()))),
       random(RandomSeedFor(options)), shell([this] { app.RequestQuit(); }) {
     ui.SetClearColor({0, 0, 0, 1});
+#ifdef DICTATION_KEEP_DRIVERS_FOR_LEAK_CHECK
+    KeepGraphicsDriversLoaded();
+#endif
     engine::Log::Info("[App] data folder {}", dataFolder.Path().string());
     RegisterServices();
     OpenFirstScreen();
@@ -139,14 +144,22 @@ GameHost::~GameHost() {
 }
 
 int GameHost::Run() {
-    if (options.ShotsFolder) return WriteShots(*options.ShotsFolder) ? 0 : 1;
+    const int failedBefore = engine::FailedWriteCount();
+    const bool done = RunAsAsked();
+    // A save that failed on the way (preferences, player data, a picture) is logged where it failed;
+    // the exit code tells a script too.
+    const int failedWrites = engine::FailedWriteCount() - failedBefore;
+    if (failedWrites > 0) engine::Log::Error("[App] {} file writes failed during the run", failedWrites);
+    return done && failedWrites == 0 ? 0 : 1;
+}
+
+bool GameHost::RunAsAsked() {
+    if (options.ShotsFolder) return WriteShots(*options.ShotsFolder);
     if (options.ScriptSessionFolder) {
         ScriptSession session(*this);
-        const bool played = options.Gallery ? session.PlayGallery(*options.ScriptSessionFolder)
-                                            : session.PlayGame(*options.ScriptSessionFolder);
-        return played ? 0 : 1;
+        return options.Gallery ? session.PlayGallery(*options.ScriptSessionFolder)
+                               : session.PlayGame(*options.ScriptSessionFolder);
     }
     app.Run(options.Frames.value_or(RunsHeadless(options) ? headlessFrames : -1));
-    if (options.Screenshot && !app.SaveScreenshot(*options.Screenshot)) return 1;
-    return 0;
+    return !options.Screenshot || app.SaveScreenshot(*options.Screenshot);
 }

@@ -29,7 +29,7 @@ class GameHost {
     GameHost(const GameHost&) = delete;
     GameHost& operator=(const GameHost&) = delete;
 
-    // Plays what the options asked for; the program's exit code.
+    // Plays what the options asked for; the program's exit code, 1 when it failed or any file write did.
     int Run();
 
     engine::World& GetWorld() { return world; }
@@ -43,6 +43,7 @@ class GameHost {
     static std::optional<uint32_t> RandomSeedFor(const AppOptions& options);
     void RegisterServices();
     void OpenFirstScreen();
+    bool RunAsAsked();
     // The game's pages and overlays in both languages (or the gallery's pages) with the layout check.
     bool WriteShots(const std::filesystem::path& folder);
 

@@ -60,10 +60,12 @@ TEST(Settings, AMissingOrDamagedFileIsLoggedAndGivesTheDefaults) {
     };
     for (const auto& [name, contents, logged] : std::vector<Case>{
              {"absent.json", std::nullopt, "does not exist; using the defaults"},
-             {"truncated.json", R"({"ads": {"isCanShowAds": fal)",
-              "is not a JSON object; using the defaults"},
+             {"truncated.json", R"({"ads": {"isCanShowAds": fal)", "cannot be read"},
              {"list.json", R"([{"ads": {}}])", "is not a JSON object; using the defaults"},
-             {"empty.json", "", "is not a JSON object; using the defaults"},
+             {"empty.json", "", "cannot be read"},
+             // Deep enough to overflow the stack of any recursive walk of the value.
+             {"nested.json", "{\"ads\":" + std::string(100000, '[') + std::string(100000, ']') + "}",
+              "cannot be read (the JSON is nested deeper than 64 levels)"},
          }) {
         const auto path = folder.Path() / name;
         if (contents) std::ofstream(path) << *contents;

@@ -1,5 +1,6 @@
 #include "engine/net/i_web_form.h"
 #include "engine/net/outbox_file.h"
+#include "engine/services/full_disk.h"
 #include "engine/services/log.h"
 #include "engine/services/temp_folder.h"
 #include "engine/services/whole_file.h"
@@ -117,6 +118,32 @@ TEST(GameHost, ScreenshotThatCannotBeWrittenFailsTheRun) {
     GameHost host(options);
     EXPECT_EQ(host.Run(), 1);
     EXPECT_TRUE(log.Contains("[Screenshot] cannot write"));
+}
+
+// The boot saves the player data; when that write fails the run goes on, and the exit code says so.
+TEST(GameHost, AFailedSaveOnTheWayGivesAFailureExitCode) {
+    TempFolder folder;
+    AppOptions options = HeadlessOptions(folder);
+    options.Frames = 300;
+    engine::LogCapture log;
+    GameHost host(options);
+    int exitCode = 0;
+    {
+        const FullDisk disk(16);
+        exitCode = host.Run();
+    }
+    EXPECT_EQ(exitCode, 1);
+    EXPECT_TRUE(log.Contains("[Data Storage] Not saved"));
+    EXPECT_TRUE(log.Contains("file writes failed during the run"));
+}
+
+TEST(GameHost, ARunWithoutFailedWritesEndsWithZero) {
+    TempFolder folder;
+    AppOptions options = HeadlessOptions(folder);
+    options.Frames = 300;
+    GameHost host(options);
+    EXPECT_EQ(host.Run(), 0);
+    EXPECT_TRUE(std::filesystem::is_regular_file(*options.DataFolder / "PlayerData.json"));
 }
 
 TEST(GameHost, PicturesGoIntoTheOutboxInTheDataFolderAndWaitWithoutAnAddress) {

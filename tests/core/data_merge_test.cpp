@@ -28,8 +28,8 @@ TEST(PlayerDataMerge, LaysTheOverlayOverTheBaseMemberByMember) {
              {R"({"a":[1]})", R"({"a":{"x":1}})", R"({"a":{"x":1}})"},
              {R"({"a":{"x":1}})", R"({"a":[1]})", R"({"a":[1]})"},
          }) {
-        auto json = nlohmann::ordered_json::parse(base);
-        MergePlayerDataJson(json, nlohmann::ordered_json::parse(overlay));
-        EXPECT_EQ(json.dump(), merged) << base << " + " << overlay;
+        auto json = nlohmann::json::parse(base);
+        MergePlayerDataJson(json, nlohmann::json::parse(overlay));
+        EXPECT_EQ(json, nlohmann::json::parse(merged)) << base << " + " << overlay;
     }
 }

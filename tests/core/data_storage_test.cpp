@@ -2,11 +2,14 @@
 #include "core/services/data_storage.h"
 #include "core/services/player_data_json.h"
 #include "engine/services/log.h"
+#include "engine/services/whole_file.h"
 
 #include <filesystem>
+#include <fmt/format.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -179,6 +182,9 @@ TEST(PlayerDataStore, ADamagedFileIsKeptAsACopyAndTheDefaultsAreUsed) {
         R"({"lastLoginDate":"2026-06-01T12:00:00"})",
         R"({"lastLoginDate":{"dateTime":"yesterday"}})",
         R"({"currencyAdRewardTimer":{"Coins":{"dateTime":"2026-02-30T00:00:00"}}})",
+        // Nested deep enough to overflow the stack of the merge's copy, unknown and under a known member.
+        "{\"zzz\":" + std::string(100000, '[') + std::string(100000, ']') + "}",
+        "{\"currency\":" + std::string(100000, '[') + std::string(100000, ']') + "}",
     };
     for (const std::string& bytes : damaged) {
         engine::LogCapture log;
@@ -187,19 +193,91 @@ TEST(PlayerDataStore, ADamagedFileIsKeptAsACopyAndTheDefaultsAreUsed) {
         DataStorage& storage = BootStorage(services);
         const std::filesystem::path copy = services.Folder() / damagedCopyName;
 
-        EXPECT_EQ(PlayerDataToText(storage.PlayerData), freshRecordText) << bytes;
-        EXPECT_EQ(ReadBytes(copy), bytes) << bytes;
-        EXPECT_EQ(services.ReadDataFile(), bytes) << "loading alone changes nothing: " << bytes;
-        EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u) << bytes;
+        const std::string shown = bytes.substr(0, 40);
+        EXPECT_EQ(PlayerDataToText(storage.PlayerData), freshRecordText) << shown;
+        EXPECT_EQ(ReadBytes(copy), bytes) << shown;
+        EXPECT_EQ(services.ReadDataFile(), bytes) << "loading alone changes nothing: " << shown;
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u) << shown;
         EXPECT_TRUE(
             log.Contains("[Data Storage] The data at " + services.DataFile().string() + " cannot be read"))
-            << bytes;
-        EXPECT_TRUE(log.Contains("kept as " + copy.string())) << bytes;
+            << shown;
+        EXPECT_TRUE(log.Contains("kept as " + copy.string())) << shown;
 
         storage.SaveData();
-        EXPECT_EQ(services.ReadDataFile(), freshRecordText) << bytes;
-        EXPECT_EQ(ReadBytes(copy), bytes) << bytes;
+        EXPECT_EQ(services.ReadDataFile(), freshRecordText) << shown;
+        EXPECT_EQ(ReadBytes(copy), bytes) << shown;
     }
+}
+
+// Something other than a file in the data file's place: nothing blocks or fills memory, the thing is
+// moved aside whole and the game starts from the defaults.
+TEST(PlayerDataStore, AFifoOrADeviceInTheFilesPlaceIsMovedAsideWithoutBlocking) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> make;
+    };
+    const std::vector<Case> cases{
+        {"a FIFO", [](const std::filesystem::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+        {"a link to /dev/zero",
+         [](const std::filesystem::path& path) { std::filesystem::create_symlink("/dev/zero", path); }},
+        {"a file larger than any record",
+         [](const std::filesystem::path& path) {
+             WriteBytes(path, "{");
+             std::filesystem::resize_file(path, engine::LargestReadFile + 1);
+         }},
+    };
+    for (const Case& c : cases) {
+        engine::LogCapture log;
+        ServiceWorld services;
+        c.make(services.DataFile());
+        DataStorage& storage = BootStorage(services);
+
+        EXPECT_EQ(PlayerDataToText(storage.PlayerData), freshRecordText) << c.name;
+        EXPECT_TRUE(log.Contains("kept as " + (services.Folder() / damagedCopyName).string())) << c.name;
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(services.DataFile()))) << c.name;
+    }
+}
+
+// Parsing and merging by a sorted map: a file of very many members is read in n log n, not n squared
+// (300,000 members took five minutes). The members beyond the record are dropped at the next save.
+TEST(PlayerDataStore, AFileOfManyUnknownMembersLoadsAndSavesWithoutThem) {
+    ServiceWorld services;
+    std::string file = R"({"isFlash":false)";
+    for (int key = 0; key < 300000; ++key) file += fmt::format(R"(,"k{}":{})", key, key);
+    services.WriteDataFile(file + "}");
+    DataStorage& storage = BootStorage(services);
+
+    EXPECT_FALSE(storage.PlayerData.isFlash);
+    storage.SaveData();
+    EXPECT_EQ(services.ReadDataFile().size(), freshRecordText.size() + 1);
+}
+
+TEST(PlayerDataStore, TheLoadLogsTheFileAndItsDamageCutToAReadableLength) {
+    const std::string name(50000, 'n');
+    // A long name, and the same name never closed: the parser's message quotes what it last read.
+    for (const std::string& file : {R"({"playerName":")" + name + R"("})", R"({"playerName":")" + name}) {
+        engine::LogCapture log;
+        ServiceWorld services;
+        services.WriteDataFile(file);
+        BootStorage(services);
+        for (const std::string& line : log.Texts()) EXPECT_LT(line.size(), 3 * engine::LongestLoggedValue);
+        EXPECT_TRUE(log.Contains("more bytes)"));
+    }
+}
+
+// A save killed between creating its temp file and renaming it leaves the temp file; the next start
+// removes it, and only names of that exact pattern.
+TEST(PlayerDataStore, TempFilesLeftByAnInterruptedSaveAreRemovedAtStart) {
+    ServiceWorld services;
+    const std::vector<std::string> ours{".PlayerData.json.tmp-a1B2c3", ".PlayerData.json.tmp-XXXXXX"};
+    const std::vector<std::string> others{".PlayerData.json.tmp-long-name", "PlayerData.json.tmp-a1B2c3",
+                                          ".preferences.json.tmp-a1B2c3", "notes.txt"};
+    for (const auto& name : ours) WriteBytes(services.Folder() / name, "{\"isFlash\":");
+    for (const auto& name : others) WriteBytes(services.Folder() / name, "kept");
+    BootStorage(services);
+
+    for (const auto& name : ours) EXPECT_FALSE(std::filesystem::exists(services.Folder() / name)) << name;
+    for (const auto& name : others) EXPECT_EQ(ReadBytes(services.Folder() / name), "kept") << name;
 }
 
 TEST(PlayerDataStore, AnEarlierCopyOfADamagedFileIsNeverOverwritten) {

@@ -28,7 +28,7 @@ struct LanguageBoot {
 
 // The language stored in the file, as the next boot would read it.
 std::optional<std::string> StoredLanguage(const ServiceWorld& services) {
-    const auto file = nlohmann::ordered_json::parse(services.ReadDataFile());
+    const auto file = nlohmann::json::parse(services.ReadDataFile());
     return PlayerDataFromJson(file).language;
 }
 

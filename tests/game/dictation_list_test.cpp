@@ -4,7 +4,9 @@
 #include "game/sections/menu.h"
 #include "game_screen_test.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -77,14 +79,19 @@ TEST_F(DictationList, TheArrowsStopAtTheEnds) {
     ExpectArrows(true, false);
 }
 
-TEST_F(DictationList, SixteenDictationsEndWithAnEmptyPage) {
-    Open(16);
-    EXPECT_EQ(game.Label("PageCount"), "en 401 / 3");
-    game.Tap("Page_1/Bottom Panel/Right");
-    game.Tap("Page_1/Bottom Panel/Right");
-    ExpectEntries(16, 0);
-    game.Tap("Page_1/Bottom Panel/Left");
-    ExpectEntries(8, 8);
+TEST_F(DictationList, AFullLastPageIsNotFollowedByAnEmptyOne) {
+    struct Case {
+        int dictations;
+        int lastPage;
+    };
+    for (const auto [dictations, lastPage] : std::vector<Case>{{0, 0}, {8, 0}, {9, 1}, {16, 1}, {17, 2}}) {
+        Open(dictations);
+        EXPECT_EQ(UI().Get<Menu>().dictationPages, lastPage) << dictations;
+        for (int page = 0; page < lastPage; ++page) game.Tap("Page_1/Bottom Panel/Right");
+        ExpectEntries(8 * lastPage, std::min(8, dictations - 8 * lastPage));
+        // On a single page the last-page rule wins and leaves "Left" as it is.
+        ExpectArrows(true, false);
+    }
 }
 
 TEST_F(DictationList, AFewDictationsMakeOnePage) {

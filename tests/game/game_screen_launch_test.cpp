@@ -148,11 +148,35 @@ TEST_F(GameScreenTest, DamagedResourcesStartTheScreenWithWhatCouldBeRead) {
     EXPECT_TRUE(game.Log().Contains("2 screen texts and 0 colour words"));
 }
 
-TEST_F(GameScreenTest, AStoredLanguageWithoutATableFallsBackToTheFirst) {
-    LaunchAgainIn("07");
-    EXPECT_EQ(game.Label("HeadLine"), "ru 0");
-    EXPECT_EQ(game.Prefs().GetString("CountryIndex"), "00");
-    EXPECT_TRUE(game.Log().Contains("no text table \"07\""));
+TEST_F(GameScreenTest, AStoredLanguageThatIsNoShippedTableFallsBackToTheFirst) {
+    // "Dictations" is a resource too, but not a text table: read as one, every label went blank.
+    for (const char* stored : {"07", "Dictations", "../01", ""}) {
+        LaunchAgainIn(stored);
+        EXPECT_EQ(game.Label("HeadLine"), "ru 0") << stored;
+        EXPECT_EQ(game.Label("Page_0/Dictations"), "ru 1") << stored;
+        EXPECT_EQ(game.Prefs().GetString("CountryIndex"), "00") << stored;
+        EXPECT_TRUE(game.Log().Contains("is not a language of the game")) << stored;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The overlays are shown as authored until the game screen's start-up hides them, and their actions use
+// what the start-up makes; a tap in the very first frame must wait for it.
+TEST_F(GameScreenTest, ATapInTheFirstFrameReachesOnlyAStartedScreen) {
+    for (const char* button :
+         {"Page_15/Panel/Image/Watch", "Page_15/Panel/Image/NotNow", "Page_8/Panel/Image/Yes",
+          "Page_12/Panel/Image/Ok", "Page_7/Panel/Image/RateNow"}) {
+        game.LaunchUntilTheGameScreenOpens();
+        game.QuickTap(button);
+        EXPECT_TRUE(game.Game().HasStarted()) << button;
+        EXPECT_FALSE(game.IsShown("Page_15")) << button;
+        // Neither the start-up nor a UI handler failed on the way.
+        EXPECT_FALSE(game.Log().Contains("failed")) << button;
+        game.Log().Clear();
+    }
 }
 
 } // namespace

@@ -34,7 +34,18 @@ TEST(TextTableReader, ReadsTheThreeSectionsAndKeepsWhatCameBeforeDamage) {
          {"B"},
          {"C"},
          false},
-        {"the line end is skipped unread", "A;xy$zwB;..$__$", {"A"}, {"B"}, {}, false},
+        {"another line end is skipped as two characters, and said",
+         "A;xy$zwB;..$__$",
+         {"A"},
+         {"B"},
+         {},
+         true},
+        {"LF line ends keep every first letter",
+         "Cat;\nDog;\n$\nYes;\n$\nRed;\n$",
+         {"Cat", "Dog"},
+         {"Yes"},
+         {"Red"},
+         true},
         {"an empty text", "", {}, {}, {}, true},
         {"no closing '$'", "A;\r\n$\r\nB;\r\n$\r\nC;\r\n", {"A"}, {"B"}, {"C"}, true},
         {"an entry without ';'", "A;\r\n$\r\nB;\r\nC", {"A"}, {"B"}, {}, true},
@@ -48,6 +59,7 @@ TEST(TextTableReader, ReadsTheThreeSectionsAndKeepsWhatCameBeforeDamage) {
         EXPECT_EQ(table.ScreenTexts, c.screenTexts) << c.name;
         EXPECT_EQ(table.ColorWords, c.colors) << c.name;
         EXPECT_EQ(log.Count(engine::LogLevel::Warning) > 0, c.damaged) << c.name;
+        EXPECT_LE(log.Count(engine::LogLevel::Warning), 2u) << c.name;
         if (c.damaged) {
             EXPECT_TRUE(log.Contains("\"07\"")) << c.name;
         }

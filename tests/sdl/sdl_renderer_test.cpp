@@ -1,3 +1,4 @@
+#include "engine/services/full_disk.h"
 #include "engine/services/log.h"
 #include "surface_renderer.h"
 
@@ -387,6 +388,21 @@ TEST_F(SdlRendererTest, ScreenshotIntoAMissingFolderFailsWithALogLine) {
     renderer->Draw(ListOf({}));
     EXPECT_FALSE(renderer->SaveScreenshot(shots.Path() / "no" / "such" / "shot.png"));
     EXPECT_TRUE(log.Contains("[Screenshot] cannot write"));
+}
+
+TEST_F(SdlRendererTest, AScreenshotOntoAFullDiskFailsAndLeavesNoTruncatedPicture) {
+    engine::LogCapture log;
+    renderer->Draw(ListOf({FillRectCommand{{0, 0, 10, 10}, red}}));
+    const auto file = shots.Path() / "shot.png";
+    bool saved = true;
+    {
+        const FullDisk disk(64);
+        saved = renderer->SaveScreenshot(file);
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(log.Contains("[Screenshot] cannot write"));
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_TRUE(std::filesystem::is_empty(shots.Path())) << "no temp file stays behind";
 }
 
 // Fills and tinted sprites painted straight into the surface must give the pixels SDL's own fills and

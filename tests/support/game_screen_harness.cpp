@@ -99,18 +99,31 @@ void GameScreenHarness::UseRandom(engine::IRandom& source) {
     if (session) session->world.SetSystem<engine::IRandom>(random);
 }
 
-void GameScreenHarness::Launch() {
+void GameScreenHarness::OpenBootScreen() {
     session.reset();
     session = std::make_unique<Session>(device, window);
     RegisterServices();
     RegisterBootScreen(session->world);
     RegisterGameScreen(session->world);
     session->world.LoadScreen("boot");
+}
+
+void GameScreenHarness::Launch() {
+    OpenBootScreen();
     for (double waited = 0; waited < launchLimitSeconds; waited += FrameSeconds) {
         Step();
         if (auto* game = session->world.FindObjectOfType<GameManager>(); game && game->HasStarted()) return;
     }
     throw std::runtime_error("the game screen did not start");
+}
+
+void GameScreenHarness::LaunchUntilTheGameScreenOpens() {
+    OpenBootScreen();
+    for (double waited = 0; waited < launchLimitSeconds; waited += FrameSeconds) {
+        Step();
+        if (session->world.FindObjectOfType<GameManager>()) return;
+    }
+    throw std::runtime_error("the game screen did not open");
 }
 
 GameManager& GameScreenHarness::Game() const {
@@ -233,6 +246,13 @@ engine::GameObject* GameScreenHarness::TapTarget(std::string_view path) const {
     auto* events = session->world.GetSystem<engine::EventSystem>();
     return engine::EventSystem::FindHandler<engine::IPointerClickHandler>(
         events->ObjectUnder(CentreOf(Get(path))));
+}
+
+void GameScreenHarness::QuickTap(std::string_view path) {
+    const engine::Vector2 at = CentreOf(Get(path));
+    session->world.GetInput().PressPointer(at);
+    session->world.GetInput().ReleasePointer(at);
+    Step();
 }
 
 void GameScreenHarness::PressBack() {

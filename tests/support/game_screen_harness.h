@@ -58,6 +58,8 @@ class GameScreenHarness {
     // Starts the game (again): a new world opens the boot screen, which hands over to the game screen;
     // returns once the game screen's first frame has run.
     void Launch();
+    // Starts the game like Launch, but returns as soon as the game screen is open, before its first frame.
+    void LaunchUntilTheGameScreenOpens();
 
     engine::World& World() { return session->world; }
     GameManager& Game() const;
@@ -72,6 +74,9 @@ class GameScreenHarness {
     // What a tap on the middle of the shown object at the path would land on; null when nothing takes it.
     engine::GameObject* TapTarget(std::string_view path) const;
     void PressBack();
+    // A press and its release within one frame, as a fast tap arrives, at the centre of the object at the
+    // path, whatever lies there.
+    void QuickTap(std::string_view path);
     // Types into the focused text input, as the keyboard would.
     void Type(std::string_view text);
     // A key pressed for one frame.
@@ -117,6 +122,8 @@ class GameScreenHarness {
     };
 
     void RegisterServices();
+    // A new world with the services and both screens, on the boot screen.
+    void OpenBootScreen();
     // A data folder of the harness's own, so the boot's modules never touch the player's files.
     static std::filesystem::path NewDataFolder();
     engine::Vector2 CentreOf(const engine::GameObject& object) const;

@@ -1,8 +1,8 @@
 #include "core/services/data_storage.h"
 
 #include "core/services/player_data_json.h"
-#include "core/services/player_data_merge.h"
 #include "engine/services/atomic_file.h"
+#include "engine/services/json_text.h"
 #include "engine/services/log.h"
 #include "engine/services/whole_file.h"
 #include "engine/time/date_time.h"
@@ -15,6 +15,7 @@ void DataStorage::Init() {
     folder = registered ? *registered : engine::DataFolder();
     dataPath = folder->Path().string() + "/" + std::string(FileName);
     engine::Log::Info("{} Path: {}", prefix, dataPath);
+    engine::RemoveLeftoverTempFiles(dataPath);
     LoadData();
     MarkAsInitialized();
 }
@@ -33,15 +34,14 @@ void DataStorage::LoadData(const std::function<void()>& actionAfterLoad) {
         return;
     }
 
-    const std::string baseText = PlayerDataToText(::PlayerData());
-    nlohmann::ordered_json merged = nlohmann::ordered_json::parse(baseText);
     try {
-        const auto overlay = nlohmann::ordered_json::parse(*fileText);
-        if (!overlay.is_object()) throw PlayerDataFormatError("the data is not a JSON object");
-        engine::Log::Info(baseText);
-        engine::Log::Info(*fileText);
-        MergePlayerDataJson(merged, overlay);
-        PlayerData = PlayerDataFromJson(merged);
+        // The defaults, then the file, as one line each (the file cut to a readable length).
+        engine::Log::Info(PlayerDataToText(::PlayerData()));
+        engine::Log::Info(engine::ClippedForLog(*fileText));
+        PlayerData = PlayerDataFromFileText(*fileText);
+    } catch (const engine::JsonReadError& failure) {
+        StartFromDefaults(failure.what(), fileText);
+        return;
     } catch (const nlohmann::json::exception& failure) {
         StartFromDefaults(failure.what(), fileText);
         return;
@@ -89,7 +89,7 @@ void DataStorage::StartFromDefaults(std::string_view reason, const std::optional
         kept = fmt::format("no copy could be kept ({})", failure.what());
     }
     engine::Log::Error("{} The data at {} cannot be read ({}); {}; starting from defaults", prefix, dataPath,
-                       reason, kept);
+                       engine::ClippedForLog(reason), kept);
 }
 
 std::filesystem::path DataStorage::DamagedCopyPath() const {

@@ -1,5 +1,9 @@
 #include "core/services/player_data_json.h"
 
+#include "core/services/player_data_merge.h"
+#include "engine/services/json_text.h"
+#include "engine/services/log.h"
+
 #include <fmt/format.h>
 #include <limits>
 
@@ -34,18 +38,21 @@ Json Encode(const std::map<Currency, T>& entries) {
     return object;
 }
 
-// -- reading; `name` is the member's path in the file, for the error message
+// -- reading; `name` is the member's path in the file, for the error message. The file is read into the
+// sorted map, whose lookups stay fast however many members a damaged file has.
+
+using FileJson = nlohmann::json;
 
 [[noreturn]] void Misfit(const std::string& name, std::string_view expected) {
-    throw PlayerDataFormatError(fmt::format("\"{}\" is not {}", name, expected));
+    throw PlayerDataFormatError(fmt::format("\"{}\" is not {}", engine::ClippedForLog(name), expected));
 }
 
-void Decode(const Json& json, const std::string& name, bool& field) {
+void Decode(const FileJson& json, const std::string& name, bool& field) {
     if (!json.is_boolean()) Misfit(name, "true or false");
     field = json.get<bool>();
 }
 
-void Decode(const Json& json, const std::string& name, int& field) {
+void Decode(const FileJson& json, const std::string& name, int& field) {
     const bool fits =
         (json.is_number_unsigned() && json.get<std::uint64_t>() <= std::numeric_limits<int>::max()) ||
         (json.is_number_integer() && json.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
@@ -54,12 +61,12 @@ void Decode(const Json& json, const std::string& name, int& field) {
     field = json.get<int>();
 }
 
-void Decode(const Json& json, const std::string& name, std::string& field) {
+void Decode(const FileJson& json, const std::string& name, std::string& field) {
     if (!json.is_string()) Misfit(name, "text");
     field = json.get<std::string>();
 }
 
-void Decode(const Json& json, const std::string& name, UDateTime& field) {
+void Decode(const FileJson& json, const std::string& name, UDateTime& field) {
     if (!json.is_object()) Misfit(name, "an object holding \"dateTime\"");
     const auto text = json.find("dateTime");
     // A record without its date holds the minimum date, as a new one does.
@@ -75,14 +82,14 @@ void Decode(const Json& json, const std::string& name, UDateTime& field) {
 
 // Null members never reach here: they keep the default.
 template <class T>
-void Decode(const Json& json, const std::string& name, std::optional<T>& field) {
+void Decode(const FileJson& json, const std::string& name, std::optional<T>& field) {
     T value{};
     Decode(json, name, value);
     field = std::move(value);
 }
 
 template <class T>
-void Decode(const Json& json, const std::string& name, std::map<Currency, T>& field) {
+void Decode(const FileJson& json, const std::string& name, std::map<Currency, T>& field) {
     if (!json.is_object()) Misfit(name, "an object by currency");
     for (const auto& [key, value] : json.items()) {
         const auto currency = CurrencyFromName(key);
@@ -106,7 +113,7 @@ std::string PlayerDataToText(const PlayerData& data) {
     return PlayerDataToJson(data).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-PlayerData PlayerDataFromJson(const Json& object) {
+PlayerData PlayerDataFromJson(const FileJson& object) {
     if (!object.is_object()) throw PlayerDataFormatError("the data is not a JSON object");
     PlayerData data;
     PlayerData::ForEachField(data, [&](const char* name, auto& field) {
@@ -114,4 +121,12 @@ PlayerData PlayerDataFromJson(const Json& object) {
         if (found != object.end() && !found->is_null()) Decode(*found, name, field);
     });
     return data;
+}
+
+PlayerData PlayerDataFromFileText(std::string_view text) {
+    const FileJson overlay = engine::ReadJson(text);
+    if (!overlay.is_object()) throw PlayerDataFormatError("the data is not a JSON object");
+    FileJson merged = FileJson::parse(PlayerDataToText(PlayerData()));
+    MergePlayerDataJson(merged, overlay);
+    return PlayerDataFromJson(merged);
 }

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 // The player-data file's JSON: one object of the record's fields in field order, strings and dates that
 // are unset as null, dates as ISO 8601 texts inside {"dateTime": ...}.
@@ -20,4 +21,9 @@ class PlayerDataFormatError : public std::runtime_error {
 
 // The record of a JSON object: members matched to fields by name, unknown members ignored, a missing or
 // null member keeps the field's default. Throws PlayerDataFormatError when a value does not fit its field.
-PlayerData PlayerDataFromJson(const nlohmann::ordered_json& object);
+PlayerData PlayerDataFromJson(const nlohmann::json& object);
+
+// The record a file's text gives: the text parsed (engine::ReadJson, so no deeper than its limit), laid
+// over the defaults by MergePlayerDataJson and converted. Throws engine::JsonReadError when the text is
+// not JSON and PlayerDataFormatError when it is not the record.
+PlayerData PlayerDataFromFileText(std::string_view text);

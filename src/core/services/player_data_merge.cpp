@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-void MergePlayerDataJson(nlohmann::ordered_json& base, const nlohmann::ordered_json& overlay) {
+void MergePlayerDataJson(nlohmann::json& base, const nlohmann::json& overlay) {
     for (const auto& [name, value] : overlay.items()) {
         const auto found = base.find(name);
         if (found == base.end()) {

@@ -1,5 +1,6 @@
 #include "engine/localization/locale_file.h"
 
+#include "engine/services/json_text.h"
 #include "engine/services/log.h"
 #include "engine/services/whole_file.h"
 
@@ -25,7 +26,7 @@ StringTable ParseTable(const nlohmann::json& entries, std::string_view tableName
             table.emplace(key, value.get<std::string>());
         else
             Log::Warning("Locale file {}: entry \"{}\" of table \"{}\" is not text and is left out", origin,
-                         key, tableName);
+                         ClippedForLog(key), ClippedForLog(tableName));
     }
     return table;
 }
@@ -39,7 +40,13 @@ bool Taken(const std::vector<LocaleStrings>& locales, const Locale& locale) {
 } // namespace
 
 std::optional<LocaleStrings> ParseLocaleFile(std::string_view text, std::string_view origin) {
-    const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
+    nlohmann::json root;
+    try {
+        root = ReadJson(text);
+    } catch (const JsonReadError& error) {
+        Log::Error("Locale file {} cannot be read ({}) and is skipped", origin, ClippedForLog(error.what()));
+        return std::nullopt;
+    }
     if (!root.is_object()) {
         Log::Error("Locale file {} is not a JSON object and is skipped", origin);
         return std::nullopt;
@@ -59,7 +66,8 @@ std::optional<LocaleStrings> ParseLocaleFile(std::string_view text, std::string_
             if (entries.is_object())
                 locale.Tables.emplace(name, ParseTable(entries, name, origin));
             else
-                Log::Warning("Locale file {}: table \"{}\" is not an object and is left out", origin, name);
+                Log::Warning("Locale file {}: table \"{}\" is not an object and is left out", origin,
+                             ClippedForLog(name));
         }
     } else if (tables != root.end()) {
         Log::Warning("Locale file {}: \"tables\" is not an object; the locale has no texts", origin);
@@ -94,7 +102,7 @@ std::vector<LocaleStrings> LoadLocaleFolder(const std::filesystem::path& folder)
         if (!locale) continue;
         if (Taken(locales, locale->Identity)) {
             Log::Warning("Locale file {} repeats the code \"{}\" or the name \"{}\" and is skipped", origin,
-                         locale->Identity.Code, locale->Identity.DisplayName);
+                         ClippedForLog(locale->Identity.Code), ClippedForLog(locale->Identity.DisplayName));
             continue;
         }
         locales.push_back(std::move(*locale));

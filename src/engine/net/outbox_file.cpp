@@ -1,5 +1,7 @@
 #include "engine/net/outbox_file.h"
 
+#include "engine/services/json_text.h"
+
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -41,8 +43,12 @@ std::string OutboxText(const std::vector<FormFields>& posts) {
 }
 
 std::vector<FormFields> ParseOutbox(std::string_view text) {
-    const Json document = Json::parse(text, nullptr, false);
-    if (document.is_discarded()) throw std::runtime_error("the file is not JSON");
+    Json document;
+    try {
+        document = ReadJson(text);
+    } catch (const JsonReadError& error) {
+        throw std::runtime_error(std::string("the file is not JSON: ") + error.what());
+    }
     if (!document.is_object() || !document.contains("posts") || !document["posts"].is_array())
         throw std::runtime_error("the file holds no list of posts");
     std::vector<FormFields> posts;

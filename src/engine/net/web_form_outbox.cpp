@@ -65,6 +65,7 @@ void WebFormOutbox::Run(std::stop_token stop) {
 }
 
 void WebFormOutbox::Load() {
+    RemoveLeftoverTempFiles(file);
     std::optional<std::string> bytes;
     try {
         bytes = ReadWholeFile(file);
@@ -83,12 +84,12 @@ void WebFormOutbox::Load() {
             const std::filesystem::path copy = KeepDamagedCopy(file, *bytes);
             Log::Error(
                 "[Web form] the outbox {} is damaged ({}); kept it as {} and started with an empty outbox",
-                file.string(), damage.what(), copy.string());
+                file.string(), ClippedForLog(damage.what()), copy.string());
         } catch (const std::exception& error) {
             writable = false;
             Log::Error("[Web form] the outbox {} is damaged ({}) and no copy could be kept ({}); it is left "
                        "alone and new posts are not kept",
-                       file.string(), damage.what(), error.what());
+                       file.string(), ClippedForLog(damage.what()), error.what());
         }
     }
 }

@@ -89,6 +89,8 @@ void World::RunFrame() {
     time.BeginFrame(now - lastClockReading);
     lastClockReading = now;
 
+    // What was created or shown since the last frame starts before any input reaches it.
+    RunStarts();
     RunHooks(FramePhase::Input);
     RunStarts();
     RunUpdates();

@@ -1,10 +1,10 @@
 #include "engine/sdl/sdl_renderer.h"
 
 #include "engine/sdl/blend_fill.h"
+#include "engine/sdl/png_file.h"
 #include "engine/sdl/text_blend.h"
 #include "engine/services/log.h"
 
-#include <SDL_image.h>
 #include <algorithm>
 #include <cmath>
 
@@ -129,12 +129,11 @@ bool SdlRenderer::SaveScreenshot(const std::filesystem::path& file) {
     SurfaceHandle shot(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.x), static_cast<int>(size.y),
                                                       32, SDL_PIXELFORMAT_RGBA32));
     if (!shot ||
-        SDL_RenderReadPixels(&renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) != 0 ||
-        IMG_SavePNG(shot.get(), file.c_str()) != 0) {
-        Log::Error("[Screenshot] cannot write {}: {}", file.string(), SDL_GetError());
+        SDL_RenderReadPixels(&renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) != 0) {
+        Log::Error("[Screenshot] cannot read the picture for {}: {}", file.string(), SDL_GetError());
         return false;
     }
-    return true;
+    return WritePng(*shot, file);
 }
 
 void SdlRenderer::SetOverlay(std::vector<DrawCommand> commands) {

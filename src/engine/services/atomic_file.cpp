@@ -1,5 +1,8 @@
 #include "engine/services/atomic_file.h"
 
+#include "engine/services/log.h"
+
+#include <atomic>
 #include <cerrno>
 #include <fcntl.h>
 #include <string>
@@ -10,7 +13,18 @@ namespace engine {
 
 namespace {
 
+std::atomic<int> failedWrites = 0;
+
+constexpr std::string_view tempMarker = ".tmp-";
+// mkostemp's six random characters.
+constexpr size_t tempSuffixLength = 6;
+
+std::string TempPrefix(const std::filesystem::path& path) {
+    return "." + path.filename().string() + std::string(tempMarker);
+}
+
 [[noreturn]] void Fail(std::string_view step, const std::filesystem::path& path, int error) {
+    ++failedWrites;
     throw std::system_error(error, std::generic_category(), std::string(step) + " " + path.string());
 }
 
@@ -41,7 +55,7 @@ void SyncFolder(const std::filesystem::path& folder) {
 
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
     const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
-    std::string temp = (folder / ("." + path.filename().string() + ".tmp-XXXXXX")).string();
+    std::string temp = (folder / (TempPrefix(path) + std::string(tempSuffixLength, 'X'))).string();
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) Fail("cannot create a temp file for", path, errno);
 
@@ -58,6 +72,29 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
         Fail("cannot rename a temp file over", path, error);
     }
     SyncFolder(folder);
+}
+
+int RemoveLeftoverTempFiles(const std::filesystem::path& path) {
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    const std::string prefix = TempPrefix(path);
+    int removed = 0;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (name.size() != prefix.size() + tempSuffixLength || !name.starts_with(prefix)) continue;
+        std::error_code kind;
+        if (!entry->is_regular_file(kind) || entry->is_symlink(kind)) continue;
+        if (std::filesystem::remove(entry->path(), kind)) {
+            ++removed;
+            Log::Info("Removed {}, left over from an interrupted save", entry->path().string());
+        }
+    }
+    return removed;
+}
+
+int FailedWriteCount() {
+    return failedWrites;
 }
 
 } // namespace engine

@@ -10,4 +10,11 @@ namespace engine {
 // any failure, leaving the target as it was and no temp file behind.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
+// Removes the temp files that WriteFileAtomically leaves beside `path` when the program dies mid-write;
+// only names of exactly that pattern, nothing else in the folder. Returns how many were removed.
+int RemoveLeftoverTempFiles(const std::filesystem::path& path);
+
+// How many writes have failed since the program started, so the program can end with a failure code.
+int FailedWriteCount();
+
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/services/atomic_file.h"
 #include "engine/services/damaged_copy.h"
+#include "engine/services/json_text.h"
 #include "engine/services/log.h"
 #include "engine/services/whole_file.h"
 
@@ -25,9 +26,11 @@ std::optional<int> AsInt(const nlohmann::json& value) {
     return std::nullopt;
 }
 
+} // namespace
+
 // Only an object of integers (within int) and strings is a preference file; anything else is damage.
-PreferenceTable::Entries ParseEntries(const std::string& bytes) {
-    const nlohmann::json document = nlohmann::json::parse(bytes);
+PreferenceTable::Entries FilePreferenceStore::ParseText(std::string_view bytes) {
+    const nlohmann::json document = ReadJson(bytes);
     if (!document.is_object()) throw std::runtime_error("the file does not hold a JSON object");
     PreferenceTable::Entries entries;
     for (const auto& [key, value] : document.items()) {
@@ -36,16 +39,23 @@ PreferenceTable::Entries ParseEntries(const std::string& bytes) {
         } else if (const std::optional<int> number = AsInt(value)) {
             entries.emplace(key, *number);
         } else {
-            throw std::runtime_error("the value of \"" + key +
+            throw std::runtime_error("the value of \"" + ClippedForLog(key) +
                                      "\" is neither a string nor a whole number in range");
         }
     }
     return entries;
 }
 
-} // namespace
+std::string FilePreferenceStore::Text(const PreferenceTable& table) {
+    nlohmann::json document = nlohmann::json::object();
+    for (const auto& entry : table.All())
+        std::visit([&](const auto& value) { document[entry.first] = value; }, entry.second);
+    // Text that is not valid UTF-8 is written with replacement characters rather than not written at all.
+    return document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+}
 
 FilePreferenceStore::FilePreferenceStore(std::filesystem::path file) : file(std::move(file)) {
+    RemoveLeftoverTempFiles(this->file);
     Load();
 }
 
@@ -63,7 +73,7 @@ void FilePreferenceStore::Load() {
     }
     if (!bytes) return;
     try {
-        table = PreferenceTable(ParseEntries(*bytes));
+        table = PreferenceTable(ParseText(*bytes));
     } catch (const std::exception& error) {
         writable = KeepDamagedCopy(*bytes, error.what());
         unsaved = writable;
@@ -77,11 +87,11 @@ bool FilePreferenceStore::KeepDamagedCopy(const std::string& bytes, std::string_
     } catch (const std::exception& error) {
         Log::Error("Preference file {} is damaged ({}) and no copy could be kept ({}); starting with empty "
                    "preferences that will not be saved, so the file stays as it is",
-                   file.string(), reason, error.what());
+                   file.string(), ClippedForLog(reason), error.what());
         return false;
     }
     Log::Error("Preference file {} is damaged ({}); kept it as {} and started with empty preferences",
-               file.string(), reason, copy.string());
+               file.string(), ClippedForLog(reason), copy.string());
     return true;
 }
 
@@ -91,13 +101,8 @@ void FilePreferenceStore::WriteIfChanged(bool changed) {
 
 void FilePreferenceStore::Save() {
     if (!writable) return;
-    nlohmann::json document = nlohmann::json::object();
-    for (const auto& entry : table.All())
-        std::visit([&](const auto& value) { document[entry.first] = value; }, entry.second);
     try {
-        // Text that is not valid UTF-8 is written with replacement characters rather than not written at all.
-        WriteFileAtomically(file,
-                            document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
+        WriteFileAtomically(file, Text(table));
         unsaved = false;
     } catch (const std::exception& error) {
         unsaved = true;

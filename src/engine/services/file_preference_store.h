@@ -27,6 +27,12 @@ class FilePreferenceStore : public IPreferenceStore {
     void DeleteAll() override;
     void Save() override;
 
+    // The file's text as the entries it holds; throws (std::exception) when the text is not a preference
+    // file: not JSON, nested too deep, or a value that is neither text nor a whole number within int.
+    static PreferenceTable::Entries ParseText(std::string_view text);
+    // The text Save writes for the entries.
+    static std::string Text(const PreferenceTable& table);
+
   private:
     void Load();
     bool KeepDamagedCopy(const std::string& bytes, std::string_view reason);

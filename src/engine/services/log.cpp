@@ -69,6 +69,14 @@ struct LogCapture::Sink : spdlog::sinks::base_sink<std::mutex> {
     std::vector<LogLine> lines;
 };
 
+std::string ClippedForLog(std::string_view value, size_t limit) {
+    if (value.size() <= limit) return std::string(value);
+    size_t cut = limit;
+    // Back off continuation bytes so a UTF-8 character is never split.
+    while (cut > 0 && (static_cast<unsigned char>(value[cut]) & 0xC0) == 0x80) --cut;
+    return fmt::format("{}... ({} more bytes)", value.substr(0, cut), value.size() - cut);
+}
+
 void Log::Write(LogLevel level, std::string_view message) {
     TheLogger().logger->log(ToSpdlog(level), "{}", message);
 }

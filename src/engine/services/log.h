@@ -1,7 +1,6 @@
 #pragma once
 
 #include <fmt/format.h>
-
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,6 +9,13 @@
 namespace engine {
 
 enum class LogLevel { Info, Warning, Error };
+
+// Room for any value worth reading in a log; a file's whole text or a pasted name is cut to this.
+inline constexpr size_t LongestLoggedValue = 1024;
+
+// `value` as a log line may carry it: whole when short, otherwise cut at a character boundary with the
+// number of bytes left out, so one hostile value cannot flood the log.
+std::string ClippedForLog(std::string_view value, size_t limit = LongestLoggedValue);
 
 // The game's log: one line per notable step, on spdlog.
 class Log {

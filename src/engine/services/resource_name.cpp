@@ -10,7 +10,7 @@ bool AcceptResourceName(std::string_view name) {
                        name.find("..") == std::string_view::npos;
     if (!plain)
         Log::Error("Refused the resource name {:?}: it must be a plain name inside the resource folder",
-                   name);
+                   ClippedForLog(name));
     return plain;
 }
 

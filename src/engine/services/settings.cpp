@@ -1,6 +1,7 @@
 #include "engine/services/settings.h"
 
 #include "engine/scene/world.h"
+#include "engine/services/json_text.h"
 #include "engine/services/log.h"
 #include "engine/services/whole_file.h"
 
@@ -33,10 +34,10 @@ class SettingsReader {
             const std::string name = path.empty() ? key : fmt::format("{}.{}", path, key);
             const auto field = fields.find(key);
             if (field == fields.end())
-                Log::Warning("[Settings] {}: unknown key \"{}\" is ignored", origin, name);
+                Log::Warning("[Settings] {}: unknown key \"{}\" is ignored", origin, ClippedForLog(name));
             else if (!field->second(value))
                 Log::Warning("[Settings] {}: \"{}\" has an unusable value {}; the default stays", origin,
-                             name, value.dump());
+                             name, ClippedForLog(value.dump(-1, ' ', false, Json::error_handler_t::replace)));
         }
     }
 
@@ -129,7 +130,14 @@ Settings Settings::Load(const std::filesystem::path& path) {
 
 Settings Settings::Parse(std::string_view json, std::string_view origin) {
     Settings settings;
-    const Json root = Json::parse(json, nullptr, false);
+    Json root;
+    try {
+        root = ReadJson(json);
+    } catch (const JsonReadError& error) {
+        Log::Error("[Settings] {} cannot be read ({}); using the defaults", origin,
+                   ClippedForLog(error.what()));
+        return settings;
+    }
     if (!root.is_object()) {
         Log::Error("[Settings] {} is not a JSON object; using the defaults", origin);
         return settings;

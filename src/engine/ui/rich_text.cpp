@@ -1,6 +1,7 @@
 #include "engine/ui/rich_text.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace engine {
 
@@ -38,10 +39,15 @@ std::string_view Unquoted(std::string_view value) {
     return value;
 }
 
-std::optional<float> PositiveNumber(std::string_view text) {
+// Sizes beyond this (or not finite) would only ask the font backend for absurd glyphs.
+constexpr float largestSize = 512;
+
+std::optional<float> TextSize(std::string_view text) {
     float value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size() || !(value > 0)) return std::nullopt;
+    if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(value) || !(value > 0) ||
+        value > largestSize)
+        return std::nullopt;
     return value;
 }
 
@@ -53,7 +59,7 @@ Token ReadTag(std::string_view raw) {
     if (body == "/size") return Tag(raw, TagKind::Size, true);
     if (body == "/color") return Tag(raw, TagKind::Color, true);
     if (body.starts_with("size="))
-        if (auto size = PositiveNumber(Unquoted(body.substr(5)))) {
+        if (auto size = TextSize(Unquoted(body.substr(5)))) {
             Token token = Tag(raw, TagKind::Size, false);
             token.size = *size;
             return token;

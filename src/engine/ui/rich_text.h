@@ -23,9 +23,9 @@ struct TextSpan {
     bool operator==(const TextSpan&) const = default;
 };
 
-// Splits text marked with <b>, <size=N> (or <size="N">) and <color=#RRGGBB> (or #RRGGBBAA), each with its
-// closing tag, into runs of one style. A tag that is unknown, malformed or without its partner stays in the
-// text as typed, so a stray "<" in a player's name still shows.
+// Splits text marked with <b>, <size=N> (or <size="N">, N above 0 and at most 512) and <color=#RRGGBB> (or
+// #RRGGBBAA), each with its closing tag, into runs of one style. A tag that is unknown, malformed or without
+// its partner stays in the text as typed, so a stray "<" in a player's name still shows.
 std::vector<TextSpan> ParseRichText(std::string_view text, const TextStyle& base);
 
 } // namespace engine

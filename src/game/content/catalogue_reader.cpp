@@ -1,9 +1,11 @@
 #include "game/content/catalogue_reader.h"
 
 #include "engine/services/log.h"
+#include "game/content/line_end.h"
 
 std::vector<CatalogueRecord> ReadCatalogue(std::string_view text) {
     std::vector<CatalogueRecord> records;
+    LineEndReader lineEnds("the catalogue");
     size_t position = 0;
     while (true) {
         if (position >= text.size()) {
@@ -23,9 +25,16 @@ std::vector<CatalogueRecord> ReadCatalogue(std::string_view text) {
                                  records.size() + 1, records.size());
             break;
         }
-        records.push_back({std::string(text.substr(position, colon - position)),
-                           std::string(text.substr(colon + 1, semicolon - colon - 1))});
-        position = semicolon + 3;
+        std::string_view instructions = text.substr(colon + 1, semicolon - colon - 1);
+        if (instructions.size() > CatalogueRecord::LongestInstructions) {
+            engine::Log::Warning("[Dictations] the moves of record {} are {} characters long; only the first "
+                                 "{} are read",
+                                 records.size() + 1, instructions.size(),
+                                 CatalogueRecord::LongestInstructions);
+            instructions = instructions.substr(0, CatalogueRecord::LongestInstructions);
+        }
+        records.push_back({std::string(text.substr(position, colon - position)), std::string(instructions)});
+        position = lineEnds.Skip(text, semicolon + 1);
     }
     return records;
 }

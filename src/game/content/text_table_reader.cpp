@@ -1,13 +1,17 @@
 #include "game/content/text_table_reader.h"
 
 #include "engine/services/log.h"
+#include "game/content/line_end.h"
 
 #include <array>
+#include <fmt/format.h>
 
 TextTable ReadTextTable(std::string_view text, std::string_view resourceName) {
     TextTable table;
     const std::array<std::vector<std::string>*, 3> sections{&table.Names, &table.ScreenTexts,
                                                             &table.ColorWords};
+    const std::string what = fmt::format("text table \"{}\"", resourceName);
+    LineEndReader lineEnds(what);
     size_t position = 0;
     for (size_t section = 0; section < sections.size(); ++section) {
         while (true) {
@@ -25,9 +29,9 @@ TextTable ReadTextTable(std::string_view text, std::string_view resourceName) {
                 return table;
             }
             sections[section]->emplace_back(text.substr(position, semicolon - position));
-            position = semicolon + 3;
+            position = lineEnds.Skip(text, semicolon + 1);
         }
-        position += 3;
+        position = lineEnds.Skip(text, position + 1);
     }
     return table;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/services/log.h"
 #include "game/content/catalogue_reader.h"
+#include "game/content/state_reader.h"
 #include "game/sections/go.h"
 #include "game/sections/localization.h"
 
@@ -53,23 +54,8 @@ std::string GameManager::GameUI::Dictations::GetAllStates() const {
 void GameManager::GameUI::Dictations::StatesLoad() {
     engine::IPreferenceStore& prefs = ui.Prefs();
     if (prefs.GetInt("FirstLaunch") != 0) {
-        const std::string stored = prefs.GetString("State");
-        if (stored.size() > dictation.size())
-            engine::Log::Warning(
-                "[Dictations] \"State\" holds {} states for {} dictations; the rest are ignored",
-                stored.size(), dictation.size());
-        bool damaged = false;
-        for (size_t k = 0; k < stored.size() && k < dictation.size(); ++k) {
-            const char digit = stored[k];
-            if (digit >= '0' && digit <= '3')
-                dictation[k].state = digit - '0';
-            else
-                damaged = true;
-        }
-        if (damaged)
-            engine::Log::Warning(
-                "[Dictations] \"State\" holds characters that are no state; those dictations "
-                "start as not completed");
+        const std::vector<int> states = ReadStates(prefs.GetString("State"), dictation.size());
+        for (size_t k = 0; k < dictation.size(); ++k) dictation[k].state = states[k];
     } else {
         prefs.SetString("State", std::string(dictation.size(), '0'));
         prefs.SetInt("FirstLaunch", 1);

@@ -6,6 +6,7 @@
 #include "game/sections/dictations.h"
 #include "game/sections/go.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 
@@ -50,7 +51,19 @@ void GameManager::GameUI::Localization::Load(bool change) {
 }
 
 void GameManager::GameUI::Localization::LoadLocalizationIndex() {
-    if (ui.Prefs().HasKey("CountryIndex")) countryIndex = ui.Prefs().GetString("CountryIndex");
+    if (!ui.Prefs().HasKey("CountryIndex")) return;
+    const std::string stored = ui.Prefs().GetString("CountryIndex");
+    // The index names a resource: only a shipped text table may be read by it, never the catalogue or a path.
+    const bool shipped =
+        std::ranges::any_of(languages, [&](const Language& language) { return language.Index == stored; });
+    if (shipped) {
+        countryIndex = stored;
+        return;
+    }
+    engine::Log::Error("[Localization] the stored \"CountryIndex\" {:?} is not a language of the game; using "
+                       "\"{}\"",
+                       engine::ClippedForLog(stored), fallbackLanguage);
+    countryIndex = fallbackLanguage;
 }
 
 void GameManager::GameUI::Localization::ClearTexts() {

@@ -10,6 +10,7 @@
 #include "game/sections/go.h"
 #include "game/sections/localization.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 #include <optional>
 #include <vector>
@@ -48,7 +49,8 @@ void GameManager::GameUI::Menu::Load() {
         open("B_S", true);
         open("B_D", false);
     }
-    dictationPages = ui.Get<Dictations>().dictationsCount / entriesPerPage;
+    // The number of the last page that holds an entry: a full last page is not followed by an empty one.
+    dictationPages = std::max(0, ui.Get<Dictations>().dictationsCount - 1) / entriesPerPage;
 }
 
 namespace {
