@@ -21,9 +21,10 @@
 
 namespace {
 
-// Frames for the screen's start-up, and then for press animations and scroll springs to settle.
+// Frames for the screen's start-up, and then, as the shots wait, for press animations, scroll springs and
+// the pages making room for the banner to settle.
 constexpr int startFrames = 3;
-constexpr int settleFrames = 30;
+constexpr int settleFrames = 120;
 
 // The real game after a real headless boot at 1080 x 1920, on the window surface the game draws into,
 // with a store of its own so every page can be staged from a known state.
@@ -195,6 +196,11 @@ void HoverRepaint(benchmark::State& state) {
         timing.bare += SecondsOf([&] { game.BareClearAndPresent(); });
     }
     timing.Report(state);
+    // What the repaint had to compare, and how much of the frame it painted.
+    state.counters["commands"] = static_cast<double>(over.commands.size());
+    long damaged = 0;
+    for (const SDL_Rect& rect : renderer.LastDamage()) damaged += static_cast<long>(rect.w) * rect.h;
+    state.counters["damaged_pixels"] = static_cast<double>(damaged);
 }
 
 // A world frame in which nothing changed: the UI compares its list and paints nothing.

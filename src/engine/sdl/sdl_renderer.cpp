@@ -2,6 +2,7 @@
 
 #include "engine/sdl/blend_fill.h"
 #include "engine/sdl/png_file.h"
+#include "engine/sdl/text_blend.h"
 #include "engine/services/log.h"
 
 #include <algorithm>
@@ -54,15 +55,18 @@ SDL_Rect AsSdlPlacesIt(float x, float y, float width, float height) {
     return {static_cast<int>(x), static_cast<int>(y), static_cast<int>(width), static_cast<int>(height)};
 }
 
+bool IsSoftware(SDL_Renderer& renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 } // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer& renderer, SdlRendererSetup setup)
     : renderer(renderer), sprites(renderer, std::move(setup.SpriteFolder)),
       stretched(renderer, setup.StretchedPixels), tintedPieces(setup.TintedPixels),
-      texts(renderer, std::move(setup.Fonts), setup.TextTextures, setup.TextWidths),
-      planFills(setup.PlanFills), ownSurface(setup.Surface) {
-    SDL_RendererInfo info{};
-    software = SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+      texts(renderer, std::move(setup.Fonts), setup.TextTextures, setup.TextWidths, IsSoftware(renderer)),
+      planFills(setup.PlanFills), ownSurface(setup.Surface), software(IsSoftware(renderer)) {
     // A GPU's back buffer is undefined after a present, so there every frame is painted whole.
     keepsPicture = software;
 }
@@ -455,10 +459,31 @@ void SdlRenderer::DrawText(const TextCommand& command) {
     const TextTexture* text =
         texts.Texture(command.text, command.sizePixels, command.bold, ToSdl(command.color));
     if (!text) return;
+    if (BlendTextIntoSurface(command, *text)) return;
     // Glyphs on whole pixels stay sharp.
     const SDL_FRect target{std::round(command.position.x), std::round(command.position.y),
                            static_cast<float>(text->Width), static_cast<float>(text->Height)};
     SDL_RenderCopyF(&renderer, text->Texture.get(), nullptr, &target);
+}
+
+bool SdlRenderer::BlendTextIntoSurface(const TextCommand& command, const TextTexture& text) {
+    SDL_Surface* surface = DirectSurface();
+    Uint32 format = 0;
+    int access = 0;
+    if (!surface || SDL_QueryTexture(text.Texture.get(), &format, &access, nullptr, nullptr) != 0 ||
+        access != SDL_TEXTUREACCESS_STREAMING || !CanBlendText(format, *surface))
+        return false;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(text.Texture.get(), nullptr, &pixels, &pitch) != 0) return false;
+    // What SDL has queued lands first, so the text goes over it.
+    SDL_RenderFlush(&renderer);
+    const SDL_Rect place{static_cast<int>(std::round(command.position.x)),
+                         static_cast<int>(std::round(command.position.y)), text.Width, text.Height};
+    const SDL_Rect area = CutTo(place, CutTo(clipInForce, {0, 0, surface->w, surface->h}));
+    if (!IsEmpty(area)) BlendText(*surface, static_cast<const Uint8*>(pixels), pitch, place, area);
+    SDL_UnlockTexture(text.Texture.get());
+    return true;
 }
 
 void SdlRenderer::DrawTriangles(const TrianglesCommand& command) {

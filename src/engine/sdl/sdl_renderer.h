@@ -114,6 +114,9 @@ class SdlRenderer final : public IRenderer {
     SDL_Rect OutputRect() const;
     void DrawPiece(const PaintOp& op);
     void DrawText(const TextCommand& command);
+    // Blends the text straight into the surface when SDL would blend it there with the same arithmetic;
+    // false when SDL must draw it.
+    bool BlendTextIntoSurface(const TextCommand& command, const TextTexture& text);
     void DrawTriangles(const TrianglesCommand& command);
     void ApplyClip();
     // The surface the software renderer paints, when this renderer may write to it directly.
@@ -127,7 +130,7 @@ class SdlRenderer final : public IRenderer {
     ClipStack clips;
     bool planFills;
     SDL_Surface* ownSurface;
-    bool software = false;
+    bool software;
     // The picture is kept between frames, so a frame may repaint only what changed.
     bool keepsPicture = false;
     bool paintWhole = true;

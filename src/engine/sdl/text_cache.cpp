@@ -22,8 +22,23 @@ size_t TextCache::ColoredKeyHash::operator()(const ColoredKey& key) const {
     return KeyHash{}(key.Run) ^ (static_cast<size_t>(key.Color) * 0x9E3779B97F4A7C15u);
 }
 
-TextCache::TextCache(SDL_Renderer& renderer, FontFiles files, size_t textureCapacity, size_t widthCapacity)
-    : renderer(renderer), fonts(std::move(files)), textures(textureCapacity), widths(widthCapacity) {}
+TextCache::TextCache(SDL_Renderer& renderer, FontFiles files, size_t textureCapacity, size_t widthCapacity,
+                     bool streaming)
+    : renderer(renderer), fonts(std::move(files)), textures(textureCapacity), widths(widthCapacity),
+      streaming(streaming) {}
+
+SDL_Texture* TextCache::MakeTexture(SDL_Surface& surface) {
+    if (!streaming || surface.format->format != SDL_PIXELFORMAT_ARGB8888)
+        return SDL_CreateTextureFromSurface(&renderer, &surface);
+    // A streaming texture of the software renderer is a surface whose pixels can be locked and read.
+    SDL_Texture* texture = SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                             surface.w, surface.h);
+    if (texture && SDL_UpdateTexture(texture, nullptr, surface.pixels, surface.pitch) != 0) {
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    return texture;
+}
 
 const TextTexture* TextCache::Texture(std::string_view text, float sizePixels, bool bold, SDL_Color color) {
     if (text.empty() || color.a == 0) return nullptr;
@@ -36,7 +51,7 @@ const TextTexture* TextCache::Texture(std::string_view text, float sizePixels, b
         // SDL_ttf scales the glyphs' coverage by the colour's alpha: a faded text needs no alpha mod either.
         SurfaceHandle surface(TTF_RenderUTF8_Blended(font, key.Run.Text.c_str(), color));
         if (surface) {
-            made.Texture.reset(SDL_CreateTextureFromSurface(&renderer, surface.get()));
+            made.Texture.reset(MakeTexture(*surface));
             made.Width = surface->w;
             made.Height = surface->h;
         }

@@ -26,7 +26,10 @@ class TextCache {
         long Measured = 0;
     };
 
-    TextCache(SDL_Renderer& renderer, FontFiles files, size_t textureCapacity, size_t widthCapacity);
+    // `streaming`: textures are made streaming, so a software renderer's text pixels can be read back
+    // (SDL_LockTexture) and blended by the caller itself.
+    TextCache(SDL_Renderer& renderer, FontFiles files, size_t textureCapacity, size_t widthCapacity,
+              bool streaming = false);
 
     // nullptr for empty or fully transparent text, or when no font can draw it.
     const TextTexture* Texture(std::string_view text, float sizePixels, bool bold, SDL_Color color);
@@ -53,11 +56,14 @@ class TextCache {
         size_t operator()(const ColoredKey& key) const;
     };
 
+    SDL_Texture* MakeTexture(SDL_Surface& surface);
+
     SDL_Renderer& renderer;
     FontSet fonts;
     LruCache<ColoredKey, TextTexture, ColoredKeyHash> textures;
     LruCache<Key, float, KeyHash> widths;
     Counters counters;
+    bool streaming;
 };
 
 } // namespace engine

@@ -1,0 +1,106 @@
+#include "engine/sdl/sdl_handles.h"
+#include "engine/sdl/sdl_libraries.h"
+#include "engine/sdl/sdl_renderer.h"
+#include "engine/sdl/text_blend.h"
+
+#include <cstring>
+#include <gtest/gtest.h>
+
+namespace {
+
+Uint32& PixelAt(SDL_Surface& surface, int x, int y) {
+    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface.pixels) + y * surface.pitch)[x];
+}
+
+engine::SurfaceHandle Surface(Uint32 format, int width, int height) {
+    return engine::SurfaceHandle(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format));
+}
+
+bool SameBytes(const SDL_Surface& first, const SDL_Surface& second) {
+    for (int y = 0; y < first.h; ++y)
+        if (std::memcmp(static_cast<const Uint8*>(first.pixels) + y * first.pitch,
+                        static_cast<const Uint8*>(second.pixels) + y * second.pitch, first.w * 4) != 0)
+            return false;
+    return true;
+}
+
+// A window's surface: every alpha along x, every level below along y, the padding byte varied too.
+struct Grid {
+    engine::SurfaceHandle text = Surface(SDL_PIXELFORMAT_ARGB8888, 256, 256);
+    engine::SurfaceHandle bySdl = Surface(SDL_PIXELFORMAT_RGB888, 256, 256);
+    engine::SurfaceHandle byUs = Surface(SDL_PIXELFORMAT_RGB888, 256, 256);
+
+    explicit Grid(unsigned level) {
+        for (int y = 0; y < 256; ++y)
+            for (int x = 0; x < 256; ++x) {
+                PixelAt(*text, x, y) =
+                    Uint32(x) << 24 | level << 16 | ((level * 7 + y) & 255) << 8 | (255 - level);
+                PixelAt(*bySdl, x, y) = PixelAt(*byUs, x, y) = Uint32((x * 31 + y * 17) & 255) << 24 |
+                                                               Uint32(y) << 16 | Uint32(255 - y) << 8 |
+                                                               (y ^ 0x5A);
+            }
+        SDL_SetSurfaceBlendMode(text.get(), SDL_BLENDMODE_BLEND);
+    }
+};
+
+} // namespace
+
+TEST(TextBlendTest, BlendsEveryAlphaOverEveryLevelToTheBytesSdlWrites) {
+    for (unsigned level : {0u, 1u, 77u, 128u, 200u, 254u, 255u}) {
+        Grid grid(level);
+        ASSERT_TRUE(engine::CanBlendText(grid.text->format->format, *grid.byUs));
+        ASSERT_EQ(SDL_BlitSurface(grid.text.get(), nullptr, grid.bySdl.get(), nullptr), 0);
+        const SDL_Rect whole{0, 0, 256, 256};
+        engine::BlendText(*grid.byUs, static_cast<const Uint8*>(grid.text->pixels), grid.text->pitch, whole,
+                          whole);
+        EXPECT_TRUE(SameBytes(*grid.bySdl, *grid.byUs)) << "level " << level;
+    }
+}
+
+TEST(TextBlendTest, BlendsOnlyThePartInsideItsAreaFromTheMatchingPixels) {
+    Grid grid(90);
+    // The run placed off the origin, cut to an area whose width is no multiple of four.
+    const SDL_Rect place{3, 5, 240, 240};
+    const SDL_Rect area{10, 9, 131, 77};
+    SDL_Rect clip = area;
+    SDL_SetClipRect(grid.bySdl.get(), &clip);
+    SDL_Rect from{0, 0, 240, 240};
+    SDL_Rect to = place;
+    ASSERT_EQ(SDL_BlitSurface(grid.text.get(), &from, grid.bySdl.get(), &to), 0);
+    engine::BlendText(*grid.byUs, static_cast<const Uint8*>(grid.text->pixels), grid.text->pitch, place,
+                      area);
+    EXPECT_TRUE(SameBytes(*grid.bySdl, *grid.byUs));
+}
+
+// On a window's surface the renderer blends text itself; the picture is the one SDL's copy gives.
+TEST(TextBlendTest, RendererOnAWindowSurfaceDrawsTextAsSdlDoes) {
+    engine::SdlLibraries libraries;
+    const auto drawn = [](bool direct) {
+        engine::SurfaceHandle surface = Surface(SDL_PIXELFORMAT_RGB888, 220, 120);
+        engine::RendererHandle sdl(SDL_CreateSoftwareRenderer(surface.get()));
+        engine::SdlRendererSetup setup;
+        if (direct) setup.Surface = surface.get();
+        engine::SdlRenderer renderer(*sdl, std::move(setup));
+        renderer.Draw({{0.2f, 0.3f, 0.4f, 1},
+                       {engine::FillRectCommand{{0, 60, 220, 60}, {0.9f, 0.8f, 0.1f, 1}},
+                        engine::TextCommand{"Dictée, мир", {4, 40}, 30, true, {1, 1, 1, 1}},
+                        engine::TextCommand{"Faded", {120, 70}, 24, false, {0.1f, 0.2f, 0.9f, 0.45f}},
+                        engine::PushClipCommand{{0, 0, 97, 200}},
+                        engine::TextCommand{"Clipped run", {30, 5}, 28, false, {0.8f, 0.1f, 0.3f, 1}},
+                        engine::PopClipCommand{}}});
+        return surface;
+    };
+    const engine::SurfaceHandle bySdl = drawn(false);
+    const engine::SurfaceHandle byUs = drawn(true);
+    // The padding byte is SDL's own business; the colours must match.
+    int differing = 0;
+    int textPixels = 0;
+    for (int y = 0; y < bySdl->h; ++y)
+        for (int x = 0; x < bySdl->w; ++x) {
+            differing += (PixelAt(*bySdl, x, y) & 0xFFFFFF) != (PixelAt(*byUs, x, y) & 0xFFFFFF);
+            const Uint32 background = y < 60 ? PixelAt(*bySdl, 0, 0) : PixelAt(*bySdl, 0, 119);
+            textPixels += (PixelAt(*bySdl, x, y) & 0xFFFFFF) != (background & 0xFFFFFF);
+        }
+    EXPECT_GT(textPixels, 500);
+    EXPECT_EQ(differing, 0);
+}
