@@ -1,15 +1,14 @@
+#include "../support/later_start_screen.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/silent_audio_device.h"
 #include "engine/render/recording_renderer.h"
 #include "engine/scene/world.h"
 #include "engine/services/folder_resources.h"
 #include "engine/services/log.h"
-#include "engine/services/memory_preference_store.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/ui_system.h"
 #include "game/game_manager.h"
 #include "game/game_ui.h"
-#include "game/screens/game_screen.h"
 #include "game/sections/dictation_creation.h"
 
 #include <benchmark/benchmark.h>
@@ -26,30 +25,13 @@ constexpr double frame = 1.0 / 60;
 struct OpenEditor {
     OpenEditor()
         : world(std::make_unique<engine::ManualClock>()), ui(world, &renderer), events(world),
-          audio(std::make_unique<engine::SilentAudioDevice>(world.Clock())) {
+          audio(std::make_unique<engine::SilentAudioDevice>(world.Clock())),
+          screen(world, resources, renderer, audio) {
         engine::Log::SetConsoleEnabled(false);
-        prefs.SetInt("FirstLaunch", 1);
-        prefs.SetString("CountryIndex", "01");
-        prefs.SetInt("FirstPrivacyPolicy", 1);
-        world.SetSystem<engine::IPreferenceStore>(&prefs);
-        world.SetSystem<engine::IResources>(&resources);
-        world.SetSystem<engine::IRenderer>(&renderer);
-        world.SetSystem<engine::IFontMetrics>(&renderer);
-        world.SetSystem<engine::AudioSystem>(&audio);
-        RegisterGameScreen(world);
-        world.LoadScreen(GameScreenName);
-        world.Step(frame);
+        screen.Open(frame);
         Game().ChangeMenu(7);
         Game().UndoOrDoneInstruction();
         world.Step(frame);
-    }
-    ~OpenEditor() {
-        world.CloseAllScreens();
-        world.SetSystem<engine::IPreferenceStore>(nullptr);
-        world.SetSystem<engine::IResources>(nullptr);
-        world.SetSystem<engine::IRenderer>(nullptr);
-        world.SetSystem<engine::IFontMetrics>(nullptr);
-        world.SetSystem<engine::AudioSystem>(nullptr);
     }
 
     GameManager& Game() { return *world.FindObjectOfType<GameManager>(); }
@@ -60,13 +42,13 @@ struct OpenEditor {
         for (int move = 0; move < moves; ++move) Game().AddSide(move % 2 == 0 ? 1 : 5);
     }
 
-    engine::MemoryPreferenceStore prefs;
     engine::FolderResources resources;
     engine::RecordingRenderer renderer;
     engine::World world;
     engine::UiSystem ui;
     engine::EventSystem events;
     engine::AudioSystem audio;
+    bench::LaterStartScreen screen;
 };
 
 // The 500th move of a drawing, as a press of a pad button makes it: the move recorded, the pen placed,

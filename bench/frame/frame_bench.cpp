@@ -18,6 +18,7 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -127,6 +128,15 @@ void ForcedRedrawOfPage(benchmark::State& state, const ShotSetup& shot, std::str
     ForcedRatios()[fmt::format("{}/{}", language, shot.Name)] = state.counters["ratio"];
 }
 
+// Where the main page's Settings button lies in the window: the button both hover benchmarks move over.
+std::optional<engine::PixelRect> SettingsButtonInWindow(const engine::World& world) {
+    const engine::GameObject* page = world.Find("Page_0");
+    const engine::GameObject* button = page ? page->FindChild("Settings") : nullptr;
+    const engine::Graphic* graphic = button ? button->GetComponent<engine::Graphic>() : nullptr;
+    if (!graphic || !graphic->GetCanvas()) return std::nullopt;
+    return graphic->GetCanvas()->CanvasToWindow(graphic->WorldRect());
+}
+
 // The pointer goes onto a main-page button and off it again, a world frame each time: only that button's
 // tint changes.
 void HoverFrame(benchmark::State& state) {
@@ -137,14 +147,12 @@ void HoverFrame(benchmark::State& state) {
         return;
     }
     engine::World& world = game.Host().GetWorld();
-    const engine::GameObject* page = world.Find("Page_0");
-    const engine::GameObject* button = page ? page->FindChild("Settings") : nullptr;
-    const engine::Graphic* graphic = button ? button->GetComponent<engine::Graphic>() : nullptr;
-    if (!graphic || !graphic->GetCanvas()) {
+    const std::optional<engine::PixelRect> button = SettingsButtonInWindow(world);
+    if (!button) {
         state.SkipWithError("no Settings button on the main page");
         return;
     }
-    const engine::PixelRect rect = graphic->GetCanvas()->CanvasToWindow(graphic->WorldRect());
+    const engine::PixelRect rect = *button;
     const engine::Vector2 onButton{rect.x + rect.width / 2, rect.y + rect.height / 2};
     const engine::Vector2 offButton{rect.x + rect.width / 2, rect.y - 4};
     // A full frame first, so the measured frames start from the settled page.
@@ -170,14 +178,12 @@ void HoverRepaint(benchmark::State& state) {
         return;
     }
     engine::World& world = game.Host().GetWorld();
-    const engine::GameObject* page = world.Find("Page_0");
-    const engine::GameObject* button = page ? page->FindChild("Settings") : nullptr;
-    const engine::Graphic* graphic = button ? button->GetComponent<engine::Graphic>() : nullptr;
-    if (!graphic || !graphic->GetCanvas()) {
+    const std::optional<engine::PixelRect> button = SettingsButtonInWindow(world);
+    if (!button) {
         state.SkipWithError("no Settings button on the main page");
         return;
     }
-    const engine::PixelRect rect = graphic->GetCanvas()->CanvasToWindow(graphic->WorldRect());
+    const engine::PixelRect rect = *button;
     engine::UiSystem& ui = *world.GetSystem<engine::UiSystem>();
     const auto frameWithPointerAt = [&](engine::Vector2 pointer) {
         world.GetInput().MovePointer(pointer);

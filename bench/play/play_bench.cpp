@@ -1,17 +1,16 @@
+#include "../support/later_start_screen.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/silent_audio_device.h"
 #include "engine/scene/world.h"
 #include "engine/sdl/sdl_libraries.h"
 #include "engine/sdl/sdl_renderer.h"
 #include "engine/services/log.h"
-#include "engine/services/memory_preference_store.h"
 #include "engine/services/memory_resources.h"
 #include "engine/ui/polyline_mesh.h"
 #include "engine/ui/ui_line_renderer.h"
 #include "engine/ui/ui_system.h"
 #include "game/game_manager.h"
 #include "game/game_ui.h"
-#include "game/screens/game_screen.h"
 #include "game/sections/game_state.h"
 #include "game/sections/go.h"
 #include "game/sections/menu.h"
@@ -54,38 +53,21 @@ struct PlayScreen {
         SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888)};
     engine::RendererHandle sdlRenderer{SDL_CreateSoftwareRenderer(surface.get())};
     engine::SdlRenderer renderer{*sdlRenderer};
-    engine::MemoryPreferenceStore prefs;
     engine::MemoryResources resources;
     engine::World world{std::make_unique<engine::ManualClock>()};
     engine::UiSystem ui{world, &renderer};
     engine::AudioSystem audio{std::make_unique<engine::SilentAudioDevice>(world.Clock())};
+
+    bench::LaterStartScreen screen{world, resources, renderer, audio};
 
     PlayScreen() {
         engine::Log::SetConsoleEnabled(false);
         resources.Set("Dictations", "Bench:" + LongDictation() + ";\r\n.");
         resources.Set("00", TextTable());
         resources.Set("01", TextTable());
-        prefs.SetInt("FirstLaunch", 1);
-        prefs.SetString("CountryIndex", "01");
-        prefs.SetInt("FirstPrivacyPolicy", 1);
-        world.SetSystem<engine::IPreferenceStore>(&prefs);
-        world.SetSystem<engine::IResources>(&resources);
-        world.SetSystem<engine::IRenderer>(&renderer);
-        world.SetSystem<engine::IFontMetrics>(&renderer);
-        world.SetSystem<engine::AudioSystem>(&audio);
-        RegisterGameScreen(world);
-        world.LoadScreen(GameScreenName);
-        world.Step(frame);
+        screen.Open(frame);
         UI().Get<GameManager::GameUI::Menu>().ChangePage(1);
         world.Step(frame);
-    }
-    ~PlayScreen() {
-        world.CloseAllScreens();
-        world.SetSystem<engine::IPreferenceStore>(nullptr);
-        world.SetSystem<engine::IResources>(nullptr);
-        world.SetSystem<engine::IRenderer>(nullptr);
-        world.SetSystem<engine::IFontMetrics>(nullptr);
-        world.SetSystem<engine::AudioSystem>(nullptr);
     }
 
     GameManager::GameUI& UI() { return world.FindObjectOfType<GameManager>()->UI(); }
