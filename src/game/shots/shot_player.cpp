@@ -11,8 +11,9 @@ namespace {
 // Frames for a press animation to finish and a page's first draw to settle.
 constexpr int settleFrames = 20;
 constexpr int dragSteps = 12;
-// At most this long for a moving control to come to rest before it is tapped.
-constexpr int restFrames = 60;
+// At most this long for a moving or covered control to come to rest, uncovered, before it is tapped: longer
+// than a banner takes to load and the pages to glide out of its way.
+constexpr double restSeconds = 3;
 
 } // namespace
 
@@ -38,20 +39,22 @@ std::optional<engine::Vector2> ShotPlayer::CentreOf(std::string_view path) {
 }
 
 bool ShotPlayer::Tap(std::string_view path) {
-    // A player aims at a control that stands still: while the pages glide to make room for the banner,
-    // wait for the control to come to rest, as a press and its release must land on the same control.
+    // A player aims at a control that stands still and that nothing covers: while the pages glide to make
+    // room for a banner that has just arrived, wait for the control to come to rest and be uncovered, as a
+    // press and its release must land on the same control.
     auto centre = CentreOf(path);
-    for (int frame = 0; centre && frame < restFrames; ++frame) {
+    const engine::GameObject* hit = nullptr;
+    const engine::GameTime& time = world.Time();
+    const double until = time.RealtimeSinceStartup() + restSeconds;
+    while (centre && time.RealtimeSinceStartup() < until) {
         Wait(1);
         const auto next = CentreOf(path);
-        if (next && next->x == centre->x && next->y == centre->y) break;
+        const bool resting = next && next->x == centre->x && next->y == centre->y;
         centre = next;
+        hit = centre ? HandlerAt(*centre) : nullptr;
+        if (resting && hit == Shown(path)) break;
     }
     if (!centre) return false;
-    const auto* events = world.GetSystem<engine::EventSystem>();
-    const engine::GameObject* hit =
-        events ? engine::EventSystem::FindHandler<engine::IPointerClickHandler>(events->ObjectUnder(*centre))
-               : nullptr;
     if (hit != Shown(path)) {
         problems.push_back(fmt::format("a tap on {} lands on {}", path, hit ? hit->Name() : "nothing"));
         return false;
@@ -64,6 +67,12 @@ bool ShotPlayer::Tap(std::string_view path) {
     input.ReleasePointer(*centre);
     Wait(settleFrames);
     return true;
+}
+
+const engine::GameObject* ShotPlayer::HandlerAt(engine::Vector2 point) const {
+    const auto* events = world.GetSystem<engine::EventSystem>();
+    return events ? engine::EventSystem::FindHandler<engine::IPointerClickHandler>(events->ObjectUnder(point))
+                  : nullptr;
 }
 
 bool ShotPlayer::Drag(std::string_view path, engine::Vector2 by) {
@@ -90,13 +99,9 @@ bool ShotPlayer::WaitUntilTappable(std::string_view path, double limitSeconds) {
         if (object && slash != std::string_view::npos) object = object->FindPath(path.substr(slash + 1));
         const auto* transform = object ? object->GetComponent<engine::RectTransform>() : nullptr;
         const auto rect = transform ? transform->WindowRect() : std::nullopt;
-        const auto* events = world.GetSystem<engine::EventSystem>();
-        if (rect && events && object->ActiveInHierarchy()) {
-            const engine::Vector2 centre{rect->x + rect->width / 2, rect->y + rect->height / 2};
-            if (engine::EventSystem::FindHandler<engine::IPointerClickHandler>(events->ObjectUnder(centre)) ==
-                object)
-                return true;
-        }
+        if (rect && object->ActiveInHierarchy() &&
+            HandlerAt({rect->x + rect->width / 2, rect->y + rect->height / 2}) == object)
+            return true;
         if (time.RealtimeSinceStartup() >= until) return false;
         Wait(1);
     }

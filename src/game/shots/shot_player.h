@@ -36,6 +36,8 @@ class ShotPlayer {
     // The object at the path if it is shown; otherwise a problem is kept.
     engine::GameObject* Shown(std::string_view path);
     std::optional<engine::Vector2> CentreOf(std::string_view path);
+    // The control a tap at a window point would press.
+    const engine::GameObject* HandlerAt(engine::Vector2 point) const;
 
     engine::World& world;
     const ShotCamera& camera;
