@@ -1,6 +1,6 @@
 #include "../support/bench_game.h"
+#include "engine/base/log.h"
 #include "engine/sdl/sdl_renderer.h"
-#include "engine/services/log.h"
 #include "engine/services/memory_preference_store.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"

@@ -1,9 +1,9 @@
 #include "game_host.h"
 
+#include "engine/base/log.h"
 #include "engine/sdl/audio/sdl_audio_device.h"
 #include "engine/sdl/sdl_system_language.h"
 #include "engine/services/atomic_file.h"
-#include "engine/services/log.h"
 #include "gallery/gallery_screen.h"
 #include "game/screens/boot_screen.h"
 #include "game/screens/game_screen.h"

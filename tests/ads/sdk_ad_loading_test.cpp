@@ -2,8 +2,8 @@
 #include "engine/ads_sdk/banner_ad.h"
 #include "engine/ads_sdk/banner_ad_size.h"
 #include "engine/ads_sdk/full_screen_ad_loader.h"
+#include "engine/base/log.h"
 #include "engine/scene/component.h"
-#include "engine/services/log.h"
 #include "engine/services/scripted_random.h"
 
 #include <functional>

@@ -1,5 +1,5 @@
+#include "engine/base/log.h"
 #include "engine/scene/world.h"
-#include "engine/services/log.h"
 #include "engine/services/settings.h"
 #include "engine/services/temp_folder.h"
 #include "engine/time/clock.h"

@@ -1,7 +1,7 @@
 #include "core/data_service_world.h"
 #include "core/services/data_storage.h"
 #include "core/services/player_data_json.h"
-#include "engine/services/log.h"
+#include "engine/base/log.h"
 #include "engine/services/whole_file.h"
 
 #include <filesystem>

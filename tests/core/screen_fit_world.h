@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/math/rect.h"
 #include "engine/platform/device_profile.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/time/clock.h"
-#include "engine/ui/rect.h"
 #include "engine/ui/rect_transform.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "core/services/simple_sound.h"
 #include "core/services/sound_manager.h"
 #include "engine/audio/audio_source.h"
-#include "engine/services/log.h"
+#include "engine/base/log.h"
 #include "engine/services/scripted_random.h"
 #include "engine/services/std_random.h"
 

@@ -1,4 +1,4 @@
-#include "engine/services/log.h"
+#include "engine/base/log.h"
 #include "event_bus/event_bus.h"
 #include "event_bus/handlers/i_color_change_handler.h"
 #include "event_bus/handlers/i_color_handler.h"

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_system.h"
 #include "engine/audio/silent_audio_device.h"
+#include "engine/base/log.h"
 #include "engine/math/vector2.h"
 #include "engine/platform/device_profile.h"
 #include "engine/platform/screen.h"
@@ -9,7 +10,6 @@
 #include "engine/scene/world.h"
 #include "engine/services/data_folder.h"
 #include "engine/services/i_random.h"
-#include "engine/services/log.h"
 #include "engine/services/memory_preference_store.h"
 #include "engine/services/memory_resources.h"
 #include "engine/services/settings.h"

@@ -1,7 +1,7 @@
 #include "engine/routine/routine_scheduler.h"
 
+#include "engine/base/log.h"
 #include "engine/scene/component.h"
-#include "engine/services/log.h"
 #include "engine/time/game_time.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/base/object.h"
 #include "engine/routine/frame_routine.h"
 #include "engine/routine/routine_handle.h"
-#include "engine/scene/object.h"
 
 #include <cstdint>
 #include <functional>

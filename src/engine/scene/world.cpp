@@ -1,7 +1,7 @@
 #include "engine/scene/world.h"
 
+#include "engine/base/log.h"
 #include "engine/scene/clone_map.h"
-#include "engine/services/log.h"
 
 #include <stdexcept>
 

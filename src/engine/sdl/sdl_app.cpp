@@ -1,7 +1,7 @@
 #include "engine/sdl/sdl_app.h"
 
+#include "engine/base/log.h"
 #include "engine/platform/device_overlay.h"
-#include "engine/services/log.h"
 
 #include <algorithm>
 #include <cmath>

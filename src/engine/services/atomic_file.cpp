@@ -1,6 +1,6 @@
 #include "engine/services/atomic_file.h"
 
-#include "engine/services/log.h"
+#include "engine/base/log.h"
 
 #include <algorithm>
 #include <atomic>

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/base/log.h"
+#include "engine/base/object.h"
 #include "engine/math/vector2.h"
 #include "engine/scene/game_object.h"
-#include "engine/scene/object.h"
-#include "engine/services/log.h"
 #include "engine/ui/focus_navigator.h"
 #include "engine/ui/pointer_event_data.h"
 

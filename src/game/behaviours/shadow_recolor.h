@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/base/object.h"
 #include "engine/math/color.h"
 #include "engine/scene/component.h"
-#include "engine/scene/object.h"
 #include "engine/ui/shadow.h"
 #include "event_bus/handlers/i_color_handler.h"
 #include "event_bus/subscribes.h"

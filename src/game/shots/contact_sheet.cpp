@@ -1,7 +1,7 @@
 #include "game/shots/contact_sheet.h"
 
+#include "engine/base/log.h"
 #include "engine/platform/screen.h"
-#include "engine/services/log.h"
 #include "engine/services/memory_preference_store.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"

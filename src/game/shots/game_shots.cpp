@@ -1,7 +1,7 @@
 #include "game/shots/game_shots.h"
 
+#include "engine/base/log.h"
 #include "engine/services/folder_resources.h"
-#include "engine/services/log.h"
 #include "engine/services/memory_preference_store.h"
 #include "game/content/languages.h"
 #include "game/game_manager.h"

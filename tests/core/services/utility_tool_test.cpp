@@ -1,8 +1,8 @@
 #include "core/core_world.h"
 #include "core/modules/module_error.h"
 #include "core/services/utility_tool.h"
+#include "engine/base/log.h"
 #include "engine/services/i_random.h"
-#include "engine/services/log.h"
 
 #include <chrono>
 #include <functional>
