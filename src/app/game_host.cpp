@@ -18,6 +18,7 @@
 
 #ifdef __EMSCRIPTEN__
 #include "engine/web/browser_loop.h"
+#include "engine/web/persistent_files.h"
 #include "web/page_probe.h"
 #else
 #include "engine/curl/curl_http_transport.h"
@@ -82,6 +83,10 @@ GameHost::GameHost(const AppOptions& options)
 }
 
 void GameHost::RegisterServices() {
+#ifdef __EMSCRIPTEN__
+    // The page's data folder is memory: each finished save is copied to the browser's store.
+    engine::SetAfterWriteHook(&engine::web::PersistFiles);
+#endif
     preferences = std::make_unique<engine::FilePreferenceStore>(dataFolder.Ensure() /
                                                                 engine::FilePreferenceStore::FileName);
     localization = engine::LocalizationService::FromFolder(engine::LocalizationService::DefaultFolder(),
