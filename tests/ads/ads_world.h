@@ -2,6 +2,7 @@
 
 #include "ads/ads_controller.h"
 #include "core/modules/module_manager.h"
+#include "core/screen_fit/i_safe_area_offset.h"
 #include "engine/ads_sdk/ad_network.h"
 #include "engine/ads_sdk/test_ad_view.h"
 #include "engine/ads_sdk/test_banner_strip.h"
@@ -14,7 +15,6 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
-#include "event_bus/handlers/i_safe_area_offset.h"
 #include "event_bus/subscribes.h"
 
 #include <cmath>

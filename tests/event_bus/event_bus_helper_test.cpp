@@ -1,8 +1,8 @@
+#include "core/events/i_stars_handler.h"
+#include "core/screen_fit/i_safe_area_offset.h"
 #include "event_bus/event_bus_helper.h"
-#include "event_bus/handlers/i_color_handler.h"
-#include "event_bus/handlers/i_safe_area_offset.h"
-#include "event_bus/handlers/i_stars_handler.h"
 #include "event_bus/subscribes.h"
+#include "game/behaviours/i_color_handler.h"
 
 #include <gtest/gtest.h>
 

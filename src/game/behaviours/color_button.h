@@ -5,8 +5,8 @@
 #include "engine/scene/component.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "event_bus/handlers/i_color_change_handler.h"
 #include "event_bus/subscribes.h"
+#include "game/behaviours/i_color_change_handler.h"
 
 #include <string>
 
