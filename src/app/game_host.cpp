@@ -99,15 +99,15 @@ void GameHost::RegisterServices() {
                                                       settings.WebFormAddress,
                                                       std::make_unique<engine::CurlHttpTransport>(curl));
 #endif
-    world.SetSystem<engine::AudioSystem>(&audio);
-    world.SetSystem<engine::DataFolder>(&dataFolder);
-    world.SetSystem<engine::Settings>(&settings);
-    world.SetSystem<engine::IResources>(&resources);
-    world.SetSystem<engine::IRandom>(&random);
-    world.SetSystem<engine::IPreferenceStore>(preferences.get());
-    world.SetSystem<engine::LocalizationService>(localization.get());
-    world.SetSystem<IAppShell>(&shell);
-    world.SetSystem<engine::IWebForm>(webForm.get());
+    registrations.push_back(world.Register<engine::AudioSystem>(audio));
+    registrations.push_back(world.Register<engine::DataFolder>(dataFolder));
+    registrations.push_back(world.Register<engine::Settings>(settings));
+    registrations.push_back(world.Register<engine::IResources>(resources));
+    registrations.push_back(world.Register<engine::IRandom>(random));
+    registrations.push_back(world.Register<engine::IPreferenceStore>(*preferences));
+    registrations.push_back(world.Register<engine::LocalizationService>(*localization));
+    registrations.push_back(world.Register<IAppShell>(shell));
+    registrations.push_back(world.Register<engine::IWebForm>(*webForm));
 }
 
 void GameHost::OpenFirstScreen() {
@@ -147,17 +147,9 @@ bool GameHost::WriteShots(const std::filesystem::path& folder) {
 }
 
 GameHost::~GameHost() {
-    // The screens go first, while the services they use on their way out are still there.
+    // The screens go first, while the services they use on their way out are still there; the
+    // registrations go next, as the first members to go.
     world.CloseAllScreens();
-    world.SetSystem<engine::AudioSystem>(nullptr);
-    world.SetSystem<engine::DataFolder>(nullptr);
-    world.SetSystem<engine::Settings>(nullptr);
-    world.SetSystem<engine::IResources>(nullptr);
-    world.SetSystem<engine::IRandom>(nullptr);
-    world.SetSystem<engine::IPreferenceStore>(nullptr);
-    world.SetSystem<engine::LocalizationService>(nullptr);
-    world.SetSystem<IAppShell>(nullptr);
-    world.SetSystem<engine::IWebForm>(nullptr);
 }
 
 int GameHost::Run() {

@@ -16,6 +16,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 #include "event_bus/subscribes.h"
+#include "support/lent_systems.h"
 
 #include <cmath>
 #include <fmt/format.h>
@@ -47,16 +48,12 @@ class AdsWorld {
         : screen(Profile(device)), settings(std::move(testSettings)),
           renderer({static_cast<float>(screen.Width()), static_cast<float>(screen.Height())}) {
         VeltorCore::ModuleManager::ResetForTests();
-        world.SetSystem<engine::Screen>(&screen);
-        world.SetSystem<engine::Settings>(&settings);
+        systems.Lend(screen);
+        systems.Lend(settings);
         world.RegisterScreen("boot", [](engine::Scene&) {});
         world.LoadScreen("boot");
     }
-    ~AdsWorld() {
-        VeltorCore::ModuleManager::ResetForTests();
-        world.SetSystem<engine::Screen>(nullptr);
-        world.SetSystem<engine::Settings>(nullptr);
-    }
+    ~AdsWorld() { VeltorCore::ModuleManager::ResetForTests(); }
     AdsWorld(const AdsWorld&) = delete;
     AdsWorld& operator=(const AdsWorld&) = delete;
 
@@ -106,6 +103,7 @@ class AdsWorld {
     engine::RecordingRenderer renderer;
     engine::UiSystem ui{world, &renderer};
     engine::EventSystem events{world};
+    LentSystems systems{world};
 
   private:
     static const engine::DeviceProfile& Profile(std::string_view device) {

@@ -29,13 +29,7 @@ class FixedSystemLanguage final : public engine::ISystemLanguage {
 class ServiceWorld : public CoreWorld {
   public:
     explicit ServiceWorld(std::shared_ptr<TempFolder> folder = std::make_shared<TempFolder>())
-        : folder(std::move(folder)) {
-        world.SetSystem(&dataFolder);
-    }
-    ~ServiceWorld() {
-        world.SetSystem<engine::DataFolder>(nullptr);
-        world.SetSystem<engine::LocalizationService>(nullptr);
-    }
+        : folder(std::move(folder)) {}
 
     // The shipped locales, on a device set to `systemLanguages`.
     void UseShippedLocales(std::vector<std::string> systemLanguages) {
@@ -44,8 +38,9 @@ class ServiceWorld : public CoreWorld {
             std::make_unique<FixedSystemLanguage>(std::move(systemLanguages))));
     }
     void UseLocalization(std::unique_ptr<engine::LocalizationService> service) {
+        localizationRegistration.Reset();
         localization = std::move(service);
-        world.SetSystem(localization.get());
+        localizationRegistration = world.Register(*localization);
     }
 
     // Starts the modules through the manager the way the boot screen does and steps frames until all have
@@ -67,5 +62,7 @@ class ServiceWorld : public CoreWorld {
 
     std::shared_ptr<TempFolder> folder;
     engine::DataFolder dataFolder{folder->Path()};
+    engine::SystemRegistration dataFolderRegistration = world.Register(dataFolder);
     std::unique_ptr<engine::LocalizationService> localization;
+    engine::SystemRegistration localizationRegistration;
 };

@@ -329,11 +329,10 @@ TEST(PlayerDataStore, TheDataFolderIsCreatedOnTheFirstSave) {
     ServiceWorld services;
     const std::filesystem::path nested = services.Folder() / "not" / "yet";
     engine::DataFolder folder(nested);
-    services.world.SetSystem(&folder);
+    const engine::SystemRegistration lentFolder = services.world.Register(folder);
     DataStorage& storage = BootStorage(services);
     EXPECT_FALSE(std::filesystem::exists(nested));
 
     storage.SaveData();
     EXPECT_EQ(ReadBytes(nested / "PlayerData.json"), freshRecordText);
-    services.world.SetSystem(&services.dataFolder);
 }

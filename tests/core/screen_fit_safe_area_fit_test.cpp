@@ -149,7 +149,7 @@ TEST(SafeAreaFit, TheDebugFitUsesTheDisplaysResolution) {
 TEST(SafeAreaFit, WithoutAScreenThePanelKeepsItsAnchors) {
     engine::LogCapture log;
     ScreenFitWorld phone(tallPhone);
-    phone.world.SetSystem<engine::Screen>(nullptr);
+    phone.screenRegistration.Reset();
     engine::GameObject& panel = phone.Panel();
     panel.AddComponent<SafeAreaFit>();
     phone.StepFrame();

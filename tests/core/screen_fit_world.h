@@ -25,11 +25,9 @@ class ScreenFitWorld {
     }
 
     explicit ScreenFitWorld(const engine::DeviceProfile& device) : profile(device), screen(profile) {
-        world.SetSystem<engine::Screen>(&screen);
         world.RegisterScreen("game", [](engine::Scene&) {});
         world.LoadScreen("game");
     }
-    ~ScreenFitWorld() { world.SetSystem<engine::Screen>(nullptr); }
     ScreenFitWorld(const ScreenFitWorld&) = delete;
     ScreenFitWorld& operator=(const ScreenFitWorld&) = delete;
 
@@ -47,6 +45,7 @@ class ScreenFitWorld {
     engine::World world{std::make_unique<engine::ManualClock>()};
     engine::DeviceProfile profile;
     engine::Screen screen;
+    engine::SystemRegistration screenRegistration = world.Register(screen);
 };
 
 inline void ExpectAnchors(const engine::GameObject& panel, engine::Vector2 min, engine::Vector2 max,

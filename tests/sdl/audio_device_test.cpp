@@ -186,7 +186,7 @@ TEST_F(SdlAudioDeviceTest, ClipNotHandedOutByThisDeviceDoesNotPlay) {
 TEST_F(SdlAudioDeviceTest, AudioSourceDrivesTheMixer) {
     engine::World world(std::make_unique<engine::ManualClock>());
     engine::AudioSystem audio(std::move(device));
-    world.SetSystem(&audio);
+    const engine::SystemRegistration lentAudio = world.Register(audio);
     engine::AudioSource* source = nullptr;
     world.RegisterScreen("screen", [&](engine::Scene& scene) {
         source = &scene.CreateRoot("Speaker").AddComponent<engine::AudioSource>();
@@ -209,7 +209,6 @@ TEST_F(SdlAudioDeviceTest, AudioSourceDrivesTheMixer) {
 
     world.Destroy(source->GetGameObject());
     EXPECT_TRUE(playingVolumes().empty());
-    world.SetSystem<engine::AudioSystem>(nullptr);
 }
 
 TEST(SdlAudioDeviceFallback, WithoutASoundDeviceTheGameRunsSilent) {

@@ -55,7 +55,6 @@ World::World(std::unique_ptr<IClock> clock)
     : previous(current), clock(std::move(clock)), lastClockReading(this->clock->MonotonicSeconds()),
       routines(time) {
     current = this;
-    SetSystem<TweenManager>(&tweens);
 }
 
 World::~World() {

@@ -23,22 +23,6 @@ constexpr int startFrames = 3;
 // frames are shorter than the desktop's.
 constexpr double settleSeconds = 2;
 
-// Puts a system into the world for as long as it lives and gives back the one that was there.
-template <class T>
-class Lend {
-  public:
-    Lend(engine::World& world, T* system) : world(world), previous(world.GetSystem<T>()) {
-        world.SetSystem<T>(system);
-    }
-    ~Lend() { world.SetSystem<T>(previous); }
-    Lend(const Lend&) = delete;
-    Lend& operator=(const Lend&) = delete;
-
-  private:
-    engine::World& world;
-    T* previous;
-};
-
 // The shots show the list's first and last pages; the names on every other page must fit as well.
 void CheckEveryListPage(engine::World& world, const ShotCamera& camera, std::string_view language,
                         std::vector<LayoutProblem>& problems) {
@@ -61,11 +45,12 @@ std::vector<LayoutProblem> WriteGameShots(engine::World& world, const ShotCamera
                                           const std::filesystem::path& folder, std::string_view device) {
     std::vector<LayoutProblem> problems;
     engine::MemoryPreferenceStore prefs;
-    const Lend<engine::IPreferenceStore> lentStore(world, &prefs);
+    // Lent while the shots are taken; the player's store and what stood before are in force again after.
+    const engine::SystemRegistration lentStore = world.Register<engine::IPreferenceStore>(prefs);
     std::optional<engine::FolderResources> shipped;
-    if (!world.GetSystem<engine::IResources>()) shipped.emplace();
-    const Lend<engine::IResources> lentResources(world,
-                                                 shipped ? &*shipped : world.GetSystem<engine::IResources>());
+    engine::SystemRegistration lentResources;
+    if (!world.GetSystem<engine::IResources>())
+        lentResources = world.Register<engine::IResources>(shipped.emplace());
     if (!world.HasScreen(GameScreenName)) RegisterGameScreen(world);
 
     const std::vector<ShotSetup> shots = ShotList();

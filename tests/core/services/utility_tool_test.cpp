@@ -305,7 +305,7 @@ TEST(UtilityToolHelpers, GetAnimationLengthReadsTheFirstClipOfThatName) {
 TEST(UtilityToolChance, APercentageBecomesOneChanceInAWholeNumber) {
     CoreWorld core;
     RecordingDice dice;
-    core.world.SetSystem<engine::IRandom>(&dice);
+    const auto lentDice = core.world.Register<engine::IRandom>(dice);
 
     struct Case {
         float percent;
@@ -334,7 +334,6 @@ TEST(UtilityToolChance, APercentageBecomesOneChanceInAWholeNumber) {
     dice.AskedEnds.clear();
     EXPECT_FALSE(UtilityTool::CheckProbablyUseToHundredPercent(0));
     EXPECT_TRUE(dice.AskedEnds.empty()) << "0 % draws nothing";
-    core.world.SetSystem<engine::IRandom>(nullptr);
 }
 
 TEST(UtilityToolChance, WithoutRegisteredDiceTheChancesComeOutAsAsked) {

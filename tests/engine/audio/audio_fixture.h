@@ -17,6 +17,7 @@ class AudioFixture : public ::testing::Test {
     engine::World world{std::make_unique<engine::ManualClock>()};
     engine::SilentAudioDevice* device = nullptr;
     std::unique_ptr<engine::AudioSystem> audio;
+    engine::SystemRegistration audioRegistration;
     std::shared_ptr<engine::AudioClip> click;
     std::shared_ptr<engine::AudioClip> music;
     engine::GameObject* speaker = nullptr;
@@ -28,7 +29,7 @@ class AudioFixture : public ::testing::Test {
         silent->SetClipLength("music", MusicLength);
         device = silent.get();
         audio = std::make_unique<engine::AudioSystem>(std::move(silent));
-        world.SetSystem(audio.get());
+        audioRegistration = world.Register(*audio);
         click = audio->LoadClip("click");
         music = audio->LoadClip("music");
 
@@ -39,7 +40,6 @@ class AudioFixture : public ::testing::Test {
         world.LoadScreen("screen");
         world.Step(0.016);
     }
-    ~AudioFixture() override { world.SetSystem<engine::AudioSystem>(nullptr); }
 
     const engine::SilentVoice& Voice(size_t index) const { return device->Voices().at(index); }
 };

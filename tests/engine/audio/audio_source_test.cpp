@@ -241,7 +241,7 @@ TEST_F(AudioSourceTest, CopyOfAPlayingSourceHasItsSettingsButNotItsSound) {
 }
 
 TEST_F(AudioSourceTest, SourceInAWorldWithoutAudioIsSilent) {
-    world.SetSystem<AudioSystem>(nullptr);
+    audioRegistration.Reset();
     source->SetClip(click);
     source->Play();
     source->PlayOneShot(click);
@@ -253,7 +253,7 @@ TEST_F(AudioSourceTest, SoundsOutlivingTheAudioSystemGoQuiet) {
     source->SetClip(music);
     source->SetLoop(true);
     source->Play();
-    world.SetSystem<AudioSystem>(nullptr);
+    audioRegistration.Reset();
     device = nullptr;
     audio.reset();
 

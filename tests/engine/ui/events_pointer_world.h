@@ -20,19 +20,9 @@ struct PointerTestWorld : UiTestWorld {
     static constexpr double Frame = 1.0 / 50;
 
     EventSystem events{world};
-    TweenManager tweens{world.Time()};
+    TweenManager& tweens = world.Tweens();
     NullTextInput keyboard;
-    int tweenHook = world.AddFrameHook(FramePhase::Tweens, [this] { tweens.Update(); });
-
-    PointerTestWorld() {
-        world.SetSystem<TweenManager>(&tweens);
-        world.SetSystem<ITextInput>(&keyboard);
-    }
-    ~PointerTestWorld() override {
-        world.RemoveFrameHook(tweenHook);
-        world.SetSystem<TweenManager>(nullptr);
-        world.SetSystem<ITextInput>(nullptr);
-    }
+    SystemRegistration keyboardRegistration = world.Register<ITextInput>(keyboard);
 
     Input& input() { return world.GetInput(); }
 
