@@ -25,8 +25,8 @@ class BootWorld : public ServiceWorld {
         Init::ResetForTests();
         engine::CloudServices::ResetForTests();
         screen.SetDisplay({450, 800, refreshRate}, 96);
-        systems.Lend(screen);
-        systems.Lend(*audio);
+        bootSystems.Lend(screen);
+        bootSystems.Lend(*audio);
     }
     ~BootWorld() {
         Init::ResetForTests();
@@ -54,5 +54,6 @@ class BootWorld : public ServiceWorld {
     engine::Screen screen;
     engine::SilentAudioDevice* device = nullptr;
     std::unique_ptr<engine::AudioSystem> audio;
-    LentSystems systems{world};
+    // Its own, declared after what it lends: a base's would outlive the screen and the audio.
+    LentSystems bootSystems{world};
 };

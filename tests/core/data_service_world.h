@@ -7,6 +7,7 @@
 #include "engine/services/data_folder.h"
 #include "engine/services/file_contents.h"
 #include "engine/services/temp_folder.h"
+#include "support/lent_systems.h"
 
 #include <filesystem>
 #include <memory>
@@ -29,7 +30,9 @@ class FixedSystemLanguage final : public engine::ISystemLanguage {
 class ServiceWorld : public CoreWorld {
   public:
     explicit ServiceWorld(std::shared_ptr<TempFolder> folder = std::make_shared<TempFolder>())
-        : folder(std::move(folder)) {}
+        : folder(std::move(folder)) {
+        systems.Lend(dataFolder);
+    }
 
     // The shipped locales, on a device set to `systemLanguages`.
     void UseShippedLocales(std::vector<std::string> systemLanguages) {
@@ -38,9 +41,9 @@ class ServiceWorld : public CoreWorld {
             std::make_unique<FixedSystemLanguage>(std::move(systemLanguages))));
     }
     void UseLocalization(std::unique_ptr<engine::LocalizationService> service) {
-        localizationRegistration.Reset();
+        systems.TakeBack<engine::LocalizationService>();
         localization = std::move(service);
-        localizationRegistration = world.Register(*localization);
+        systems.Lend(*localization);
     }
 
     // Starts the modules through the manager the way the boot screen does and steps frames until all have
@@ -62,7 +65,6 @@ class ServiceWorld : public CoreWorld {
 
     std::shared_ptr<TempFolder> folder;
     engine::DataFolder dataFolder{folder->Path()};
-    engine::SystemRegistration dataFolderRegistration = world.Register(dataFolder);
     std::unique_ptr<engine::LocalizationService> localization;
-    engine::SystemRegistration localizationRegistration;
+    LentSystems systems{world};
 };

@@ -149,7 +149,7 @@ TEST(SafeAreaFit, TheDebugFitUsesTheDisplaysResolution) {
 TEST(SafeAreaFit, WithoutAScreenThePanelKeepsItsAnchors) {
     engine::LogCapture log;
     ScreenFitWorld phone(tallPhone);
-    phone.screenRegistration.Reset();
+    phone.systems.TakeBack<engine::Screen>();
     engine::GameObject& panel = phone.Panel();
     panel.AddComponent<SafeAreaFit>();
     phone.StepFrame();

@@ -7,6 +7,7 @@
 #include "engine/scene/world.h"
 #include "engine/time/clock.h"
 #include "engine/ui/rect_transform.h"
+#include "support/lent_systems.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -25,6 +26,7 @@ class ScreenFitWorld {
     }
 
     explicit ScreenFitWorld(const engine::DeviceProfile& device) : profile(device), screen(profile) {
+        systems.Lend(screen);
         world.RegisterScreen("game", [](engine::Scene&) {});
         world.LoadScreen("game");
     }
@@ -45,7 +47,7 @@ class ScreenFitWorld {
     engine::World world{std::make_unique<engine::ManualClock>()};
     engine::DeviceProfile profile;
     engine::Screen screen;
-    engine::SystemRegistration screenRegistration = world.Register(screen);
+    LentSystems systems{world};
 };
 
 inline void ExpectAnchors(const engine::GameObject& panel, engine::Vector2 min, engine::Vector2 max,

@@ -22,7 +22,7 @@ class SoundWorld : public BootWorld {
         device->SetClipLength("click", 0.5);
         device->SetClipLength("chime", 0.75);
         device->SetClipLength("music", 10);
-        diceRegistration = world.Register<engine::IRandom>(dice);
+        soundSystems.Lend<engine::IRandom>(dice);
         auto& storage = AddModule<DataStorage>(0);
         manager = &AddModule<SoundManager>(1);
         engine::GameObject& object = manager->GetGameObject();
@@ -57,7 +57,7 @@ class SoundWorld : public BootWorld {
     static constexpr double frame = 0.125;
 
     engine::ScriptedRandom dice;
-    engine::SystemRegistration diceRegistration;
+    LentSystems soundSystems{world};
     SoundManager* manager = nullptr;
     bool booted = false;
 };

@@ -241,7 +241,7 @@ TEST_F(AudioSourceTest, CopyOfAPlayingSourceHasItsSettingsButNotItsSound) {
 }
 
 TEST_F(AudioSourceTest, SourceInAWorldWithoutAudioIsSilent) {
-    audioRegistration.Reset();
+    systems.TakeBack<AudioSystem>();
     source->SetClip(click);
     source->Play();
     source->PlayOneShot(click);
@@ -253,7 +253,7 @@ TEST_F(AudioSourceTest, SoundsOutlivingTheAudioSystemGoQuiet) {
     source->SetClip(music);
     source->SetLoop(true);
     source->Play();
-    audioRegistration.Reset();
+    systems.TakeBack<AudioSystem>();
     device = nullptr;
     audio.reset();
 

@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
+#include "support/lent_systems.h"
 #include "ui_test_world.h"
 
 #include <cmath>
@@ -22,7 +23,9 @@ struct PointerTestWorld : UiTestWorld {
     EventSystem events{world};
     TweenManager& tweens = world.Tweens();
     NullTextInput keyboard;
-    SystemRegistration keyboardRegistration = world.Register<ITextInput>(keyboard);
+    LentSystems systems{world};
+
+    PointerTestWorld() { systems.Lend<ITextInput>(keyboard); }
 
     Input& input() { return world.GetInput(); }
 
