@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/services/log.h"
+#include "engine/base/log.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,5 +1,5 @@
 #include "../support/bench_game.h"
-#include "engine/services/log.h"
+#include "engine/base/log.h"
 #include "game/game_manager.h"
 
 #include <benchmark/benchmark.h>

@@ -1,7 +1,7 @@
 // Reading a player-data file of n members that the record does not know: the time must grow with n
 // log n at most (the fit is printed as the "BigO" row), never with n squared.
 #include "core/services/player_data_json.h"
-#include "engine/services/log.h"
+#include "engine/base/log.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>

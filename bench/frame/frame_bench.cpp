@@ -1,6 +1,6 @@
 #include "../support/bench_game.h"
+#include "engine/base/log.h"
 #include "engine/sdl/sdl_renderer.h"
-#include "engine/services/log.h"
 #include "engine/services/memory_preference_store.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
@@ -34,9 +34,8 @@ class GameFrames {
     GameFrames() : host(bench::HeadlessBoot(data, bench::FullHdPhone())) {
         for (int frame = 0; frame < 2000 && !bench::GameIsOpen(host); ++frame) host.App().Run(1);
         host.App().Run(startFrames);
-        host.GetWorld().SetSystem<engine::IPreferenceStore>(&prefs);
+        lentPrefs = host.GetWorld().Register<engine::IPreferenceStore>(prefs);
     }
-    ~GameFrames() { host.GetWorld().SetSystem<engine::IPreferenceStore>(nullptr); }
 
     bool Booted() { return bench::GameIsOpen(host); }
 
@@ -74,6 +73,7 @@ class GameFrames {
     bench::ScratchFolder data;
     GameHost host;
     engine::MemoryPreferenceStore prefs;
+    engine::SystemRegistration lentPrefs;
 };
 
 GameFrames& Game() {

@@ -1,8 +1,8 @@
 #include "engine/audio/audio_system.h"
 #include "engine/audio/silent_audio_device.h"
+#include "engine/base/log.h"
 #include "engine/render/recording_renderer.h"
 #include "engine/scene/world.h"
-#include "engine/services/log.h"
 #include "engine/services/memory_preference_store.h"
 #include "engine/services/memory_resources.h"
 #include "engine/ui/event_system.h"
@@ -15,6 +15,7 @@
 #include <fmt/format.h>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -56,17 +57,11 @@ struct Program {
         prefs.SetString("CountryIndex", "01");
         prefs.SetInt("FirstPrivacyPolicy", 1);
         prefs.SetString("State", std::string(catalogueSize, '1'));
-        world.SetSystem<engine::IPreferenceStore>(&prefs);
-        world.SetSystem<engine::IResources>(&content.resources);
-        world.SetSystem<engine::IRenderer>(&renderer);
-        world.SetSystem<engine::AudioSystem>(&audio);
+        registrations.push_back(world.Register<engine::IPreferenceStore>(prefs));
+        registrations.push_back(world.Register<engine::IResources>(content.resources));
+        registrations.push_back(world.Register<engine::IRenderer>(renderer));
+        registrations.push_back(world.Register<engine::AudioSystem>(audio));
         RegisterGameScreen(world);
-    }
-    ~Program() {
-        world.SetSystem<engine::IPreferenceStore>(nullptr);
-        world.SetSystem<engine::IResources>(nullptr);
-        world.SetSystem<engine::IRenderer>(nullptr);
-        world.SetSystem<engine::AudioSystem>(nullptr);
     }
 
     engine::MemoryPreferenceStore prefs;
@@ -75,6 +70,7 @@ struct Program {
     engine::UiSystem ui;
     engine::EventSystem events;
     engine::AudioSystem audio;
+    std::vector<engine::SystemRegistration> registrations;
 };
 
 // From the start of GameManager to its first frame drawn: the registry, the catalogue of 10,000 entries

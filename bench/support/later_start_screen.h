@@ -8,6 +8,8 @@
 #include "game/game_manager.h"
 #include "game/screens/game_screen.h"
 
+#include <vector>
+
 namespace bench {
 
 // The game screen of a later start (language chosen, privacy notice accepted) in a bare world, over the
@@ -22,21 +24,15 @@ class LaterStartScreen {
         prefs.SetInt(GameManager::LanguageChosenKey, 1);
         prefs.SetString("CountryIndex", "01");
         prefs.SetInt("FirstPrivacyPolicy", 1);
-        world.SetSystem<engine::IPreferenceStore>(&prefs);
-        world.SetSystem<engine::IResources>(&resources);
-        world.SetSystem<engine::IRenderer>(&renderer);
-        world.SetSystem<engine::IFontMetrics>(&renderer);
-        world.SetSystem<engine::AudioSystem>(&audio);
+        registrations.push_back(world.Register<engine::IPreferenceStore>(prefs));
+        registrations.push_back(world.Register<engine::IResources>(resources));
+        registrations.push_back(world.Register<engine::IRenderer>(renderer));
+        registrations.push_back(world.Register<engine::IFontMetrics>(renderer));
+        registrations.push_back(world.Register<engine::AudioSystem>(audio));
         RegisterGameScreen(world);
     }
-    ~LaterStartScreen() {
-        world.CloseAllScreens();
-        world.SetSystem<engine::IPreferenceStore>(nullptr);
-        world.SetSystem<engine::IResources>(nullptr);
-        world.SetSystem<engine::IRenderer>(nullptr);
-        world.SetSystem<engine::IFontMetrics>(nullptr);
-        world.SetSystem<engine::AudioSystem>(nullptr);
-    }
+    // The screens go first, while the systems they use on their way out are still registered.
+    ~LaterStartScreen() { world.CloseAllScreens(); }
     LaterStartScreen(const LaterStartScreen&) = delete;
     LaterStartScreen& operator=(const LaterStartScreen&) = delete;
 
@@ -50,6 +46,7 @@ class LaterStartScreen {
   private:
     engine::World& world;
     engine::MemoryPreferenceStore prefs;
+    std::vector<engine::SystemRegistration> registrations;
 };
 
 } // namespace bench

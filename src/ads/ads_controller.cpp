@@ -1,7 +1,7 @@
 #include "ads/ads_controller.h"
 
 #include "ads/ads_provider.h"
-#include "engine/services/log.h"
+#include "engine/base/log.h"
 #include "engine/services/settings.h"
 
 #include <exception>

@@ -1,11 +1,11 @@
 #include "ads/sticky_banner_ad.h"
 
+#include "core/screen_fit/i_safe_area_offset.h"
 #include "engine/ads_sdk/ad_network.h"
 #include "engine/ads_sdk/ad_screen_utils.h"
-#include "engine/services/log.h"
+#include "engine/base/log.h"
 #include "engine/services/settings.h"
 #include "event_bus/event_bus.h"
-#include "event_bus/handlers/i_safe_area_offset.h"
 
 using EventBusSystem::EventBus;
 using EventBusSystem::ISafeAreaOffset;

@@ -3,8 +3,8 @@
 #include "engine/ads_sdk/ad_values.h"
 #include "engine/ads_sdk/banner_ad.h"
 #include "engine/ads_sdk/banner_ad_size.h"
+#include "engine/base/object.h"
 #include "engine/math/vector2.h"
-#include "engine/scene/object.h"
 
 #include <memory>
 #include <optional>

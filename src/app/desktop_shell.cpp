@@ -1,6 +1,6 @@
 #include "desktop_shell.h"
 
-#include "engine/services/log.h"
+#include "engine/base/log.h"
 
 #include <spawn.h>
 #include <string>

@@ -1,9 +1,9 @@
 #include "game_host.h"
 
+#include "engine/base/log.h"
 #include "engine/sdl/audio/sdl_audio_device.h"
 #include "engine/sdl/sdl_system_language.h"
 #include "engine/services/atomic_file.h"
-#include "engine/services/log.h"
 #include "gallery/gallery_screen.h"
 #include "game/screens/boot_screen.h"
 #include "game/screens/game_screen.h"
@@ -18,6 +18,7 @@
 
 #ifdef __EMSCRIPTEN__
 #include "engine/web/browser_loop.h"
+#include "engine/web/persistent_files.h"
 #include "web/page_probe.h"
 #else
 #include "engine/curl/curl_http_transport.h"
@@ -82,6 +83,10 @@ GameHost::GameHost(const AppOptions& options)
 }
 
 void GameHost::RegisterServices() {
+#ifdef __EMSCRIPTEN__
+    // The page's data folder is memory: each finished save is copied to the browser's store.
+    engine::SetAfterWriteHook(&engine::web::PersistFiles);
+#endif
     preferences = std::make_unique<engine::FilePreferenceStore>(dataFolder.Ensure() /
                                                                 engine::FilePreferenceStore::FileName);
     localization = engine::LocalizationService::FromFolder(engine::LocalizationService::DefaultFolder(),
@@ -94,15 +99,15 @@ void GameHost::RegisterServices() {
                                                       settings.WebFormAddress,
                                                       std::make_unique<engine::CurlHttpTransport>(curl));
 #endif
-    world.SetSystem<engine::AudioSystem>(&audio);
-    world.SetSystem<engine::DataFolder>(&dataFolder);
-    world.SetSystem<engine::Settings>(&settings);
-    world.SetSystem<engine::IResources>(&resources);
-    world.SetSystem<engine::IRandom>(&random);
-    world.SetSystem<engine::IPreferenceStore>(preferences.get());
-    world.SetSystem<engine::LocalizationService>(localization.get());
-    world.SetSystem<IAppShell>(&shell);
-    world.SetSystem<engine::IWebForm>(webForm.get());
+    registrations.push_back(world.Register<engine::AudioSystem>(audio));
+    registrations.push_back(world.Register<engine::DataFolder>(dataFolder));
+    registrations.push_back(world.Register<engine::Settings>(settings));
+    registrations.push_back(world.Register<engine::IResources>(resources));
+    registrations.push_back(world.Register<engine::IRandom>(random));
+    registrations.push_back(world.Register<engine::IPreferenceStore>(*preferences));
+    registrations.push_back(world.Register<engine::LocalizationService>(*localization));
+    registrations.push_back(world.Register<IAppShell>(shell));
+    registrations.push_back(world.Register<engine::IWebForm>(*webForm));
 }
 
 void GameHost::OpenFirstScreen() {
@@ -142,17 +147,9 @@ bool GameHost::WriteShots(const std::filesystem::path& folder) {
 }
 
 GameHost::~GameHost() {
-    // The screens go first, while the services they use on their way out are still there.
+    // The screens go first, while the services they use on their way out are still there; the
+    // registrations go next, as the first members to go.
     world.CloseAllScreens();
-    world.SetSystem<engine::AudioSystem>(nullptr);
-    world.SetSystem<engine::DataFolder>(nullptr);
-    world.SetSystem<engine::Settings>(nullptr);
-    world.SetSystem<engine::IResources>(nullptr);
-    world.SetSystem<engine::IRandom>(nullptr);
-    world.SetSystem<engine::IPreferenceStore>(nullptr);
-    world.SetSystem<engine::LocalizationService>(nullptr);
-    world.SetSystem<IAppShell>(nullptr);
-    world.SetSystem<engine::IWebForm>(nullptr);
 }
 
 int GameHost::Run() {

@@ -75,4 +75,6 @@ class GameHost {
     std::unique_ptr<engine::LocalizationService> localization;
     std::unique_ptr<PlatformWebForm> webForm;
     PlatformShell shell;
+    // Last, so every service leaves the world before any of them goes.
+    std::vector<engine::SystemRegistration> registrations;
 };

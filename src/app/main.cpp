@@ -1,5 +1,5 @@
+#include "engine/base/log.h"
 #include "engine/platform/device_profile.h"
-#include "engine/services/log.h"
 #include "game_host.h"
 #include "options.h"
 

@@ -1,6 +1,6 @@
 #include "output_folder.h"
 
-#include "engine/services/log.h"
+#include "engine/base/log.h"
 
 #include <system_error>
 

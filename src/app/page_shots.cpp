@@ -1,6 +1,6 @@
 #include "page_shots.h"
 
-#include "engine/services/log.h"
+#include "engine/base/log.h"
 #include "gallery/gallery.h"
 #include "game_host.h"
 #include "output_folder.h"

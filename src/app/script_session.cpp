@@ -1,7 +1,7 @@
 #include "script_session.h"
 
 #include "control_lookup.h"
-#include "engine/services/log.h"
+#include "engine/base/log.h"
 #include "game_host.h"
 #include "output_folder.h"
 

@@ -1,6 +1,6 @@
 #include "event_bus/event_bus.h"
 
-#include "engine/services/log.h"
+#include "engine/base/log.h"
 #include "event_bus/event_bus_helper.h"
 
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #include "game/game_manager.h"
 
+#include "engine/base/log.h"
 #include "engine/input/input.h"
-#include "engine/services/log.h"
 #include "engine/services/settings.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"

@@ -1,7 +1,7 @@
 #include "game/game_ui.h"
 
+#include "engine/base/log.h"
 #include "engine/net/i_web_form.h"
-#include "engine/services/log.h"
 #include "engine/services/memory_preference_store.h"
 #include "engine/services/memory_resources.h"
 #include "engine/services/settings.h"

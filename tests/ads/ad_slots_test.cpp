@@ -1,7 +1,7 @@
 #include "ads/ads_controller.h"
 #include "ads/ads_provider.h"
 #include "ads/ads_world.h"
-#include "engine/services/log.h"
+#include "engine/base/log.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -3,7 +3,7 @@
 #include "ads/ads_provider.h"
 #include "ads/ads_world.h"
 #include "ads/main_menu_banner.h"
-#include "engine/services/log.h"
+#include "engine/base/log.h"
 #include "event_bus/subscription.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 
 #include "ads/ads_controller.h"
 #include "core/modules/module_manager.h"
+#include "core/screen_fit/i_safe_area_offset.h"
 #include "engine/ads_sdk/ad_network.h"
 #include "engine/ads_sdk/test_ad_view.h"
 #include "engine/ads_sdk/test_banner_strip.h"
@@ -14,8 +15,8 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
-#include "event_bus/handlers/i_safe_area_offset.h"
 #include "event_bus/subscribes.h"
+#include "support/lent_systems.h"
 
 #include <cmath>
 #include <fmt/format.h>
@@ -47,16 +48,12 @@ class AdsWorld {
         : screen(Profile(device)), settings(std::move(testSettings)),
           renderer({static_cast<float>(screen.Width()), static_cast<float>(screen.Height())}) {
         VeltorCore::ModuleManager::ResetForTests();
-        world.SetSystem<engine::Screen>(&screen);
-        world.SetSystem<engine::Settings>(&settings);
+        systems.Lend(screen);
+        systems.Lend(settings);
         world.RegisterScreen("boot", [](engine::Scene&) {});
         world.LoadScreen("boot");
     }
-    ~AdsWorld() {
-        VeltorCore::ModuleManager::ResetForTests();
-        world.SetSystem<engine::Screen>(nullptr);
-        world.SetSystem<engine::Settings>(nullptr);
-    }
+    ~AdsWorld() { VeltorCore::ModuleManager::ResetForTests(); }
     AdsWorld(const AdsWorld&) = delete;
     AdsWorld& operator=(const AdsWorld&) = delete;
 
@@ -106,6 +103,7 @@ class AdsWorld {
     engine::RecordingRenderer renderer;
     engine::UiSystem ui{world, &renderer};
     engine::EventSystem events{world};
+    LentSystems systems{world};
 
   private:
     static const engine::DeviceProfile& Profile(std::string_view device) {

@@ -2,8 +2,8 @@
 #include "engine/ads_sdk/banner_ad.h"
 #include "engine/ads_sdk/banner_ad_size.h"
 #include "engine/ads_sdk/full_screen_ad_loader.h"
+#include "engine/base/log.h"
 #include "engine/scene/component.h"
-#include "engine/services/log.h"
 #include "engine/services/scripted_random.h"
 
 #include <functional>
@@ -140,7 +140,7 @@ TEST(TestAdNetwork, ANoFillIsLoggedWithTheAdUnit) {
 TEST(TestAdNetwork, APartialFillRateDrawsOncePerRequest) {
     AdsWorld phone(AdsWorld::TestSettings(0.5, 1));
     engine::ScriptedRandom dice;
-    phone.world.SetSystem<engine::IRandom>(&dice);
+    const auto lentDice = phone.world.Register<engine::IRandom>(dice);
     for (float draw : {0.49f, 0.5f, 0.0f, 0.97f}) dice.QueueFloat(draw);
     Answers answers;
     std::vector<std::shared_ptr<void>> loaders;
@@ -148,7 +148,6 @@ TEST(TestAdNetwork, APartialFillRateDrawsOncePerRequest) {
         loaders.push_back(
             RequestFullScreen<engine::InterstitialAdLoader>(phone, answers, "test-interstitial"));
     phone.StepFrames(4);
-    phone.world.SetSystem<engine::IRandom>(nullptr);
 
     const std::string noFill = "failed@4: No fill: the test network fills 50% of requests";
     EXPECT_EQ(answers.Lines, (std::vector<std::string>{"loaded@4", noFill, "loaded@4", noFill}));

@@ -1,5 +1,5 @@
+#include "engine/base/log.h"
 #include "engine/scene/world.h"
-#include "engine/services/log.h"
 #include "engine/services/settings.h"
 #include "engine/services/temp_folder.h"
 #include "engine/time/clock.h"
@@ -130,7 +130,6 @@ TEST(Settings, TheWorldsOwnSettingsComeFirst) {
               Describe(engine::Settings::Load(engine::Settings::DefaultPath())));
     engine::Settings own;
     own.BannerAdUnitId = "own-banner";
-    world.SetSystem<engine::Settings>(&own);
+    const engine::SystemRegistration lentSettings = world.Register(own);
     EXPECT_EQ(&engine::Settings::Of(world), &own);
-    world.SetSystem<engine::Settings>(nullptr);
 }

@@ -1,7 +1,7 @@
 #include "ads/ads_world.h"
 #include "ads/sticky_banner_ad.h"
 #include "core/screen_fit/safe_area_fit.h"
-#include "engine/services/log.h"
+#include "engine/base/log.h"
 #include "event_bus/subscription.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
+#include "engine/base/log.h"
 #include "engine/net/i_web_form.h"
 #include "engine/net/outbox_file.h"
 #include "engine/services/full_disk.h"
-#include "engine/services/log.h"
 #include "engine/services/temp_folder.h"
 #include "engine/services/whole_file.h"
 #include "engine/ui/text.h"

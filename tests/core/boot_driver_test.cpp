@@ -5,7 +5,7 @@
 #include "core/modules/module_manager.h"
 #include "core/modules/scripted_module.h"
 #include "core/services/utility_tool.h"
-#include "engine/services/log.h"
+#include "engine/base/log.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 #include "core/boot/cloud_services_init.h"
 #include "core/boot/dont_desntroy_init.h"
+#include "core/boot/i_scene_change_handler.h"
 #include "core/boot/scene_loader.h"
 #include "core/boot_world.h"
+#include "engine/base/log.h"
 #include "engine/platform/cloud_services.h"
-#include "engine/services/log.h"
 #include "event_bus/event_bus.h"
-#include "event_bus/handlers/i_scene_change_handler.h"
 #include "event_bus/subscribes.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 #include "core/boot/load_scale_controller.h"
 #include "core/boot/scene_loader.h"
 #include "core/boot_world.h"
-#include "engine/services/log.h"
+#include "engine/base/log.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 

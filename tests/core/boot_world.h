@@ -9,6 +9,7 @@
 #include "engine/platform/resolution.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/slider.h"
+#include "support/lent_systems.h"
 
 #include <memory>
 #include <string>
@@ -24,12 +25,10 @@ class BootWorld : public ServiceWorld {
         Init::ResetForTests();
         engine::CloudServices::ResetForTests();
         screen.SetDisplay({450, 800, refreshRate}, 96);
-        world.SetSystem(&screen);
-        world.SetSystem(audio.get());
+        bootSystems.Lend(screen);
+        bootSystems.Lend(*audio);
     }
     ~BootWorld() {
-        world.SetSystem<engine::Screen>(nullptr);
-        world.SetSystem<engine::AudioSystem>(nullptr);
         Init::ResetForTests();
         engine::CloudServices::ResetForTests();
     }
@@ -55,4 +54,6 @@ class BootWorld : public ServiceWorld {
     engine::Screen screen;
     engine::SilentAudioDevice* device = nullptr;
     std::unique_ptr<engine::AudioSystem> audio;
+    // Its own, declared after what it lends: a base's would outlive the screen and the audio.
+    LentSystems bootSystems{world};
 };

@@ -2,7 +2,7 @@
 
 #include "core/modules/module.h"
 #include "core/modules/module_manager.h"
-#include "engine/scene/object.h"
+#include "engine/base/object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "engine/time/clock.h"

@@ -7,6 +7,7 @@
 #include "engine/services/data_folder.h"
 #include "engine/services/file_contents.h"
 #include "engine/services/temp_folder.h"
+#include "support/lent_systems.h"
 
 #include <filesystem>
 #include <memory>
@@ -30,11 +31,7 @@ class ServiceWorld : public CoreWorld {
   public:
     explicit ServiceWorld(std::shared_ptr<TempFolder> folder = std::make_shared<TempFolder>())
         : folder(std::move(folder)) {
-        world.SetSystem(&dataFolder);
-    }
-    ~ServiceWorld() {
-        world.SetSystem<engine::DataFolder>(nullptr);
-        world.SetSystem<engine::LocalizationService>(nullptr);
+        systems.Lend(dataFolder);
     }
 
     // The shipped locales, on a device set to `systemLanguages`.
@@ -44,8 +41,9 @@ class ServiceWorld : public CoreWorld {
             std::make_unique<FixedSystemLanguage>(std::move(systemLanguages))));
     }
     void UseLocalization(std::unique_ptr<engine::LocalizationService> service) {
+        systems.TakeBack<engine::LocalizationService>();
         localization = std::move(service);
-        world.SetSystem(localization.get());
+        systems.Lend(*localization);
     }
 
     // Starts the modules through the manager the way the boot screen does and steps frames until all have
@@ -68,4 +66,5 @@ class ServiceWorld : public CoreWorld {
     std::shared_ptr<TempFolder> folder;
     engine::DataFolder dataFolder{folder->Path()};
     std::unique_ptr<engine::LocalizationService> localization;
+    LentSystems systems{world};
 };

@@ -1,7 +1,7 @@
 #include "core/data_service_world.h"
 #include "core/services/data_storage.h"
 #include "core/services/player_data_json.h"
-#include "engine/services/log.h"
+#include "engine/base/log.h"
 #include "engine/services/whole_file.h"
 
 #include <filesystem>
@@ -329,11 +329,10 @@ TEST(PlayerDataStore, TheDataFolderIsCreatedOnTheFirstSave) {
     ServiceWorld services;
     const std::filesystem::path nested = services.Folder() / "not" / "yet";
     engine::DataFolder folder(nested);
-    services.world.SetSystem(&folder);
+    const engine::SystemRegistration lentFolder = services.world.Register(folder);
     DataStorage& storage = BootStorage(services);
     EXPECT_FALSE(std::filesystem::exists(nested));
 
     storage.SaveData();
     EXPECT_EQ(ReadBytes(nested / "PlayerData.json"), freshRecordText);
-    services.world.SetSystem(&services.dataFolder);
 }

@@ -1,11 +1,11 @@
 #include "core/data_service_world.h"
 #include "core/services/data_storage.h"
+#include "core/services/i_language_handler.h"
 #include "core/services/language_controller.h"
 #include "core/services/player_data_json.h"
+#include "engine/base/log.h"
 #include "engine/localization/localization_service.h"
-#include "engine/services/log.h"
 #include "event_bus/event_bus.h"
-#include "event_bus/handlers/i_language_handler.h"
 
 #include <gtest/gtest.h>
 #include <optional>

@@ -1,8 +1,8 @@
+#include "core/screen_fit/i_safe_area_offset.h"
 #include "core/screen_fit/safe_area_fit.h"
 #include "core/screen_fit_world.h"
-#include "engine/services/log.h"
+#include "engine/base/log.h"
 #include "event_bus/event_bus.h"
-#include "event_bus/handlers/i_safe_area_offset.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -149,7 +149,7 @@ TEST(SafeAreaFit, TheDebugFitUsesTheDisplaysResolution) {
 TEST(SafeAreaFit, WithoutAScreenThePanelKeepsItsAnchors) {
     engine::LogCapture log;
     ScreenFitWorld phone(tallPhone);
-    phone.world.SetSystem<engine::Screen>(nullptr);
+    phone.systems.TakeBack<engine::Screen>();
     engine::GameObject& panel = phone.Panel();
     panel.AddComponent<SafeAreaFit>();
     phone.StepFrame();

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "engine/math/rect.h"
 #include "engine/platform/device_profile.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/time/clock.h"
-#include "engine/ui/rect.h"
 #include "engine/ui/rect_transform.h"
+#include "support/lent_systems.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -25,11 +26,10 @@ class ScreenFitWorld {
     }
 
     explicit ScreenFitWorld(const engine::DeviceProfile& device) : profile(device), screen(profile) {
-        world.SetSystem<engine::Screen>(&screen);
+        systems.Lend(screen);
         world.RegisterScreen("game", [](engine::Scene&) {});
         world.LoadScreen("game");
     }
-    ~ScreenFitWorld() { world.SetSystem<engine::Screen>(nullptr); }
     ScreenFitWorld(const ScreenFitWorld&) = delete;
     ScreenFitWorld& operator=(const ScreenFitWorld&) = delete;
 
@@ -47,6 +47,7 @@ class ScreenFitWorld {
     engine::World world{std::make_unique<engine::ManualClock>()};
     engine::DeviceProfile profile;
     engine::Screen screen;
+    LentSystems systems{world};
 };
 
 inline void ExpectAnchors(const engine::GameObject& panel, engine::Vector2 min, engine::Vector2 max,

@@ -3,7 +3,7 @@
 #include "core/services/simple_sound.h"
 #include "core/services/sound_manager.h"
 #include "engine/audio/audio_source.h"
-#include "engine/services/log.h"
+#include "engine/base/log.h"
 #include "engine/services/scripted_random.h"
 #include "engine/services/std_random.h"
 
@@ -22,7 +22,7 @@ class SoundWorld : public BootWorld {
         device->SetClipLength("click", 0.5);
         device->SetClipLength("chime", 0.75);
         device->SetClipLength("music", 10);
-        world.SetSystem<engine::IRandom>(&dice);
+        soundSystems.Lend<engine::IRandom>(dice);
         auto& storage = AddModule<DataStorage>(0);
         manager = &AddModule<SoundManager>(1);
         engine::GameObject& object = manager->GetGameObject();
@@ -31,7 +31,6 @@ class SoundWorld : public BootWorld {
         manager->SetMusicTransitionTime(1);
         booted = Boot({&storage, manager});
     }
-    ~SoundWorld() { world.SetSystem<engine::IRandom>(nullptr); }
 
     SimpleSound Sound(std::string clip, float volume = 1, SimpleSound::Range pitchRange = {}) const {
         return {audio->LoadClip(clip), volume, pitchRange};
@@ -58,6 +57,7 @@ class SoundWorld : public BootWorld {
     static constexpr double frame = 0.125;
 
     engine::ScriptedRandom dice;
+    LentSystems soundSystems{world};
     SoundManager* manager = nullptr;
     bool booted = false;
 };
@@ -117,7 +117,7 @@ TEST(SoundManager, RandomPitchesAreDrawnFromTheSoundsRangeAndFixedOnesPlayAsGive
 TEST(SoundManager, TheDefaultRangeAlwaysPlaysAtPitchOneAndAReversedRangeStillDrawsBetweenItsEnds) {
     SoundWorld sound;
     engine::StdRandom dice(7);
-    sound.world.SetSystem<engine::IRandom>(&dice);
+    const auto lentDice = sound.world.Register<engine::IRandom>(dice);
     for (int draw = 0; draw < 20; ++draw) {
         sound.manager->PlaySimpleSound(sound.Sound("click"));
         sound.manager->PlaySimpleSound(sound.Sound("click", 1, {1.2f, 0.9f}));
@@ -130,7 +130,6 @@ TEST(SoundManager, TheDefaultRangeAlwaysPlaysAtPitchOneAndAReversedRangeStillDra
         EXPECT_GE(voices[index + 1].Pitch, 0.9f) << index;
         EXPECT_LE(voices[index + 1].Pitch, 1.2f) << index;
     }
-    sound.world.SetSystem<engine::IRandom>(&sound.dice);
 }
 
 TEST(SoundManager, OwnSourceSoundsOverlapAndEachSourceGoesAfterItsClipsLengthOfGameTime) {

@@ -1,7 +1,4 @@
 #include "event_bus/event_bus_helper.h"
-#include "event_bus/handlers/i_color_handler.h"
-#include "event_bus/handlers/i_safe_area_offset.h"
-#include "event_bus/handlers/i_stars_handler.h"
 #include "event_bus/subscribes.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +6,17 @@
 using namespace EventBusSystem;
 
 namespace {
+
+// Handler interfaces of these tests alone, shaped like the game's.
+class IStarsHandler : public virtual IGlobalSubscriber {
+  public:
+    virtual void OnChange(int index) = 0;
+};
+
+class IColorHandler : public virtual IGlobalSubscriber {
+  public:
+    virtual void ChangeColor(float hue) = 0;
+};
 
 class IPlainInterface {
   public:
@@ -34,7 +42,7 @@ static_assert(!Declarable<IWrongHandler>);
 class Swatch : public Subscribes<IStarsHandler, IColorHandler>, public IPlainInterface {
   public:
     void OnChange(int) override {}
-    void ChangeColor(engine::Color) override {}
+    void ChangeColor(float) override {}
     void Unrelated() override {}
 };
 

@@ -4,8 +4,8 @@
 #include "core/boot_world.h"
 #include "core/services/data_storage.h"
 #include "core/services/sound_manager.h"
+#include "engine/base/log.h"
 #include "engine/platform/cloud_services.h"
-#include "engine/services/log.h"
 #include "game/screens/boot_screen.h"
 
 #include <gtest/gtest.h>

@@ -41,7 +41,7 @@ TEST(LayoutCheck, ReportsOverflowingTextSmallControlsAndControlsOutsideTheSafeAr
     engine::RecordingRenderer renderer(
         {static_cast<float>(device.PixelWidth), static_cast<float>(device.PixelHeight)});
     engine::UiSystem ui(world, &renderer);
-    world.SetSystem<engine::Screen>(&screen);
+    const engine::SystemRegistration lentScreen = world.Register(screen);
     world.RegisterScreen("layout", [](engine::Scene& scene) {
         engine::GameObject& canvas = scene.CreateRoot("Canvas");
         canvas.AddComponent<engine::Canvas>();
@@ -81,7 +81,6 @@ TEST(LayoutCheck, ReportsOverflowingTextSmallControlsAndControlsOutsideTheSafeAr
     EXPECT_NE(problems[1].Description.find("30 x 44"), std::string::npos);
     EXPECT_EQ(problems[2].Object, "Canvas/UnderTheNotch");
     EXPECT_NE(problems[2].Description.find("safe area"), std::string::npos);
-    world.SetSystem<engine::Screen>(nullptr);
 }
 
 struct Window {

@@ -1,6 +1,6 @@
+#include "engine/base/log.h"
 #include "engine/localization/locale_file.h"
 #include "engine/services/folder_resources.h"
-#include "engine/services/log.h"
 #include "engine/ui/rect_transform.h"
 #include "game/content/catalogue_reader.h"
 #include "game/content/direction.h"

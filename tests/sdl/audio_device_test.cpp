@@ -1,8 +1,8 @@
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
+#include "engine/base/log.h"
 #include "engine/scene/world.h"
 #include "engine/sdl/audio/sdl_audio_device.h"
-#include "engine/services/log.h"
 #include "engine/services/temp_folder.h"
 #include "sdl/audio_scoped_driver.h"
 #include "sdl/audio_wav_file.h"
@@ -186,7 +186,7 @@ TEST_F(SdlAudioDeviceTest, ClipNotHandedOutByThisDeviceDoesNotPlay) {
 TEST_F(SdlAudioDeviceTest, AudioSourceDrivesTheMixer) {
     engine::World world(std::make_unique<engine::ManualClock>());
     engine::AudioSystem audio(std::move(device));
-    world.SetSystem(&audio);
+    const engine::SystemRegistration lentAudio = world.Register(audio);
     engine::AudioSource* source = nullptr;
     world.RegisterScreen("screen", [&](engine::Scene& scene) {
         source = &scene.CreateRoot("Speaker").AddComponent<engine::AudioSource>();
@@ -209,7 +209,6 @@ TEST_F(SdlAudioDeviceTest, AudioSourceDrivesTheMixer) {
 
     world.Destroy(source->GetGameObject());
     EXPECT_TRUE(playingVolumes().empty());
-    world.SetSystem<engine::AudioSystem>(nullptr);
 }
 
 TEST(SdlAudioDeviceFallback, WithoutASoundDeviceTheGameRunsSilent) {

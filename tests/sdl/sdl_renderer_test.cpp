@@ -1,5 +1,5 @@
+#include "engine/base/log.h"
 #include "engine/services/full_disk.h"
-#include "engine/services/log.h"
 #include "surface_renderer.h"
 
 #include <algorithm>

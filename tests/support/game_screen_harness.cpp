@@ -43,17 +43,10 @@ GameScreenHarness::Session::Session(const engine::DeviceProfile& device, engine:
     : world(NewClock(clock)), screen(device), renderer(window), ui(world, &renderer), events(world),
       audio(NewAudioDevice(world.Clock(), audioDevice)) {
     screen.SetSize(static_cast<int>(window.x), static_cast<int>(window.y));
-    world.SetSystem<engine::Screen>(&screen);
-    world.SetSystem<engine::IRenderer>(&renderer);
-    world.SetSystem<engine::IFontMetrics>(&renderer);
-    world.SetSystem<engine::AudioSystem>(&audio);
-}
-
-GameScreenHarness::Session::~Session() {
-    world.SetSystem<engine::Screen>(nullptr);
-    world.SetSystem<engine::IRenderer>(nullptr);
-    world.SetSystem<engine::IFontMetrics>(nullptr);
-    world.SetSystem<engine::AudioSystem>(nullptr);
+    systems.Lend<engine::Screen>(screen);
+    systems.Lend<engine::IRenderer>(renderer);
+    systems.Lend<engine::IFontMetrics>(renderer);
+    systems.Lend<engine::AudioSystem>(audio);
 }
 
 GameScreenHarness::GameScreenHarness(const engine::DeviceProfile& device)
@@ -84,19 +77,19 @@ void GameScreenHarness::UseShippedResources() {
 }
 
 void GameScreenHarness::RegisterServices() {
-    engine::World& world = session->world;
-    world.SetSystem<engine::IPreferenceStore>(&prefs);
-    world.SetSystem<engine::IResources>(&resources);
-    world.SetSystem<IAppShell>(&shell);
-    world.SetSystem<engine::Settings>(&settings);
-    world.SetSystem<engine::DataFolder>(&dataFolder);
-    world.SetSystem<engine::IWebForm>(webFormInUse ? webFormInUse : &webForm);
-    if (random) world.SetSystem<engine::IRandom>(random);
+    LentSystems& systems = session->systems;
+    systems.Lend<engine::IPreferenceStore>(prefs);
+    systems.Lend<engine::IResources>(resources);
+    systems.Lend<IAppShell>(shell);
+    systems.Lend<engine::Settings>(settings);
+    systems.Lend<engine::DataFolder>(dataFolder);
+    systems.Lend<engine::IWebForm>(webFormInUse ? *webFormInUse : webForm);
+    if (random) systems.Lend<engine::IRandom>(*random);
 }
 
 void GameScreenHarness::UseRandom(engine::IRandom& source) {
     random = &source;
-    if (session) session->world.SetSystem<engine::IRandom>(random);
+    if (session) session->systems.Lend<engine::IRandom>(*random);
 }
 
 void GameScreenHarness::OpenBootScreen() {

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_system.h"
 #include "engine/audio/silent_audio_device.h"
+#include "engine/base/log.h"
 #include "engine/math/vector2.h"
 #include "engine/platform/device_profile.h"
 #include "engine/platform/screen.h"
@@ -9,7 +10,6 @@
 #include "engine/scene/world.h"
 #include "engine/services/data_folder.h"
 #include "engine/services/i_random.h"
-#include "engine/services/log.h"
 #include "engine/services/memory_preference_store.h"
 #include "engine/services/memory_resources.h"
 #include "engine/services/settings.h"
@@ -17,6 +17,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/ui_system.h"
 #include "game/game_manager.h"
+#include "support/lent_systems.h"
 #include "support/recording_shell.h"
 #include "support/recording_web_form.h"
 
@@ -110,7 +111,8 @@ class GameScreenHarness {
   private:
     struct Session {
         Session(const engine::DeviceProfile& device, engine::Vector2 window);
-        ~Session();
+        // The screens go first, while the services they use on their way out are still there.
+        ~Session() { world.CloseAllScreens(); }
         engine::ManualClock* clock;
         engine::World world;
         engine::Screen screen;
@@ -119,6 +121,8 @@ class GameScreenHarness {
         engine::EventSystem events;
         engine::SilentAudioDevice* audioDevice;
         engine::AudioSystem audio;
+        // The session's systems and the harness's services, registered with the world until it goes.
+        LentSystems systems{world};
     };
 
     void RegisterServices();

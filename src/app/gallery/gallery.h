@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/base/object.h"
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
-#include "engine/scene/object.h"
 #include "engine/ui/text.h"
 
 #include <functional>

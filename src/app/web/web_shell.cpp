@@ -1,6 +1,6 @@
 #include "web/web_shell.h"
 
-#include "engine/services/log.h"
+#include "engine/base/log.h"
 
 #include <emscripten.h>
 #include <string>

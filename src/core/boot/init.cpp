@@ -1,9 +1,9 @@
 #include "core/boot/init.h"
 
 #include "core/services/utility_tool.h"
+#include "engine/base/log.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/world.h"
-#include "engine/services/log.h"
 
 #include <algorithm>
 #include <memory>

@@ -3,8 +3,8 @@
 #include "core/boot/initialization_scene_controller.h"
 #include "core/modules/module.h"
 #include "core/modules/module_manager.h"
+#include "engine/base/object.h"
 #include "engine/scene/component.h"
-#include "engine/scene/object.h"
 
 #include <optional>
 #include <vector>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/base/object.h"
 #include "engine/routine/frame_routine.h"
 #include "engine/scene/component.h"
-#include "engine/scene/object.h"
 #include "engine/tween/tween_handle.h"
 #include "engine/ui/slider.h"
 

@@ -1,7 +1,7 @@
 #include "core/boot/scene_loader.h"
 
+#include "core/boot/i_scene_change_handler.h"
 #include "event_bus/event_bus.h"
-#include "event_bus/handlers/i_scene_change_handler.h"
 
 void SceneLoader::OpenScene(std::string_view sceneName, engine::LoadSceneMode loadSceneMode) {
     GetWorld().LoadScreen(sceneName, loadSceneMode);

@@ -3,10 +3,10 @@
 #include "core/modules/module.h"
 #include "core/modules/module_error.h"
 #include "core/modules/module_manager.h"
+#include "engine/base/log.h"
 #include "engine/routine/frame_routine.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
-#include "engine/services/log.h"
 #include "engine/time/stopwatch.h"
 
 #include <fmt/format.h>

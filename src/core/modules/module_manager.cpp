@@ -1,6 +1,6 @@
 #include "core/modules/module_manager.h"
 
-#include "engine/services/log.h"
+#include "engine/base/log.h"
 
 namespace VeltorCore {
 

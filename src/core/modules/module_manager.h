@@ -3,7 +3,7 @@
 #include "core/modules/module.h"
 #include "core/modules/multicast_action.h"
 #include "core/modules/priority_queue.h"
-#include "engine/scene/object.h"
+#include "engine/base/object.h"
 
 #include <span>
 

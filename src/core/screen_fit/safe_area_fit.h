@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/screen_fit/i_safe_area_offset.h"
 #include "core/screen_fit/screen_anchors.h"
+#include "engine/base/object.h"
+#include "engine/math/rect.h"
 #include "engine/scene/component.h"
-#include "engine/scene/object.h"
-#include "engine/ui/rect.h"
-#include "event_bus/handlers/i_safe_area_offset.h"
 #include "event_bus/subscribes.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/math/rect.h"
 #include "engine/math/vector2.h"
-#include "engine/ui/rect.h"
 
 namespace engine {
 class RectTransform;

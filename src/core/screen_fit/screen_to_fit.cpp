@@ -1,10 +1,10 @@
 #include "core/screen_fit/screen_to_fit.h"
 
+#include "engine/base/log.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
-#include "engine/services/log.h"
 
 const engine::Screen* ScreenToFit(const engine::Component& fitter) {
     const engine::Screen* screen = fitter.GetWorld().GetSystem<engine::Screen>();

@@ -2,8 +2,8 @@
 
 #include "core/screen_fit/rect_text.h"
 #include "core/screen_fit/screen_to_fit.h"
+#include "engine/base/log.h"
 #include "engine/platform/screen.h"
-#include "engine/services/log.h"
 #include "engine/ui/rect_transform.h"
 
 void StatusBarSafeArea::Start() {

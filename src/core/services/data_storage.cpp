@@ -1,9 +1,9 @@
 #include "core/services/data_storage.h"
 
 #include "core/services/player_data_json.h"
+#include "engine/base/log.h"
 #include "engine/services/atomic_file.h"
 #include "engine/services/json_text.h"
-#include "engine/services/log.h"
 #include "engine/services/whole_file.h"
 #include "engine/time/date_time.h"
 

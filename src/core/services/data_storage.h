@@ -13,7 +13,7 @@
 // Keeps the player's record in memory and in "PlayerData.json" in the data folder. Services change
 // DataStorage::Instance().PlayerData directly and call SaveData when they have.
 //
-// The folder is the engine::DataFolder registered with the world (world.SetSystem), or the default one.
+// The folder is the engine::DataFolder registered with the world (world.Register), or the default one.
 class DataStorage final : public VeltorCore::ModuleInstance<DataStorage> {
   public:
     static constexpr std::string_view ClassName = "DataStorage";

@@ -1,8 +1,8 @@
 #include "core/services/language_controller.h"
 
 #include "core/services/data_storage.h"
+#include "engine/base/log.h"
 #include "engine/localization/localization_service.h"
-#include "engine/services/log.h"
 #include "event_bus/event_bus.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/modules/module_instance.h"
+#include "core/services/i_language_handler.h"
 #include "engine/services/locale.h"
 #include "engine/time/date_time.h"
-#include "event_bus/handlers/i_language_handler.h"
 #include "event_bus/subscribes.h"
 
 #include <map>

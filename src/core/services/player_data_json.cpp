@@ -1,8 +1,8 @@
 #include "core/services/player_data_json.h"
 
 #include "core/services/player_data_merge.h"
+#include "engine/base/log.h"
 #include "engine/services/json_text.h"
-#include "engine/services/log.h"
 
 #include <fmt/format.h>
 #include <limits>

@@ -1,10 +1,10 @@
 #include "core/services/sound_manager.h"
 
 #include "core/services/data_storage.h"
+#include "engine/base/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/services/i_random.h"
-#include "engine/services/log.h"
 #include "engine/services/world_random.h"
 #include "engine/tween/tween_manager.h"
 

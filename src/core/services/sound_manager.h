@@ -3,8 +3,8 @@
 #include "core/modules/module_instance.h"
 #include "core/services/simple_sound.h"
 #include "engine/audio/audio_source.h"
+#include "engine/base/object.h"
 #include "engine/routine/frame_routine.h"
-#include "engine/scene/object.h"
 
 #include <string_view>
 

@@ -1,8 +1,8 @@
 #include "core/services/utility_tool.h"
 
+#include "engine/base/log.h"
 #include "engine/scene/world.h"
 #include "engine/services/i_random.h"
-#include "engine/services/log.h"
 #include "engine/services/world_random.h"
 
 #include <algorithm>

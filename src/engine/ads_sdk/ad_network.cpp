@@ -1,9 +1,9 @@
 #include "engine/ads_sdk/ad_network.h"
 
+#include "engine/base/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/services/i_random.h"
-#include "engine/services/log.h"
 
 #include <algorithm>
 #include <exception>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/ads_sdk/ad_values.h"
+#include "engine/base/object.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/component.h"
-#include "engine/scene/object.h"
 #include "engine/services/settings.h"
 #include "engine/services/std_random.h"
 

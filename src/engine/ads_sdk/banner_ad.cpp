@@ -2,9 +2,9 @@
 
 #include "engine/ads_sdk/ad_network.h"
 #include "engine/ads_sdk/test_banner_strip.h"
+#include "engine/base/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
-#include "engine/services/log.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include "engine/ads_sdk/ad_event.h"
 #include "engine/ads_sdk/ad_values.h"
 #include "engine/ads_sdk/banner_ad_size.h"
-#include "engine/scene/object.h"
+#include "engine/base/object.h"
 
 #include <optional>
 #include <string>

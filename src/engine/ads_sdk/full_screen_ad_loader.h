@@ -5,7 +5,7 @@
 #include "engine/ads_sdk/ad_values.h"
 #include "engine/ads_sdk/interstitial_ad.h"
 #include "engine/ads_sdk/rewarded_ad.h"
-#include "engine/scene/object.h"
+#include "engine/base/object.h"
 
 #include <memory>
 

@@ -1,9 +1,9 @@
 #include "engine/audio/audio_source.h"
 
 #include "engine/audio/audio_system.h"
+#include "engine/base/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
-#include "engine/services/log.h"
 
 #include <algorithm>
 

@@ -10,7 +10,7 @@
 namespace engine {
 
 // The game's sound output: owns the device and starts the sounds of every AudioSource. Registered with
-// world.SetSystem<AudioSystem>(&audio) and removed with world.SetSystem<AudioSystem>(nullptr) before it goes.
+// world.Register<AudioSystem>(audio), whose handle goes before it does.
 class AudioSystem {
   public:
     // Pitches outside this range are played at its nearest end: resampled clips grow as the pitch falls.

@@ -1,6 +1,6 @@
 #include "engine/audio/silent_audio_device.h"
 
-#include "engine/services/log.h"
+#include "engine/base/log.h"
 
 #include <algorithm>
 

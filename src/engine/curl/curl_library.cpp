@@ -1,6 +1,6 @@
 #include "engine/curl/curl_library.h"
 
-#include "engine/services/log.h"
+#include "engine/base/log.h"
 
 #include <curl/curl.h>
 

@@ -1,7 +1,7 @@
 #include "engine/localization/locale_file.h"
 
+#include "engine/base/log.h"
 #include "engine/services/json_text.h"
-#include "engine/services/log.h"
 #include "engine/services/whole_file.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #include "engine/localization/localization_service.h"
 
+#include "engine/base/log.h"
 #include "engine/localization/environment_system_language.h"
 #include "engine/localization/language_tag.h"
 #include "engine/localization/locale_file.h"
-#include "engine/services/log.h"
 
 #include <algorithm>
 

@@ -17,7 +17,7 @@ namespace engine {
 // from the selected locale comes from English, and a text missing there too is shown as its key, so a
 // gap in a translation never leaves a label blank.
 //
-// The app registers one with its world (world.SetSystem<LocalizationService>(&service)).
+// The app registers one with its world (world.Register<LocalizationService>(service)).
 class LocalizationService {
   public:
     static constexpr std::string_view FallbackCode = "en";

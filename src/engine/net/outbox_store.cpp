@@ -1,10 +1,10 @@
 #include "engine/net/outbox_store.h"
 
+#include "engine/base/log.h"
 #include "engine/net/outbox_file.h"
 #include "engine/net/web_address.h"
 #include "engine/services/atomic_file.h"
 #include "engine/services/damaged_copy.h"
-#include "engine/services/log.h"
 #include "engine/services/whole_file.h"
 
 #include <optional>

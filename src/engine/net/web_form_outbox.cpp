@@ -1,6 +1,6 @@
 #include "engine/net/web_form_outbox.h"
 
-#include "engine/services/log.h"
+#include "engine/base/log.h"
 
 #include <algorithm>
 

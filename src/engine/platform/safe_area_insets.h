@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/rect.h"
+#include "engine/math/rect.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/math/rect.h"
 #include "engine/platform/device_profile.h"
 #include "engine/platform/resolution.h"
-#include "engine/ui/rect.h"
 
 #include <vector>
 

@@ -1,7 +1,6 @@
 #include "engine/routine/routine_scheduler.h"
 
-#include "engine/scene/component.h"
-#include "engine/services/log.h"
+#include "engine/base/log.h"
 #include "engine/time/game_time.h"
 
 #include <algorithm>
@@ -10,8 +9,8 @@ namespace engine {
 
 struct RoutineScheduler::Entry {
     std::uint64_t id = 0;
-    ObjectRef<Component> owner;
-    const Component* ownerKey = nullptr;
+    ObjectRef<Object> owner;
+    const Object* ownerKey = nullptr;
     FrameRoutine::Handle coroutine;
     // A repeating call instead of a coroutine.
     std::function<void()> repeatingCall;
@@ -30,7 +29,7 @@ RoutineScheduler::~RoutineScheduler() {
     for (auto& entry : entries) Finish(*entry);
 }
 
-RoutineHandle RoutineScheduler::Start(Component& owner, FrameRoutine routine) {
+RoutineHandle RoutineScheduler::Start(Object& owner, FrameRoutine routine) {
     if (!routine.Valid()) return {};
     auto entry = std::make_unique<Entry>();
     entry->id = nextId++;
@@ -43,7 +42,7 @@ RoutineHandle RoutineScheduler::Start(Component& owner, FrameRoutine routine) {
     return RoutineHandle(started.id);
 }
 
-RoutineHandle RoutineScheduler::StartRepeating(Component& owner, std::function<void()> call, double delay,
+RoutineHandle RoutineScheduler::StartRepeating(Object& owner, std::function<void()> call, double delay,
                                                double interval) {
     auto entry = std::make_unique<Entry>();
     entry->id = nextId++;
@@ -64,7 +63,7 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
         if (entry->id == handle.Id() && !entry->stopped) Finish(*entry);
 }
 
-void RoutineScheduler::StopAll(const Component& owner) {
+void RoutineScheduler::StopAll(const Object& owner) {
     for (auto& entry : entries)
         if (entry->ownerKey == &owner && !entry->stopped) Finish(*entry);
 }

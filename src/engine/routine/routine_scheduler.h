@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/base/object.h"
 #include "engine/routine/frame_routine.h"
 #include "engine/routine/routine_handle.h"
-#include "engine/scene/object.h"
 
 #include <cstdint>
 #include <functional>
@@ -11,11 +11,10 @@
 
 namespace engine {
 
-class Component;
 class GameTime;
 
-// Runs the routines started on components: resumes each once its wait is over, once per frame,
-// and drops it when it ends, is stopped, or its component is destroyed.
+// Runs the routines started on objects (the world starts them on components): resumes each once its wait
+// is over, once per frame, and drops it when it ends, is stopped, or its owner is destroyed.
 class RoutineScheduler {
   public:
     explicit RoutineScheduler(const GameTime& time);
@@ -24,13 +23,13 @@ class RoutineScheduler {
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
 
     // Runs the body at once up to its first wait, then leaves it to Resume.
-    RoutineHandle Start(Component& owner, FrameRoutine routine);
+    RoutineHandle Start(Object& owner, FrameRoutine routine);
     // Calls `call` first after `delay` seconds of game time, then every `interval` seconds, at most once
     // a frame, until stopped or its owner goes.
-    RoutineHandle StartRepeating(Component& owner, std::function<void()> call, double delay, double interval);
+    RoutineHandle StartRepeating(Object& owner, std::function<void()> call, double delay, double interval);
 
     void Stop(RoutineHandle handle);
-    void StopAll(const Component& owner);
+    void StopAll(const Object& owner);
     bool IsRunning(RoutineHandle handle) const;
     size_t Count() const;
 

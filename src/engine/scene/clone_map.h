@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/object.h"
+#include "engine/base/object.h"
 
 #include <unordered_map>
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/base/object.h"
 #include "engine/scene/clone_map.h"
-#include "engine/scene/object.h"
 
 #include <memory>
 

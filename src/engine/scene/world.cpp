@@ -1,7 +1,7 @@
 #include "engine/scene/world.h"
 
+#include "engine/base/log.h"
 #include "engine/scene/clone_map.h"
-#include "engine/services/log.h"
 
 #include <stdexcept>
 
@@ -55,7 +55,6 @@ World::World(std::unique_ptr<IClock> clock)
     : previous(current), clock(std::move(clock)), lastClockReading(this->clock->MonotonicSeconds()),
       routines(time) {
     current = this;
-    SetSystem<TweenManager>(&tweens);
 }
 
 World::~World() {

@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/routine/routine_scheduler.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/system_registry.h"
 #include "engine/time/clock.h"
 #include "engine/time/game_time.h"
 #include "engine/tween/tween_manager.h"
@@ -12,7 +13,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -56,19 +56,15 @@ class World {
     Input& GetInput() { return input; }
     TweenManager& Tweens() { return tweens; }
 
-    // Systems that live beside the tree (the UI, the audio, the screen), one per kind, found by kind.
-    // The world does not own them; whoever registers one removes it (nullptr) before it goes.
+    // Systems that live beside the tree (the UI, the audio, the screen), one in force per kind, found by
+    // kind. The world does not own them; the handle Register returns keeps one registered while it lives.
     template <class T>
-    void SetSystem(T* system) {
-        if (system)
-            systems[std::type_index(typeid(T))] = system;
-        else
-            systems.erase(std::type_index(typeid(T)));
+    SystemRegistration Register(T& system) {
+        return systems.Register<T>(system);
     }
     template <class T>
     T* GetSystem() const {
-        const auto found = systems.find(std::type_index(typeid(T)));
-        return found == systems.end() ? nullptr : static_cast<T*>(found->second);
+        return systems.Get<T>();
     }
 
     // -- frames
@@ -170,7 +166,7 @@ class World {
     };
     std::vector<FrameHook> hooks;
     int nextHookId = 1;
-    std::unordered_map<std::type_index, void*> systems;
+    SystemRegistry systems;
 
     std::unordered_map<std::string, ScreenBuilder> screens;
     std::vector<std::unique_ptr<Scene>> scenes;

@@ -1,6 +1,6 @@
 #include "engine/sdl/font_files.h"
 
-#include "engine/services/log.h"
+#include "engine/base/log.h"
 
 #include <cstdlib>
 #include <string_view>

@@ -1,6 +1,6 @@
 #include "engine/sdl/font_set.h"
 
-#include "engine/services/log.h"
+#include "engine/base/log.h"
 
 #include <algorithm>
 #include <cmath>

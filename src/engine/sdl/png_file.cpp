@@ -1,7 +1,7 @@
 #include "engine/sdl/png_file.h"
 
+#include "engine/base/log.h"
 #include "engine/services/atomic_file.h"
-#include "engine/services/log.h"
 
 #include <SDL_image.h>
 #include <string>

@@ -1,7 +1,7 @@
 #include "engine/sdl/sdl_app.h"
 
+#include "engine/base/log.h"
 #include "engine/platform/device_overlay.h"
-#include "engine/services/log.h"
 
 #include <algorithm>
 #include <cmath>
@@ -61,18 +61,13 @@ SdlApp::SdlApp(World& world, SdlAppSetup appSetup)
     // Composed text is only wanted while an input field has the focus.
     SDL_StopTextInput();
     UpdateScreen();
-    world.SetSystem<Screen>(&screen);
-    world.SetSystem<IRenderer>(renderer.get());
-    world.SetSystem<IFontMetrics>(renderer.get());
-    world.SetSystem<ITextInput>(&textInput);
+    registrations.push_back(world.Register<Screen>(screen));
+    registrations.push_back(world.Register<IRenderer>(*renderer));
+    registrations.push_back(world.Register<IFontMetrics>(*renderer));
+    registrations.push_back(world.Register<ITextInput>(textInput));
 }
 
-SdlApp::~SdlApp() {
-    world.SetSystem<Screen>(nullptr);
-    world.SetSystem<IRenderer>(nullptr);
-    world.SetSystem<IFontMetrics>(nullptr);
-    world.SetSystem<ITextInput>(nullptr);
-}
+SdlApp::~SdlApp() = default;
 
 void SdlApp::OpenWindow() {
     SDL_Point size{setup.Device->PixelWidth, setup.Device->PixelHeight};

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -76,6 +77,8 @@ class SdlApp {
     FramePacer pacer;
     bool quit = false;
     long framesRun = 0;
+    // Last, so the systems leave the world before any of them goes.
+    std::vector<SystemRegistration> registrations;
 };
 
 } // namespace engine

@@ -1,9 +1,9 @@
 #include "engine/sdl/sdl_renderer.h"
 
+#include "engine/base/log.h"
 #include "engine/sdl/blend_fill.h"
 #include "engine/sdl/png_file.h"
 #include "engine/sdl/text_blend.h"
-#include "engine/services/log.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "engine/sdl/sprite_cache.h"
 
-#include "engine/services/log.h"
+#include "engine/base/log.h"
 #include "engine/services/resource_name.h"
 
 #include <SDL_image.h>

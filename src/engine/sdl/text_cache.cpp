@@ -1,6 +1,6 @@
 #include "engine/sdl/text_cache.h"
 
-#include "engine/services/log.h"
+#include "engine/base/log.h"
 
 #include <functional>
 

@@ -1,6 +1,6 @@
 #include "engine/services/atomic_file.h"
 
-#include "engine/services/log.h"
+#include "engine/base/log.h"
 
 #include <algorithm>
 #include <atomic>
@@ -11,15 +11,12 @@
 #include <system_error>
 #include <unistd.h>
 
-#ifdef __EMSCRIPTEN__
-#include "engine/web/persistent_files.h"
-#endif
-
 namespace engine {
 
 namespace {
 
 std::atomic<int> failedWrites = 0;
+std::atomic<void (*)()> afterWrite = nullptr;
 
 constexpr std::string_view tempMarker = ".tmp-";
 // mkostemp's six random characters.
@@ -94,10 +91,7 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
         Fail("cannot rename a temp file over", path, error);
     }
     SyncFolder(folder);
-#ifdef __EMSCRIPTEN__
-    // In a page the folder is memory until the browser's store has the change.
-    web::PersistFiles();
-#endif
+    if (const auto hook = afterWrite.load()) hook();
 }
 
 int RemoveLeftoverTempFiles(const std::filesystem::path& path) {
@@ -117,6 +111,10 @@ int RemoveLeftoverTempFiles(const std::filesystem::path& path) {
         }
     }
     return removed;
+}
+
+void SetAfterWriteHook(void (*hook)()) {
+    afterWrite = hook;
 }
 
 int FailedWriteCount() {

@@ -18,4 +18,8 @@ int RemoveLeftoverTempFiles(const std::filesystem::path& path);
 // How many writes have failed since the program started, so the program can end with a failure code.
 int FailedWriteCount();
 
+// Called after each finished write. The page sets it: there the folder is memory until the browser's store
+// has the change.
+void SetAfterWriteHook(void (*hook)());
+
 } // namespace engine

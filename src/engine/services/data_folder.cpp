@@ -1,6 +1,6 @@
 #include "engine/services/data_folder.h"
 
-#include "engine/services/log.h"
+#include "engine/base/log.h"
 
 #include <cstdlib>
 #include <system_error>

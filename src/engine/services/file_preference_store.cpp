@@ -1,9 +1,9 @@
 #include "engine/services/file_preference_store.h"
 
+#include "engine/base/log.h"
 #include "engine/services/atomic_file.h"
 #include "engine/services/damaged_copy.h"
 #include "engine/services/json_text.h"
-#include "engine/services/log.h"
 #include "engine/services/whole_file.h"
 
 #include <climits>

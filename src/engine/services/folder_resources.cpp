@@ -1,6 +1,6 @@
 #include "engine/services/folder_resources.h"
 
-#include "engine/services/log.h"
+#include "engine/base/log.h"
 #include "engine/services/resource_name.h"
 #include "engine/services/whole_file.h"
 

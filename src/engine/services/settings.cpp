@@ -1,8 +1,8 @@
 #include "engine/services/settings.h"
 
+#include "engine/base/log.h"
 #include "engine/scene/world.h"
 #include "engine/services/json_text.h"
-#include "engine/services/log.h"
 #include "engine/services/whole_file.h"
 
 #include <algorithm>

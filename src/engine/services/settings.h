@@ -39,7 +39,7 @@ struct Settings {
     // `origin` names the text in log lines.
     static Settings Parse(std::string_view json, std::string_view origin);
 
-    // The settings registered with the world (world.SetSystem<Settings>), else those of the shipped file,
+    // The settings registered with the world (world.Register<Settings>), else those of the shipped file,
     // read once.
     static const Settings& Of(const World& world);
 };

@@ -26,7 +26,7 @@ void ButtonPressAnimation::PointerUp() {
     isPressed = false;
     RectTransform* transform = TransformOf(panel);
     if (!transform) return;
-    if (auto* tweens = GetWorld().GetSystem<TweenManager>()) tweens->KillAll(*transform, false);
+    GetWorld().Tweens().KillAll(*transform, false);
     ScaleTo(pointerUpScale, pointerUpTime, pointerUpEase);
 }
 
@@ -34,19 +34,14 @@ void ButtonPressAnimation::ScaleTo(float scale, float seconds, Ease ease) {
     RectTransform* transform = TransformOf(panel);
     if (!transform) return;
     const Vector3 end{scale, scale, scale};
-    auto* tweens = GetWorld().GetSystem<TweenManager>();
-    // A world that plays no tweens (a bare tool or test world) shows the end at once.
-    if (!tweens) {
-        transform->SetLocalScale(end);
-        return;
-    }
     ObjectRef<RectTransform> target(transform);
-    tweens
-        ->To([target] { return target ? target->LocalScale() : Vector3{}; },
-             [target](Vector3 value) {
-                 if (target) target->SetLocalScale(value);
-             },
-             end, seconds)
+    GetWorld()
+        .Tweens()
+        .To([target] { return target ? target->LocalScale() : Vector3{}; },
+            [target](Vector3 value) {
+                if (target) target->SetLocalScale(value);
+            },
+            end, seconds)
         .SetEase(ease)
         .SetTarget(*transform);
 }

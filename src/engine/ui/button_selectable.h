@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/base/object.h"
 #include "engine/math/color.h"
 #include "engine/scene/component.h"
-#include "engine/scene/object.h"
 #include "engine/ui/event_system_handlers.h"
 #include "engine/ui/ui_parts.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/base/object.h"
 #include "engine/math/color.h"
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
-#include "engine/scene/object.h"
 #include "engine/ui/button_selectable.h"
 #include "engine/ui/event_system_handlers.h"
 #include "engine/ui/event_system_listeners.h"

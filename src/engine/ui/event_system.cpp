@@ -10,14 +10,13 @@
 namespace engine {
 
 EventSystem::EventSystem(World& world) : world(world), focus(*this) {
-    world.SetSystem<EventSystem>(this);
+    registration = world.Register<EventSystem>(*this);
     hookId = world.AddFrameHook(FramePhase::Input, [this] { Process(); });
     lastPosition = world.GetInput().PointerPosition();
 }
 
 EventSystem::~EventSystem() {
     world.RemoveFrameHook(hookId);
-    if (world.GetSystem<EventSystem>() == this) world.SetSystem<EventSystem>(nullptr);
 }
 
 GameObject* EventSystem::ObjectUnder(Vector2 windowPixel) const {

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "engine/base/log.h"
+#include "engine/base/object.h"
 #include "engine/math/vector2.h"
 #include "engine/scene/game_object.h"
-#include "engine/scene/object.h"
-#include "engine/services/log.h"
+#include "engine/scene/system_registry.h"
 #include "engine/ui/focus_navigator.h"
 #include "engine/ui/pointer_event_data.h"
 
@@ -104,6 +105,7 @@ class EventSystem {
     // The press being ignored, up to its release.
     bool ignoringPress = false;
     FocusNavigator focus;
+    SystemRegistration registration;
 };
 
 } // namespace engine

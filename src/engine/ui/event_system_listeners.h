@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/base/log.h"
+#include "engine/base/object.h"
 #include "engine/scene/clone_map.h"
-#include "engine/scene/object.h"
-#include "engine/services/log.h"
 
 #include <exception>
 #include <functional>

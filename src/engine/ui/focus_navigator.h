@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/base/object.h"
 #include "engine/math/color.h"
-#include "engine/scene/object.h"
 
 #include <vector>
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/math/color.h"
+#include "engine/math/rect.h"
 #include "engine/scene/component.h"
 #include "engine/ui/draw_context.h"
 #include "engine/ui/material.h"
-#include "engine/ui/rect.h"
 #include "engine/ui/ui_parts.h"
 
 #include <memory>

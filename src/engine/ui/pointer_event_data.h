@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/base/object.h"
 #include "engine/math/vector2.h"
-#include "engine/scene/object.h"
 
 namespace engine {
 

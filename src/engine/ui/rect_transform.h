@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/math/rect.h"
 #include "engine/math/vector2.h"
 #include "engine/render/draw_list.h"
 #include "engine/scene/component.h"
-#include "engine/ui/rect.h"
 #include "engine/ui/ui_parts.h"
 
 #include <optional>

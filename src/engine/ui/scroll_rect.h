@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/base/object.h"
+#include "engine/math/rect.h"
 #include "engine/math/vector2.h"
 #include "engine/scene/component.h"
-#include "engine/scene/object.h"
 #include "engine/ui/event_system_handlers.h"
 #include "engine/ui/event_system_listeners.h"
-#include "engine/ui/rect.h"
 
 namespace engine {
 

@@ -7,24 +7,24 @@ namespace engine {
 
 void SmoothScrollRect::OnScroll(PointerEventData& data) {
     if (!IsActiveAndEnabled()) return;
-    auto* tweens = GetWorld().GetSystem<TweenManager>();
-    if (!SmoothScrolling || !tweens) {
+    if (!SmoothScrolling) {
         ScrollRect::OnScroll(data);
         return;
     }
     Movement = MovementType::Clamped;
     const Vector2 from = NormalizedPosition();
-    tweens->KillAll(*this, true);
+    TweenManager& tweens = GetWorld().Tweens();
+    tweens.KillAll(*this, true);
     ScrollRect::OnScroll(data);
     const Vector2 to = NormalizedPosition();
     SetNormalizedPosition(from);
     ObjectRef<SmoothScrollRect> self(this);
     tweens
-        ->To([self] { return self ? self->NormalizedPosition() : Vector2{}; },
-             [self](Vector2 value) {
-                 if (self) self->SetNormalizedPosition(value);
-             },
-             to, SmoothScrollTime)
+        .To([self] { return self ? self->NormalizedPosition() : Vector2{}; },
+            [self](Vector2 value) {
+                if (self) self->SetNormalizedPosition(value);
+            },
+            to, SmoothScrollTime)
         .SetRealTime()
         .SetTarget(*this);
 }

@@ -168,13 +168,12 @@ void CollectHits(const GameObject& object, Vector2 point, UiPartsCache& cache, s
 } // namespace
 
 UiSystem::UiSystem(World& world, IRenderer* renderer) : world(world), renderer(renderer) {
-    world.SetSystem<UiSystem>(this);
+    registration = world.Register<UiSystem>(*this);
     renderHook = world.AddFrameHook(FramePhase::Render, [this] { Render(); });
 }
 
 UiSystem::~UiSystem() {
     world.RemoveFrameHook(renderHook);
-    if (world.GetSystem<UiSystem>() == this) world.SetSystem<UiSystem>(nullptr);
 }
 
 UiSystem* UiSystem::Find(const Component& component) {

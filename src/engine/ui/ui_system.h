@@ -3,6 +3,7 @@
 #include "engine/math/vector2.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/system_registry.h"
 #include "engine/ui/ui_parts.h"
 
 #include <vector>
@@ -70,6 +71,7 @@ class UiSystem {
     DrawList building;
     DrawList lastDrawn;
     bool drewOnce = false;
+    SystemRegistration registration;
 };
 
 } // namespace engine

@@ -1,6 +1,6 @@
 #include "engine/web/browser_web_form_outbox.h"
 
-#include "engine/services/log.h"
+#include "engine/base/log.h"
 
 #include <algorithm>
 #include <emscripten.h>

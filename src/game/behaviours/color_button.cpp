@@ -2,7 +2,7 @@
 
 #include "engine/scene/world.h"
 #include "event_bus/event_bus.h"
-#include "event_bus/handlers/i_color_handler.h"
+#include "game/behaviours/i_color_handler.h"
 #include "game/game_manager.h"
 
 using EventBusSystem::EventBus;

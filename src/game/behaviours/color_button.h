@@ -1,12 +1,12 @@
 #pragma once
 
+#include "engine/base/object.h"
 #include "engine/math/color.h"
 #include "engine/scene/component.h"
-#include "engine/scene/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "event_bus/handlers/i_color_change_handler.h"
 #include "event_bus/subscribes.h"
+#include "game/behaviours/i_color_change_handler.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "game/behaviours/color_manager.h"
 
-#include "engine/services/log.h"
+#include "engine/base/log.h"
 #include "event_bus/event_bus.h"
 
 using EventBusSystem::EventBus;

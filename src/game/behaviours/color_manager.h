@@ -3,8 +3,8 @@
 #include "engine/math/color.h"
 #include "engine/scene/component.h"
 #include "engine/ui/material.h"
-#include "event_bus/handlers/i_color_handler.h"
 #include "event_bus/subscribes.h"
+#include "game/behaviours/i_color_handler.h"
 
 #include <memory>
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/base/object.h"
 #include "engine/math/color.h"
 #include "engine/scene/component.h"
-#include "engine/scene/object.h"
 #include "engine/ui/shadow.h"
-#include "event_bus/handlers/i_color_handler.h"
 #include "event_bus/subscribes.h"
+#include "game/behaviours/i_color_handler.h"
 
 // Redraws the shadow beside it when the theme colour changes, so it follows the recoloured graphic.
 class ShadowRecolor final : public engine::Cloneable<ShadowRecolor>,

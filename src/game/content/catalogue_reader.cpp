@@ -1,6 +1,6 @@
 #include "game/content/catalogue_reader.h"
 
-#include "engine/services/log.h"
+#include "engine/base/log.h"
 #include "game/content/line_end.h"
 
 std::vector<CatalogueRecord> ReadCatalogue(std::string_view text) {

@@ -1,6 +1,6 @@
 #include "game/content/line_end.h"
 
-#include "engine/services/log.h"
+#include "engine/base/log.h"
 
 #include <algorithm>
 

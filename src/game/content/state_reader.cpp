@@ -1,6 +1,6 @@
 #include "game/content/state_reader.h"
 
-#include "engine/services/log.h"
+#include "engine/base/log.h"
 
 std::vector<int> ReadStates(std::string_view stored, size_t entries) {
     std::vector<int> states(entries, 0);

@@ -1,6 +1,6 @@
 #include "game/content/text_table_reader.h"
 
-#include "engine/services/log.h"
+#include "engine/base/log.h"
 #include "game/content/line_end.h"
 
 #include <array>

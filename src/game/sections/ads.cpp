@@ -1,8 +1,8 @@
 #include "game/sections/ads.h"
 
 #include "ads/ads_controller.h"
-#include "engine/scene/object.h"
-#include "engine/services/log.h"
+#include "engine/base/log.h"
+#include "engine/base/object.h"
 #include "game/sections/menu.h"
 
 void GameManager::GameUI::Ads::Load() {

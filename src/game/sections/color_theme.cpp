@@ -1,6 +1,6 @@
 #include "game/sections/color_theme.h"
 
-#include "engine/services/log.h"
+#include "engine/base/log.h"
 #include "game/behaviours/color_button.h"
 #include "game/sections/dictations.h"
 #include "game/sections/go.h"

@@ -1,7 +1,7 @@
 #include "game/sections/dictation_creation.h"
 
+#include "engine/base/log.h"
 #include "engine/net/i_web_form.h"
-#include "engine/services/log.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/content/direction.h"

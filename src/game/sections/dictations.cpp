@@ -1,6 +1,6 @@
 #include "game/sections/dictations.h"
 
-#include "engine/services/log.h"
+#include "engine/base/log.h"
 #include "game/content/catalogue_reader.h"
 #include "game/content/state_reader.h"
 #include "game/sections/go.h"

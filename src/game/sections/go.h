@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/audio/audio_source.h"
+#include "engine/base/object.h"
 #include "engine/scene/game_object.h"
-#include "engine/scene/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"

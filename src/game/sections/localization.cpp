@@ -1,6 +1,6 @@
 #include "game/sections/localization.h"
 
-#include "engine/services/log.h"
+#include "engine/base/log.h"
 #include "game/content/languages.h"
 #include "game/content/text_table_reader.h"
 #include "game/sections/dictations.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/base/object.h"
 #include "engine/scene/game_object.h"
-#include "engine/scene/object.h"
 #include "engine/ui/button.h"
 #include "game/game_ui.h"
 

@@ -1,4 +1,4 @@
-#include "engine/services/log.h"
+#include "engine/base/log.h"
 #include "engine/services/world_random.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"

@@ -3,7 +3,7 @@
 #include <string_view>
 
 // What the game screen asks of the program around it. The program registers one with its world
-// (world.SetSystem<IAppShell>(&shell)); tests register a recording one.
+// (world.Register<IAppShell>(shell)); tests register a recording one.
 class IAppShell {
   public:
     virtual ~IAppShell() = default;

@@ -1,6 +1,6 @@
 #include "game/services/web_page_opener.h"
 
-#include "engine/services/log.h"
+#include "engine/base/log.h"
 #include "game/services/app_shell.h"
 
 #include <fmt/format.h>

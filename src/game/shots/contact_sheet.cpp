@@ -1,7 +1,7 @@
 #include "game/shots/contact_sheet.h"
 
+#include "engine/base/log.h"
 #include "engine/platform/screen.h"
-#include "engine/services/log.h"
 #include "engine/services/memory_preference_store.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -129,13 +129,7 @@ std::vector<LayoutProblem> WriteContactSheets(engine::World& world, const ShotCa
     // The pictures come from a fresh start of the game screen on a store of its own, lent until the sheets
     // have replaced the screen, so the player's preferences are never touched.
     engine::MemoryPreferenceStore prefs;
-    engine::IPreferenceStore* players = world.GetSystem<engine::IPreferenceStore>();
-    world.SetSystem<engine::IPreferenceStore>(&prefs);
-    struct GiveBack {
-        engine::World& world;
-        engine::IPreferenceStore* store;
-        ~GiveBack() { world.SetSystem<engine::IPreferenceStore>(store); }
-    } giveBack{world, players};
+    const engine::SystemRegistration lentStore = world.Register<engine::IPreferenceStore>(prefs);
     prefs.SetInt("FirstLaunch", 1);
     prefs.SetInt("FirstPrivacyPolicy", 1);
     prefs.SetString("CountryIndex", std::string(language));

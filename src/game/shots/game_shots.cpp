@@ -1,7 +1,7 @@
 #include "game/shots/game_shots.h"
 
+#include "engine/base/log.h"
 #include "engine/services/folder_resources.h"
-#include "engine/services/log.h"
 #include "engine/services/memory_preference_store.h"
 #include "game/content/languages.h"
 #include "game/game_manager.h"
@@ -22,22 +22,6 @@ constexpr int startFrames = 3;
 // picture shows the pages under the banner of an earlier start: in the game's seconds, since a phone's
 // frames are shorter than the desktop's.
 constexpr double settleSeconds = 2;
-
-// Puts a system into the world for as long as it lives and gives back the one that was there.
-template <class T>
-class Lend {
-  public:
-    Lend(engine::World& world, T* system) : world(world), previous(world.GetSystem<T>()) {
-        world.SetSystem<T>(system);
-    }
-    ~Lend() { world.SetSystem<T>(previous); }
-    Lend(const Lend&) = delete;
-    Lend& operator=(const Lend&) = delete;
-
-  private:
-    engine::World& world;
-    T* previous;
-};
 
 // The shots show the list's first and last pages; the names on every other page must fit as well.
 void CheckEveryListPage(engine::World& world, const ShotCamera& camera, std::string_view language,
@@ -61,11 +45,12 @@ std::vector<LayoutProblem> WriteGameShots(engine::World& world, const ShotCamera
                                           const std::filesystem::path& folder, std::string_view device) {
     std::vector<LayoutProblem> problems;
     engine::MemoryPreferenceStore prefs;
-    const Lend<engine::IPreferenceStore> lentStore(world, &prefs);
+    // Lent while the shots are taken; the player's store and what stood before are in force again after.
+    const engine::SystemRegistration lentStore = world.Register<engine::IPreferenceStore>(prefs);
     std::optional<engine::FolderResources> shipped;
-    if (!world.GetSystem<engine::IResources>()) shipped.emplace();
-    const Lend<engine::IResources> lentResources(world,
-                                                 shipped ? &*shipped : world.GetSystem<engine::IResources>());
+    engine::SystemRegistration lentResources;
+    if (!world.GetSystem<engine::IResources>())
+        lentResources = world.Register<engine::IResources>(shipped.emplace());
     if (!world.HasScreen(GameScreenName)) RegisterGameScreen(world);
 
     const std::vector<ShotSetup> shots = ShotList();

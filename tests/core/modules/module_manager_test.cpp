@@ -2,7 +2,7 @@
 #include "core/modules/module_error.h"
 #include "core/modules/module_manager.h"
 #include "core/modules/scripted_module.h"
-#include "engine/services/log.h"
+#include "engine/base/log.h"
 
 #include <fmt/format.h>
 #include <functional>

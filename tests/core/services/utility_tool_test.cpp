@@ -1,8 +1,8 @@
 #include "core/core_world.h"
 #include "core/modules/module_error.h"
 #include "core/services/utility_tool.h"
+#include "engine/base/log.h"
 #include "engine/services/i_random.h"
-#include "engine/services/log.h"
 
 #include <chrono>
 #include <functional>
@@ -305,7 +305,7 @@ TEST(UtilityToolHelpers, GetAnimationLengthReadsTheFirstClipOfThatName) {
 TEST(UtilityToolChance, APercentageBecomesOneChanceInAWholeNumber) {
     CoreWorld core;
     RecordingDice dice;
-    core.world.SetSystem<engine::IRandom>(&dice);
+    const auto lentDice = core.world.Register<engine::IRandom>(dice);
 
     struct Case {
         float percent;
@@ -334,7 +334,6 @@ TEST(UtilityToolChance, APercentageBecomesOneChanceInAWholeNumber) {
     dice.AskedEnds.clear();
     EXPECT_FALSE(UtilityTool::CheckProbablyUseToHundredPercent(0));
     EXPECT_TRUE(dice.AskedEnds.empty()) << "0 % draws nothing";
-    core.world.SetSystem<engine::IRandom>(nullptr);
 }
 
 TEST(UtilityToolChance, WithoutRegisteredDiceTheChancesComeOutAsAsked) {

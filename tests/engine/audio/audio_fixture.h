@@ -4,6 +4,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/audio/silent_audio_device.h"
 #include "engine/scene/world.h"
+#include "support/lent_systems.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -17,6 +18,7 @@ class AudioFixture : public ::testing::Test {
     engine::World world{std::make_unique<engine::ManualClock>()};
     engine::SilentAudioDevice* device = nullptr;
     std::unique_ptr<engine::AudioSystem> audio;
+    LentSystems systems{world};
     std::shared_ptr<engine::AudioClip> click;
     std::shared_ptr<engine::AudioClip> music;
     engine::GameObject* speaker = nullptr;
@@ -28,7 +30,7 @@ class AudioFixture : public ::testing::Test {
         silent->SetClipLength("music", MusicLength);
         device = silent.get();
         audio = std::make_unique<engine::AudioSystem>(std::move(silent));
-        world.SetSystem(audio.get());
+        systems.Lend(*audio);
         click = audio->LoadClip("click");
         music = audio->LoadClip("music");
 
@@ -39,7 +41,6 @@ class AudioFixture : public ::testing::Test {
         world.LoadScreen("screen");
         world.Step(0.016);
     }
-    ~AudioFixture() override { world.SetSystem<engine::AudioSystem>(nullptr); }
 
     const engine::SilentVoice& Voice(size_t index) const { return device->Voices().at(index); }
 };

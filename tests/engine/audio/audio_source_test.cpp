@@ -1,5 +1,5 @@
 #include "engine/audio/audio_fixture.h"
-#include "engine/services/log.h"
+#include "engine/base/log.h"
 
 #include <cmath>
 
@@ -241,7 +241,7 @@ TEST_F(AudioSourceTest, CopyOfAPlayingSourceHasItsSettingsButNotItsSound) {
 }
 
 TEST_F(AudioSourceTest, SourceInAWorldWithoutAudioIsSilent) {
-    world.SetSystem<AudioSystem>(nullptr);
+    systems.TakeBack<AudioSystem>();
     source->SetClip(click);
     source->Play();
     source->PlayOneShot(click);
@@ -253,7 +253,7 @@ TEST_F(AudioSourceTest, SoundsOutlivingTheAudioSystemGoQuiet) {
     source->SetClip(music);
     source->SetLoop(true);
     source->Play();
-    world.SetSystem<AudioSystem>(nullptr);
+    systems.TakeBack<AudioSystem>();
     device = nullptr;
     audio.reset();
 

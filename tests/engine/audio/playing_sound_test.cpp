@@ -1,5 +1,5 @@
 #include "engine/audio/audio_fixture.h"
-#include "engine/services/log.h"
+#include "engine/base/log.h"
 
 using engine::PlayingSound;
 

@@ -1,7 +1,7 @@
+#include "engine/base/log.h"
 #include "engine/localization/locale_file.h"
 #include "engine/localization/localization_service.h"
 #include "engine/services/file_contents.h"
-#include "engine/services/log.h"
 #include "engine/services/temp_folder.h"
 
 #include <algorithm>

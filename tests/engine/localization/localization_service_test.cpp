@@ -1,6 +1,6 @@
+#include "engine/base/log.h"
 #include "engine/localization/environment_system_language.h"
 #include "engine/localization/localization_service.h"
-#include "engine/services/log.h"
 
 #include <gtest/gtest.h>
 #include <map>

@@ -1,7 +1,7 @@
+#include "engine/base/log.h"
 #include "engine/net/outbox_file.h"
 #include "engine/net/retry_delay.h"
 #include "engine/net/web_form_outbox.h"
-#include "engine/services/log.h"
 #include "engine/services/temp_folder.h"
 #include "engine/services/whole_file.h"
 #include "support/wait_until.h"

@@ -1,6 +1,6 @@
+#include "engine/base/log.h"
 #include "engine/routine/frame_routine.h"
 #include "engine/scene/world.h"
-#include "engine/services/log.h"
 
 #include <gtest/gtest.h>
 

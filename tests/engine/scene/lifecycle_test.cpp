@@ -1,6 +1,6 @@
+#include "engine/base/log.h"
 #include "engine/scene/recorder.h"
 #include "engine/scene/world.h"
-#include "engine/services/log.h"
 
 #include <gtest/gtest.h>
 

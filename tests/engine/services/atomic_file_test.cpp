@@ -3,7 +3,9 @@
 #include "engine/services/temp_folder.h"
 
 #include <gtest/gtest.h>
+#include <string>
 #include <system_error>
+#include <vector>
 
 using engine::WriteFileAtomically;
 using namespace std::string_literals;
@@ -35,4 +37,28 @@ TEST(AtomicFile, AFailedRenameThrowsAndLeavesNoTempFile) {
 
     EXPECT_EQ(FileNames(folder.Path()), std::set<std::string>{"data.txt"});
     EXPECT_TRUE(std::filesystem::is_directory(folder.Path() / "data.txt" / "inside"));
+}
+
+namespace {
+// What the page's copy to the browser's store sees: one call per finished write, with the file in place.
+std::vector<std::string> contentsSeenAfterWrites;
+std::filesystem::path watchedFile;
+void RecordWrite() {
+    contentsSeenAfterWrites.push_back(ReadBytes(watchedFile));
+}
+} // namespace
+
+TEST(AtomicFile, TheAfterWriteHookRunsOnceForEachFinishedWriteAndNeverForAFailedOne) {
+    TempFolder folder;
+    watchedFile = folder.Path() / "data.txt";
+    contentsSeenAfterWrites.clear();
+    engine::SetAfterWriteHook(&RecordWrite);
+
+    WriteFileAtomically(watchedFile, "first");
+    EXPECT_THROW(WriteFileAtomically(folder.Path() / "missing" / "data.txt", "x"), std::system_error);
+    WriteFileAtomically(watchedFile, "second");
+    engine::SetAfterWriteHook(nullptr);
+    WriteFileAtomically(watchedFile, "after the hook was taken away");
+
+    EXPECT_EQ(contentsSeenAfterWrites, (std::vector<std::string>{"first", "second"}));
 }

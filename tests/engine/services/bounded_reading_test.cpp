@@ -1,8 +1,8 @@
+#include "engine/base/log.h"
 #include "engine/services/atomic_file.h"
 #include "engine/services/file_contents.h"
 #include "engine/services/file_preference_store.h"
 #include "engine/services/json_text.h"
-#include "engine/services/log.h"
 #include "engine/services/temp_folder.h"
 #include "engine/services/whole_file.h"
 

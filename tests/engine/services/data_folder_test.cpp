@@ -1,6 +1,6 @@
+#include "engine/base/log.h"
 #include "engine/services/data_folder.h"
 #include "engine/services/file_contents.h"
-#include "engine/services/log.h"
 #include "engine/services/temp_folder.h"
 
 #include <cstdlib>

@@ -1,6 +1,6 @@
+#include "engine/base/log.h"
 #include "engine/services/file_contents.h"
 #include "engine/services/file_preference_store.h"
-#include "engine/services/log.h"
 #include "engine/services/memory_preference_store.h"
 #include "engine/services/temp_folder.h"
 

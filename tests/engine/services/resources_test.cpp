@@ -1,6 +1,6 @@
+#include "engine/base/log.h"
 #include "engine/services/file_contents.h"
 #include "engine/services/folder_resources.h"
-#include "engine/services/log.h"
 #include "engine/services/memory_resources.h"
 #include "engine/services/temp_folder.h"
 

@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
+#include "support/lent_systems.h"
 #include "ui_test_world.h"
 
 #include <cmath>
@@ -20,19 +21,11 @@ struct PointerTestWorld : UiTestWorld {
     static constexpr double Frame = 1.0 / 50;
 
     EventSystem events{world};
-    TweenManager tweens{world.Time()};
+    TweenManager& tweens = world.Tweens();
     NullTextInput keyboard;
-    int tweenHook = world.AddFrameHook(FramePhase::Tweens, [this] { tweens.Update(); });
+    LentSystems systems{world};
 
-    PointerTestWorld() {
-        world.SetSystem<TweenManager>(&tweens);
-        world.SetSystem<ITextInput>(&keyboard);
-    }
-    ~PointerTestWorld() override {
-        world.RemoveFrameHook(tweenHook);
-        world.SetSystem<TweenManager>(nullptr);
-        world.SetSystem<ITextInput>(nullptr);
-    }
+    PointerTestWorld() { systems.Lend<ITextInput>(keyboard); }
 
     Input& input() { return world.GetInput(); }
 

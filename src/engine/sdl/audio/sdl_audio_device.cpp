@@ -1,8 +1,8 @@
 #include "engine/sdl/audio/sdl_audio_device.h"
 
 #include "engine/audio/resample_frames.h"
+#include "engine/base/log.h"
 #include "engine/sdl/audio/background_close.h"
-#include "engine/services/log.h"
 #include "engine/services/resource_name.h"
 
 #include <SDL.h>
