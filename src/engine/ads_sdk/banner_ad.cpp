@@ -1,7 +1,7 @@
 #include "engine/ads_sdk/banner_ad.h"
 
 #include "engine/ads_sdk/ad_network.h"
-#include "engine/ads_sdk/test_banner_strip.h"
+#include "engine/ads_sdk/banner_strip.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/services/log.h"

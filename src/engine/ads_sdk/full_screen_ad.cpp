@@ -1,7 +1,7 @@
 #include "engine/ads_sdk/full_screen_ad.h"
 
 #include "engine/ads_sdk/ad_network.h"
-#include "engine/ads_sdk/test_ad_view.h"
+#include "engine/ads_sdk/full_screen_ad_view.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 

@@ -3,8 +3,8 @@
 #include "engine/math/vector2.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
+#include "engine/ui/event_listeners.h"
 #include "engine/ui/event_system_handlers.h"
-#include "engine/ui/event_system_listeners.h"
 #include "engine/ui/rect.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "engine/ads_sdk/test_banner_strip.h"
+#include "engine/ads_sdk/banner_strip.h"
 
 #include "engine/platform/screen.h"
 #include "engine/scene/game_object.h"

@@ -1,4 +1,4 @@
-#include "engine/ads_sdk/test_ad_view.h"
+#include "engine/ads_sdk/full_screen_ad_view.h"
 
 #include "engine/platform/screen.h"
 #include "engine/scene/game_object.h"
