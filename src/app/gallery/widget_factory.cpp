@@ -10,35 +10,10 @@
 
 using engine::Color;
 using engine::GameObject;
+using engine::Place;
+using engine::Placement;
 using engine::RectTransform;
 using engine::Vector2;
-
-Placement Placement::Fill(float margin) {
-    return {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-2 * margin, -2 * margin}};
-}
-
-Placement Placement::FromTop(float top, Vector2 size, float x) {
-    return {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {x, -top}, size};
-}
-
-Placement Placement::Row(float top, float height, float from, float to) {
-    const float left = from > 0 ? Gap / 2 : Margin;
-    const float right = to < 1 ? Gap / 2 : Margin;
-    return {{from, 1}, {to, 1}, {0.5f, 1}, {(left - right) / 2, -top}, {-(left + right), height}};
-}
-
-Placement Placement::BottomBand(float height) {
-    return {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, height}};
-}
-
-RectTransform& WidgetFactory::Place(GameObject& parent, std::string name, const Placement& placement) const {
-    RectTransform& rect = RectTransform::Of(parent.CreateChild(std::move(name)));
-    rect.SetAnchors(placement.AnchorMin, placement.AnchorMax);
-    rect.SetPivot(placement.Pivot);
-    rect.SetAnchoredPosition(placement.Position);
-    rect.SetSizeDelta(placement.Size);
-    return rect;
-}
 
 GameObject& WidgetFactory::Panel(GameObject& parent, std::string name, const Placement& placement,
                                  Color color) const {
@@ -88,10 +63,9 @@ engine::Slider& WidgetFactory::Slider(GameObject& parent, std::string name,
     // The whole height takes the pointer, so the thin track is easy to hit.
     object.AddComponent<engine::Image>(Color{1, 1, 1, 0});
     auto& slider = object.AddComponent<engine::Slider>();
-    Panel(object, "Background", {{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 8}}, Muted);
+    Panel(object, "Background", Placement::Across(0.5f, 0, 8), Muted);
 
-    RectTransform& fillArea =
-        Place(object, "Fill Area", {{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 8}});
+    RectTransform& fillArea = Place(object, "Fill Area", Placement::Across(0.5f, 0, 8));
     GameObject& fill = Panel(fillArea.GetGameObject(), "Fill", Placement::Fill(), Color{});
     fill.GetComponent<engine::Image>()->SetMaterial(accent);
 
@@ -131,7 +105,7 @@ engine::Dropdown& WidgetFactory::Choice(GameObject& parent, std::string name,
                         engine::TextAnchor::MiddleCenter);
     arrow.SetColor(Card);
     arrow.SetMaterial(accent);
-    choice.SetCaptionText(&Label(object, "Label", "", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {-12, 0}, {-48, 0}}));
+    choice.SetCaptionText(&Label(object, "Label", "", Placement::Inset(12, 0, 36, 0)));
     choice.SetOptions(std::move(options));
     return choice;
 }
@@ -147,15 +121,10 @@ engine::ScrollRect& WidgetFactory::List(GameObject& parent, std::string name, co
 
     const float spacing = 6;
     RectTransform& content =
-        Place(viewport.GetGameObject(), "Content",
-              {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, rows * (rowHeight + spacing) + spacing}});
+        Place(viewport.GetGameObject(), "Content", Placement::Top(0, rows * (rowHeight + spacing) + spacing));
     for (int row = 0; row < rows; ++row)
         Button(content.GetGameObject(), std::to_string(row), fmt::format("Entry {}", row + 1),
-               {{0, 1},
-                {1, 1},
-                {0.5f, 1},
-                {0, -(spacing + row * (rowHeight + spacing))},
-                {-2 * spacing, rowHeight}});
+               Placement::Top(spacing + row * (rowHeight + spacing), rowHeight, spacing));
     scroll.SetViewport(&viewport);
     scroll.SetContent(&content);
     return scroll;

@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/placement.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 
@@ -35,25 +36,22 @@ GameObject& TestBannerStrip::Build(GameObject& parent, const Screen& screen, con
     const float height = static_cast<float>(size.Height);
     const float left = safe.x + (safe.width - width) / 2;
     const float bottom = position == AdPosition::TopCenter ? safe.y + safe.height - height : safe.y;
-    GameObject& strip = root.CreateChild("Strip");
-    RectTransform& rect = RectTransform::Of(strip);
-    rect.SetAnchors({left / screenWidth, bottom / screenHeight},
-                    {(left + width) / screenWidth, (bottom + height) / screenHeight});
-    rect.SetSizeDelta({0, 0});
-    rect.SetAnchoredPosition({0, 0});
+    GameObject& strip =
+        Place(root, "Strip",
+              Placement::Area({left / screenWidth, bottom / screenHeight},
+                              {(left + width) / screenWidth, (bottom + height) / screenHeight}))
+            .GetGameObject();
     strip.AddComponent<Image>(stripColor);
     auto& button = strip.AddComponent<Button>();
     button.OnClick.AddListener(std::move(onClick));
     // A banner is the ad network's view, out of the game's keyboard order.
     button.SetNavigable(false);
 
-    GameObject& labelObject = strip.CreateChild("Label");
-    RectTransform& labelRect = RectTransform::Of(labelObject);
-    labelRect.SetAnchors({0, 0}, {1, 1});
-    labelRect.SetSizeDelta({0, 0});
-    Text& label = labelObject.AddComponent<Text>(
-        fmt::format("Test banner \u00b7 {} \u00b7 {} x {} dp", adUnitId, size.WidthDp, size.HeightDp),
-        labelSize);
+    Text& label = Place(strip, "Label", Placement::Fill())
+                      .GetGameObject()
+                      .AddComponent<Text>(fmt::format("Test banner \u00b7 {} \u00b7 {} x {} dp", adUnitId,
+                                                      size.WidthDp, size.HeightDp),
+                                          labelSize);
     label.SetColor(inkColor);
     label.SetAlignment(TextAnchor::MiddleCenter);
     label.SetRaycastTarget(false);

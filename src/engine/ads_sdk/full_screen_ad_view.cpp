@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/placement.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 
@@ -24,21 +25,10 @@ constexpr Color trackColor{0.25f, 0.27f, 0.31f, 1};
 constexpr Color closeColor{0.93f, 0.94f, 0.96f, 1};
 constexpr Color closeInkColor{0.08f, 0.09f, 0.11f, 1};
 
-RectTransform& Place(GameObject& parent, std::string name, Vector2 anchorMin, Vector2 anchorMax,
-                     Vector2 pivot, Vector2 position, Vector2 size) {
-    RectTransform& rect = RectTransform::Of(parent.CreateChild(std::move(name)));
-    rect.SetAnchors(anchorMin, anchorMax);
-    rect.SetPivot(pivot);
-    rect.SetAnchoredPosition(position);
-    rect.SetSizeDelta(size);
-    return rect;
-}
-
 Text& Label(GameObject& parent, std::string name, std::string text, float size, Color color, Vector2 position,
             Vector2 box) {
     GameObject& object =
-        Place(parent, std::move(name), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, box)
-            .GetGameObject();
+        Place(parent, std::move(name), Placement::At({0.5f, 0.5f}, position, box)).GetGameObject();
     Text& label = object.AddComponent<Text>(std::move(text), size);
     label.SetColor(color);
     label.SetAlignment(TextAnchor::MiddleCenter);
@@ -64,7 +54,7 @@ TestAdView& TestAdView::Build(GameObject& parent, const Screen& screen, TestAdCo
     auto& view =
         root.AddComponent<TestAdView>(std::move(content), root.GetWorld().Time().RealtimeSinceStartup());
 
-    GameObject& page = Place(root, "Background", {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {}).GetGameObject();
+    GameObject& page = Place(root, "Background", Placement::Fill()).GetGameObject();
     page.AddComponent<Image>(pageColor);
     page.AddComponent<Button>().OnClick.AddListener(view, &TestAdView::Click);
 
@@ -72,8 +62,9 @@ TestAdView& TestAdView::Build(GameObject& parent, const Screen& screen, TestAdCo
     const Rect safe = screen.SafeArea();
     const Vector2 size{static_cast<float>(screen.Width()), static_cast<float>(screen.Height())};
     GameObject& area =
-        Place(root, "SafeArea", {safe.x / size.x, safe.y / size.y},
-              {(safe.x + safe.width) / size.x, (safe.y + safe.height) / size.y}, {0.5f, 0.5f}, {}, {})
+        Place(root, "SafeArea",
+              Placement::Area({safe.x / size.x, safe.y / size.y},
+                              {(safe.x + safe.width) / size.x, (safe.y + safe.height) / size.y}))
             .GetGameObject();
     Text& title = Label(area, "Title", "Test ad", 40, inkColor, {0, 70}, {400, 60});
     title.SetBold(true);
@@ -83,15 +74,14 @@ TestAdView& TestAdView::Build(GameObject& parent, const Screen& screen, TestAdCo
                                22, inkColor, {0, -50}, {400, 40});
         view.hint = Label(area, "Hint", std::string(watchHint), 16, mutedColor, {0, -100}, {400, 48});
         // The video's progress along the bottom, filling as it plays.
-        GameObject& track =
-            Place(area, "Progress", {0, 0}, {1, 0}, {0.5f, 0}, {0, 24}, {-48, 6}).GetGameObject();
+        GameObject& track = Place(area, "Progress", Placement::Bottom(24, 6, 24)).GetGameObject();
         track.AddComponent<Image>(trackColor).SetRaycastTarget(false);
-        RectTransform& fill = Place(track, "Fill", {0, 0}, {0, 1}, {0, 0.5f}, {}, {});
+        RectTransform& fill = Place(track, "Fill", Placement::Area({0, 0}, {0, 1}));
         fill.GetGameObject().AddComponent<Image>(inkColor).SetRaycastTarget(false);
         view.progress = fill;
     }
 
-    GameObject& close = Place(area, "Close", {1, 1}, {1, 1}, {1, 1}, {-16, -16}, {96, 48}).GetGameObject();
+    GameObject& close = Place(area, "Close", Placement::At({1, 1}, {-16, -16}, {96, 48})).GetGameObject();
     close.AddComponent<Image>(closeColor);
     close.AddComponent<Button>().OnClick.AddListener(view, &TestAdView::Close);
     Text& closeLabel = Label(close, "Label", "Close", 20, closeInkColor, {}, {96, 48});

@@ -20,12 +20,12 @@
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/placement.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_line_renderer.h"
 #include "game/game_manager.h"
-#include "game/screens/box.h"
 #include "game/screens/page_builder.h"
 
 #include <cmath>
@@ -35,6 +35,7 @@
 
 using engine::Color;
 using engine::GameObject;
+using engine::Placement;
 using engine::RectTransform;
 using engine::TextAnchor;
 using engine::Vector2;
@@ -62,16 +63,16 @@ constexpr Color shine{1, 1, 1, 0.35f};
 constexpr float barWidth = 12 * cell;
 constexpr float barHeight = 12;
 
-engine::Image& Paint(GameObject& parent, std::string name, const Box& box, Color color) {
+engine::Image& Paint(GameObject& parent, std::string name, const Placement& box, Color color) {
     auto& image =
-        PageBuilder::Place(parent, std::move(name), box).GetGameObject().AddComponent<engine::Image>(color);
+        engine::Place(parent, std::move(name), box).GetGameObject().AddComponent<engine::Image>(color);
     image.SetRaycastTarget(false);
     return image;
 }
 
-engine::Text& Label(GameObject& parent, std::string name, std::string text, const Box& box, float size,
+engine::Text& Label(GameObject& parent, std::string name, std::string text, const Placement& box, float size,
                     Color color, TextAnchor alignment = TextAnchor::MiddleCenter) {
-    auto& label = PageBuilder::Place(parent, std::move(name), box)
+    auto& label = engine::Place(parent, std::move(name), box)
                       .GetGameObject()
                       .AddComponent<engine::Text>(std::move(text), size);
     label.SetColor(color);
@@ -84,22 +85,22 @@ GameObject& CanvasRoot(engine::Scene& scene) {
     GameObject& root = scene.CreateRoot("Canvas");
     RectTransform::Of(root);
     root.AddComponent<engine::Canvas>();
-    Paint(root, "Background", Box::Fill(), paper);
+    Paint(root, "Background", Placement::Fill(), paper);
     return root;
 }
 
 // The lines run through the middle of the screen, so a picture placed from the middle sits on them.
 void SquaredPaper(GameObject& canvas) {
-    GameObject& grid = PageBuilder::Place(canvas, "Grid", Box::Fill()).GetGameObject();
+    GameObject& grid = engine::Place(canvas, "Grid", Placement::Fill()).GetGameObject();
     for (int column = 1; column < columns; ++column)
-        Paint(grid, "Column", {{0, 0}, {0, 1}, {0.5f, 0.5f}, {column * cell, 0}, {1, 0}}, gridLine);
+        Paint(grid, "Column", Placement::Down(column * cell), gridLine);
     for (int row = -halfRows; row <= halfRows; ++row)
-        Paint(grid, "Row", {{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, row * cell}, {0, 1}}, gridLine);
+        Paint(grid, "Row", Placement::Across(0.5f, row * cell), gridLine);
 }
 
 // A heart drawn the way a dictation reads: three cells up-left, one up, one up-right and so on round.
 void Picture(GameObject& canvas) {
-    RectTransform& rect = PageBuilder::Place(
+    RectTransform& rect = engine::Place(
         canvas, "Picture", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0}, {0, 6 * cell}, {6 * cell, 5 * cell}});
     auto& line = rect.GetGameObject().AddComponent<engine::UILineRenderer>();
     std::vector<Vector2> points;
@@ -117,13 +118,13 @@ void Picture(GameObject& canvas) {
 // the bar's shine follow the bar's value.
 engine::Slider& ProgressBar(GameObject& canvas) {
     GameObject& progress =
-        PageBuilder::Place(canvas, "Progress",
-                           {{0.5f, 1.0f / 3}, {0.5f, 1.0f / 3}, {0.5f, 0.5f}, {0, 0}, {barWidth, barHeight}})
+        engine::Place(canvas, "Progress",
+                      {{0.5f, 1.0f / 3}, {0.5f, 1.0f / 3}, {0.5f, 0.5f}, {0, 0}, {barWidth, barHeight}})
             .GetGameObject();
-    Paint(progress, "Background", Box::Fill(), track);
-    GameObject& fillArea = PageBuilder::Place(progress, "Fill Area", Box::Fill()).GetGameObject();
-    engine::Image& fill = Paint(fillArea, "Fill", Box::Fill(), pen);
-    engine::Image& strip = Paint(progress, "Shine", {{0, 1}, {0, 1}, {0, 1}, {0, -2}, {0, 3}}, shine);
+    Paint(progress, "Background", Placement::Fill(), track);
+    GameObject& fillArea = engine::Place(progress, "Fill Area", Placement::Fill()).GetGameObject();
+    engine::Image& fill = Paint(fillArea, "Fill", Placement::Fill(), pen);
+    engine::Image& strip = Paint(progress, "Shine", Placement::At({0, 1}, {0, -2}, {0, 3}), shine);
 
     Label(progress, "Caption", "Loading", {{0, 1}, {0, 1}, {0, 0}, {0, 8}, {200, 24}}, 16, mutedInk,
           TextAnchor::LowerLeft);
@@ -210,12 +211,12 @@ void BuildBootScreen(engine::Scene& scene) {
     GameObject& canvas = CanvasRoot(scene);
     SquaredPaper(canvas);
     Picture(canvas);
-    Label(canvas, "Title", "Dictation", Box::At({0.5f, 0.5f}, {0, 4 * cell - 8}, {400, 64}), 48, ink)
+    Label(canvas, "Title", "Dictation", Placement::At({0.5f, 0.5f}, {0, 4 * cell - 8}, {400, 64}), 48, ink)
         .SetBold(true);
     Label(canvas, "Tagline", "Draw a picture, cell by cell",
-          Box::At({0.5f, 0.5f}, {0, 2 * cell - 8}, {400, 30}), 20, mutedInk);
+          Placement::At({0.5f, 0.5f}, {0, 2 * cell - 8}, {400, 30}), 20, mutedInk);
     Label(canvas, "Version", "Version " + std::string(GameManager::Version),
-          {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 40}, {400, 24}}, 14, mutedInk);
+          Placement::At({0.5f, 0}, {0, 40}, {400, 24}), 14, mutedInk);
 
     auto& controller = canvas.AddComponent<InitializationSceneController>();
     controller.SetProgressBar(&ProgressBar(canvas));

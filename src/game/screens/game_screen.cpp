@@ -17,6 +17,7 @@
 #include <stdexcept>
 
 using engine::GameObject;
+using engine::Placement;
 
 namespace {
 
@@ -84,21 +85,21 @@ void BuildGameScreen(engine::Scene& scene) {
     GameObject& canvas = scene.CreateRoot("Canvas");
     canvas.AddComponent<engine::Canvas>();
     engine::RectTransform::Of(canvas);
-    make.Panel(canvas, "Background", Box::Fill(), Look::Paper)
+    make.Panel(canvas, "Background", Placement::Fill(), Look::Paper)
         .GetComponent<engine::Image>()
         ->SetRaycastTarget(false);
-    GameObject& fullScreen = make.Group(canvas, "FullScreen", Box::Fill());
-    GameObject& safeArea = make.Group(fullScreen, "SafeArea", Box::Fill());
+    GameObject& fullScreen = make.Group(canvas, "FullScreen", Placement::Fill());
+    GameObject& safeArea = make.Group(fullScreen, "SafeArea", Placement::Fill());
     // The pages keep clear of the cut-outs and, once it shows, of the banner at the top.
     safeArea.AddComponent<SafeAreaFit>().SetSlideSeconds(Look::BannerSlideSeconds);
 
     // The game is a portrait column: a wide window shows it centred on the paper, a tall one lengthens it,
     // and one too low for the pages (a phone on its side, under the banner) shows it scaled down whole.
-    GameObject& column = make.Group(safeArea, "Column", Box::Fill());
+    GameObject& column = make.Group(safeArea, "Column", Placement::Fill());
     auto& fit = column.AddComponent<engine::ScaleToFit>();
     fit.MinimumSize = {Look::ColumnWidth, Look::ColumnMinimumHeight};
     fit.MaximumWidth = Look::ColumnWidth;
-    GameObject& pages = make.Group(column, "Pages", Box::Inset(0, Look::HeaderHeight, 0, 0));
+    GameObject& pages = make.Group(column, "Pages", Placement::Inset(0, Look::HeaderHeight, 0, 0));
     BuildMainPage(make, pages);
     BuildListPage(make, pages);
     BuildBoardPage(make, pages);

@@ -7,19 +7,11 @@
 #include "game/screens/sprites.h"
 
 using engine::GameObject;
+using engine::Placement;
 
 PageBuilder::PageBuilder(GameManager& manager, std::shared_ptr<engine::Material> themeMaterial,
                          std::shared_ptr<engine::Material> inverseMaterial)
     : manager(manager), themeMaterial(std::move(themeMaterial)), inverseMaterial(std::move(inverseMaterial)) {
-}
-
-engine::RectTransform& PageBuilder::Place(GameObject& parent, std::string name, const Box& box) {
-    engine::RectTransform& rect = engine::RectTransform::Of(parent.CreateChild(std::move(name)));
-    rect.SetAnchors(box.AnchorMin, box.AnchorMax);
-    rect.SetPivot(box.Pivot);
-    rect.SetAnchoredPosition(box.Position);
-    rect.SetSizeDelta(box.Size);
-    return rect;
 }
 
 GameObject& PageBuilder::Tag(GameObject& object, std::string tag) {
@@ -27,24 +19,24 @@ GameObject& PageBuilder::Tag(GameObject& object, std::string tag) {
     return object;
 }
 
-GameObject& PageBuilder::Group(GameObject& parent, std::string name, const Box& box) const {
-    return Place(parent, std::move(name), box).GetGameObject();
+GameObject& PageBuilder::Group(GameObject& parent, std::string name, const Placement& box) const {
+    return engine::Place(parent, std::move(name), box).GetGameObject();
 }
 
-GameObject& PageBuilder::Panel(GameObject& parent, std::string name, const Box& box,
+GameObject& PageBuilder::Panel(GameObject& parent, std::string name, const Placement& box,
                                engine::Color fill) const {
     GameObject& panel = Group(parent, std::move(name), box);
     panel.AddComponent<engine::Image>(fill);
     return panel;
 }
 
-GameObject& PageBuilder::ThemePanel(GameObject& parent, std::string name, const Box& box) const {
+GameObject& PageBuilder::ThemePanel(GameObject& parent, std::string name, const Placement& box) const {
     GameObject& panel = Panel(parent, std::move(name), box, {1, 1, 1, 1});
     panel.GetComponent<engine::Image>()->SetMaterial(themeMaterial);
     return panel;
 }
 
-GameObject& PageBuilder::Rounded(GameObject& parent, std::string name, const Box& box,
+GameObject& PageBuilder::Rounded(GameObject& parent, std::string name, const Placement& box,
                                  std::optional<engine::Color> fill) const {
     GameObject& panel = Group(parent, std::move(name), box);
     auto& image = panel.AddComponent<engine::Image>(std::string(Sprites::Panel), Sprites::PanelBorder);
@@ -54,7 +46,7 @@ GameObject& PageBuilder::Rounded(GameObject& parent, std::string name, const Box
     return panel;
 }
 
-GameObject& PageBuilder::Card(GameObject& parent, std::string name, const Box& box) const {
+GameObject& PageBuilder::Card(GameObject& parent, std::string name, const Placement& box) const {
     GameObject& card = Rounded(parent, std::move(name), box, Look::Card);
     auto& shadow = card.AddComponent<engine::Shadow>();
     shadow.SetEffectDistance({0, -2});
@@ -72,8 +64,8 @@ void PageBuilder::Tint(engine::Graphic& graphic, ButtonLook on) const {
     }
 }
 
-engine::Image& PageBuilder::Picture(GameObject& parent, std::string name, const Box& box, std::string sprite,
-                                    engine::Color tint) const {
+engine::Image& PageBuilder::Picture(GameObject& parent, std::string name, const Placement& box,
+                                    std::string sprite, engine::Color tint) const {
     auto& image = Group(parent, std::move(name), box).AddComponent<engine::Image>(std::move(sprite));
     image.SetColor(tint);
     image.SetPreserveAspect(true);
@@ -81,7 +73,7 @@ engine::Image& PageBuilder::Picture(GameObject& parent, std::string name, const 
     return image;
 }
 
-engine::Text& PageBuilder::Label(GameObject& parent, std::string name, std::string text, const Box& box,
+engine::Text& PageBuilder::Label(GameObject& parent, std::string name, std::string text, const Placement& box,
                                  const LabelStyle& style) const {
     auto& label = Group(parent, std::move(name), box).AddComponent<engine::Text>(std::move(text), style.Size);
     label.SetBold(style.Bold);
@@ -98,7 +90,7 @@ engine::Text& PageBuilder::Label(GameObject& parent, std::string name, std::stri
     return label;
 }
 
-engine::Text& PageBuilder::CachedLabel(int index, GameObject& parent, std::string name, const Box& box,
+engine::Text& PageBuilder::CachedLabel(int index, GameObject& parent, std::string name, const Placement& box,
                                        const LabelStyle& style) const {
     engine::Text& label = Label(parent, std::move(name), "", box, style);
     manager.CachedText.at(index) = label;
@@ -124,35 +116,37 @@ void PageBuilder::AnimatePress(engine::Button& button) const {
     trigger.PointerUp.AddListener(animation, &engine::ButtonPressAnimation::PointerUp);
 }
 
-LabeledButton PageBuilder::ButtonWith(GameObject& parent, std::string name, const Box& box, std::string text,
-                                      GameAction action, ButtonLook look, std::string_view icon) const {
+LabeledButton PageBuilder::ButtonWith(GameObject& parent, std::string name, const Placement& box,
+                                      std::string text, GameAction action, ButtonLook look,
+                                      std::string_view icon) const {
     GameObject& object = look == ButtonLook::Theme ? Rounded(parent, std::move(name), box, std::nullopt)
                                                    : Rounded(parent, std::move(name), box, Look::Line);
     if (look == ButtonLook::Plain)
-        Rounded(object, "Face", Box::Fill(2), Look::Card)
+        Rounded(object, "Face", Placement::Fill(2), Look::Card)
             .GetComponent<engine::Image>()
             ->SetRaycastTarget(false);
     engine::Button& button = MakeButton(object, std::move(action));
     AnimatePress(button);
     const float iconRoom = icon.empty() ? 0 : 40;
     if (!icon.empty())
-        Tint(Picture(object, "Icon", Box::At({0, 0.5f}, {Look::Margin, 0}, {28, 28}), std::string(icon)),
-             look);
+        Tint(
+            Picture(object, "Icon", Placement::At({0, 0.5f}, {Look::Margin, 0}, {28, 28}), std::string(icon)),
+            look);
     LabelStyle style{.Size = Look::ButtonSize, .Bold = true, .Alignment = engine::TextAnchor::MiddleCenter};
     engine::Text& label =
-        Label(object, "Text", std::move(text), Box::Inset(8 + iconRoom, 4, 8 + iconRoom, 4), style);
+        Label(object, "Text", std::move(text), Placement::Inset(8 + iconRoom, 4, 8 + iconRoom, 4), style);
     Tint(label, look);
     return {button, label};
 }
 
-LabeledButton PageBuilder::CachedButton(int index, GameObject& parent, std::string name, const Box& box,
+LabeledButton PageBuilder::CachedButton(int index, GameObject& parent, std::string name, const Placement& box,
                                         GameAction action, ButtonLook look, std::string_view icon) const {
     LabeledButton made = ButtonWith(parent, std::move(name), box, "", std::move(action), look, icon);
     manager.CachedText.at(index) = made.Label;
     return made;
 }
 
-engine::Button& PageBuilder::IconButton(GameObject& parent, std::string name, const Box& box,
+engine::Button& PageBuilder::IconButton(GameObject& parent, std::string name, const Placement& box,
                                         std::string sprite, GameAction action, engine::Color tint) const {
     GameObject& object = Group(parent, std::move(name), box);
     auto& image = object.AddComponent<engine::Image>(std::move(sprite));
@@ -163,37 +157,36 @@ engine::Button& PageBuilder::IconButton(GameObject& parent, std::string name, co
     return button;
 }
 
-engine::Button& PageBuilder::CheckRow(GameObject& parent, std::string name, const Box& box, int labelIndex,
-                                      GameAction action) const {
+engine::Button& PageBuilder::CheckRow(GameObject& parent, std::string name, const Placement& box,
+                                      int labelIndex, GameAction action) const {
     GameObject& row = Card(parent, std::move(name), box);
     engine::Button& button = MakeButton(row, std::move(action));
-    Picture(row, "Image", Box::At({1, 0.5f}, {-Look::Margin, 0}, {32, 32}), manager.boxEmpty);
+    Picture(row, "Image", Placement::At({1, 0.5f}, {-Look::Margin, 0}, {32, 32}), manager.boxEmpty);
     AnimatePress(button);
-    CachedLabel(labelIndex, row, "Text", Box::Inset(Look::Margin, 0, Look::Margin + 44, 0));
+    CachedLabel(labelIndex, row, "Text", Placement::Inset(Look::Margin, 0, Look::Margin + 44, 0));
     return button;
 }
 
-GameObject& PageBuilder::SquaredPaper(GameObject& parent, std::string name, const Box& box,
+GameObject& PageBuilder::SquaredPaper(GameObject& parent, std::string name, const Placement& box,
                                       engine::Vector2 size, float cell) const {
-    Box placed = box;
+    Placement placed = box;
     placed.Size = size;
     GameObject& paper = Group(parent, std::move(name), placed);
     const int columns = static_cast<int>(size.x / cell);
     const int rows = static_cast<int>(size.y / cell);
     for (int i = 0; i <= columns; ++i)
-        Panel(paper, "V" + std::to_string(i),
-              Box{{0, 0}, {0, 1}, {0.5f, 0.5f}, {cell * static_cast<float>(i), 0}, {1, 0}}, Look::GridLine)
+        Panel(paper, "V" + std::to_string(i), Placement::Down(cell * static_cast<float>(i)), Look::GridLine)
             .GetComponent<engine::Image>()
             ->SetRaycastTarget(false);
     for (int i = 0; i <= rows; ++i)
-        Panel(paper, "H" + std::to_string(i),
-              Box{{0, 0}, {1, 0}, {0.5f, 0.5f}, {0, cell * static_cast<float>(i)}, {0, 1}}, Look::GridLine)
+        Panel(paper, "H" + std::to_string(i), Placement::Across(0, cell * static_cast<float>(i)),
+              Look::GridLine)
             .GetComponent<engine::Image>()
             ->SetRaycastTarget(false);
     return paper;
 }
 
-engine::UILineRenderer& PageBuilder::Drawing(GameObject& parent, std::string name, const Box& box,
+engine::UILineRenderer& PageBuilder::Drawing(GameObject& parent, std::string name, const Placement& box,
                                              std::vector<engine::Vector2> points, float thickness) const {
     auto& line = Group(parent, std::move(name), box).AddComponent<engine::UILineRenderer>();
     line.SetPoints(std::move(points));
