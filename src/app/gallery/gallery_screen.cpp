@@ -10,6 +10,7 @@
 #include "engine/ui/ui_line_renderer.h"
 #include "gallery/gallery.h"
 #include "gallery/widget_factory.h"
+#include "game/screens/look.h"
 
 #include <array>
 #include <fmt/format.h>
@@ -41,10 +42,13 @@ void FitSafeArea(engine::RectTransform& rect, const engine::Screen* screen) {
     rect.SetAnchoredPosition({0, 0});
 }
 
+constexpr engine::LabelStyle heading{.Size = 20};
+constexpr engine::LabelStyle paragraphStyle{.Size = 17, .Alignment = TextAnchor::UpperLeft};
+
 void BuildControlsPage(const WidgetFactory& make, GameObject& page) {
-    make.Label(page, "ButtonsHeading", "<b>Buttons</b>", WidgetFactory::Row(16, 28), 20);
+    make.Label(page, "ButtonsHeading", "<b>Buttons</b>", WidgetFactory::Row(16, 28), heading);
     auto& tapLabel = make.Label(page, "TapCount", "Not tapped yet", WidgetFactory::Row(112, 28));
-    auto& tap = make.Button(page, "TapButton", "Tap me", WidgetFactory::Row(52, 52));
+    auto& tap = make.TextButton(page, "TapButton", "Tap me", WidgetFactory::Row(52, 52));
     // Bound through the label's weak handle, so a listener never writes into a destroyed label.
     tap.OnClick.AddListener(tapLabel,
                             std::function<void(engine::Text&)>([taps = 0](engine::Text& label) mutable {
@@ -52,15 +56,16 @@ void BuildControlsPage(const WidgetFactory& make, GameObject& page) {
                                 label.SetText(fmt::format("Tapped {} time{}", taps, taps == 1 ? "" : "s"));
                             }));
 
-    auto& colour = make.Button(page, "ColourButton", "Change colour", WidgetFactory::Row(150, 52, 0, 0.5f));
+    auto& colour =
+        make.TextButton(page, "ColourButton", "Change colour", WidgetFactory::Row(150, 52, 0, 0.5f));
     colour.OnClick.AddListener([accent = make.Accent(), next = size_t{1}]() mutable {
         accent->SetColor(themeColours[next]);
         next = (next + 1) % themeColours.size();
     });
-    auto& disabled = make.Button(page, "DisabledButton", "Not now", WidgetFactory::Row(150, 52, 0.5f, 1));
+    auto& disabled = make.TextButton(page, "DisabledButton", "Not now", WidgetFactory::Row(150, 52, 0.5f, 1));
     disabled.SetInteractable(false);
 
-    make.Label(page, "SliderHeading", "<b>Slider</b>", WidgetFactory::Row(230, 28), 20);
+    make.Label(page, "SliderHeading", "<b>Slider</b>", WidgetFactory::Row(230, 28), heading);
     auto& value = make.Label(page, "SliderValue", "Volume 50 %", WidgetFactory::Row(266, 28));
     auto& slider = make.Slider(page, "Slider", WidgetFactory::Row(300, 48));
     slider.SetMinValue(0);
@@ -72,12 +77,12 @@ void BuildControlsPage(const WidgetFactory& make, GameObject& page) {
             label.SetText(fmt::format("Volume {} %", static_cast<int>(volume)));
         }));
 
-    make.Label(page, "GroupHeading", "<b>Faded group</b>", WidgetFactory::Row(372, 28), 20);
-    GameObject& faded = make.Panel(page, "FadedGroup", WidgetFactory::Row(408, 72), WidgetFactory::Card);
+    make.Label(page, "GroupHeading", "<b>Faded group</b>", WidgetFactory::Row(372, 28), heading);
+    GameObject& faded = make.Panel(page, "FadedGroup", WidgetFactory::Row(408, 72), Look::Card);
     faded.AddComponent<engine::CanvasGroup>().SetAlpha(0.45f);
     make.Label(faded, "Text", "A canvas group at 45 % fades everything in it.", Placement::Fill(12));
 
-    make.Label(page, "FieldHeading", "<b>Text field and choice</b>", WidgetFactory::Row(500, 28), 20);
+    make.Label(page, "FieldHeading", "<b>Text field and choice</b>", WidgetFactory::Row(500, 28), heading);
     auto& name = make.TextField(page, "NameField", "Your name", WidgetFactory::Row(536, 48, 0, 0.5f));
     name.SetCharacterLimit(20);
     make.Choice(page, "LanguageChoice", {"English", "Русский", "Deutsch", "Español", "Français"},
@@ -92,26 +97,26 @@ void BuildTextPage(const WidgetFactory& make, GameObject& page) {
         make.Label(page, "Paragraph",
                    "A dictation is a picture told as moves on squared paper: a count of cells and a "
                    "direction. Long lines wrap between words to stay inside their box.",
-                   WidgetFactory::Row(64, 110), 17, TextAnchor::UpperLeft);
+                   WidgetFactory::Row(64, 110), paragraphStyle);
     paragraph.SetLineSpacing(1.1f);
     make.Label(page, "Cyrillic", "Графический диктант: 3 клетки вправо, 2 вверх.",
-               WidgetFactory::Row(170, 56), 17, TextAnchor::UpperLeft);
+               WidgetFactory::Row(170, 56), paragraphStyle);
     const std::array alignments{std::pair{"Left", TextAnchor::MiddleLeft},
                                 std::pair{"Centre", TextAnchor::MiddleCenter},
                                 std::pair{"Right", TextAnchor::MiddleRight}};
     for (size_t index = 0; index < alignments.size(); ++index) {
         GameObject& box =
             make.Panel(page, fmt::format("Align{}", alignments[index].first),
-                       WidgetFactory::Row(226 + 52 * static_cast<float>(index), 44), WidgetFactory::Card);
-        make.Label(box, "Text", alignments[index].first, Placement::Fill(10), WidgetFactory::BodySize,
-                   alignments[index].second);
+                       WidgetFactory::Row(226 + 52 * static_cast<float>(index), 44), Look::Card);
+        make.Label(box, "Text", alignments[index].first, Placement::Fill(10),
+                   {.Alignment = alignments[index].second});
     }
     const std::array sizes{12.0f, 16.0f, 22.0f, 30.0f};
     for (size_t index = 0; index < sizes.size(); ++index)
         make.Label(page, fmt::format("Size{}", sizes[index]), fmt::format("{} units", sizes[index]),
                    WidgetFactory::Row(390 + 48 * static_cast<float>(index / 2), 44, index % 2 == 0 ? 0 : 0.5f,
                                       index % 2 == 0 ? 0.5f : 1),
-                   sizes[index], TextAnchor::MiddleCenter);
+                   {.Size = sizes[index], .Alignment = TextAnchor::MiddleCenter});
 }
 
 void BuildDrawingPage(const WidgetFactory& make, GameObject& page) {
@@ -119,12 +124,12 @@ void BuildDrawingPage(const WidgetFactory& make, GameObject& page) {
     constexpr float board = 280;
     constexpr float cell = board / cells;
     GameObject& paper =
-        make.Panel(page, "Board", Placement::At({0.5f, 1}, {0, -16}, {board, board}), WidgetFactory::Card);
+        make.Panel(page, "Board", Placement::At({0.5f, 1}, {0, -16}, {board, board}), Look::Card);
     paper.AddComponent<engine::Shadow>().SetEffectDistance({2, -3});
     for (int line = 0; line <= cells; ++line) {
         const float at = cell * static_cast<float>(line);
-        make.Panel(paper, fmt::format("Column{}", line), Placement::Down(at), WidgetFactory::Muted);
-        make.Panel(paper, fmt::format("Row{}", line), Placement::Across(0, at), WidgetFactory::Muted);
+        make.Panel(paper, fmt::format("Column{}", line), Placement::Down(at), Look::GridLine);
+        make.Panel(paper, fmt::format("Row{}", line), Placement::Across(0, at), Look::GridLine);
     }
     // A house drawn the way a dictation reads: from cell to cell.
     auto& house = engine::Place(paper, "Picture", Placement::Fill())
@@ -145,7 +150,7 @@ void BuildDrawingPage(const WidgetFactory& make, GameObject& page) {
                        themeColours[index]);
         swatch.AddComponent<engine::Shadow>().SetEffectDistance({2, -2});
     }
-    GameObject& track = make.Panel(page, "ProgressTrack", WidgetFactory::Row(400, 20), WidgetFactory::Muted);
+    GameObject& track = make.Panel(page, "ProgressTrack", WidgetFactory::Row(400, 20), Look::Line);
     GameObject& fill = make.Panel(track, "Fill", Placement::Fill(), Color{});
     auto& bar = *fill.GetComponent<engine::Image>();
     bar.SetMaterial(make.Accent());
@@ -173,7 +178,7 @@ void BuildGalleryScreen(engine::Scene& scene, std::function<void()> onLeave) {
     engine::RectTransform::Of(root);
     root.AddComponent<engine::Canvas>();
     // The paper colour reaches under the notch and the bars; the widgets keep to the safe area.
-    root.AddComponent<engine::Image>(WidgetFactory::Paper).SetRaycastTarget(false);
+    root.AddComponent<engine::Image>(Look::Paper).SetRaycastTarget(false);
     auto& gallery = root.AddComponent<Gallery>();
     gallery.OnLeave = std::move(onLeave);
 
@@ -183,9 +188,9 @@ void BuildGalleryScreen(engine::Scene& scene, std::function<void()> onLeave) {
 
     GameObject& header = make.Panel(safe, "Header", Placement::Top(0, headerHeight), Color{});
     header.GetComponent<engine::Image>()->SetMaterial(make.Accent());
-    auto& title = make.Label(header, "Title", "", Placement::Fill(16), 24, TextAnchor::MiddleCenter);
-    title.SetColor(WidgetFactory::Card);
-    title.SetBold(true);
+    auto& title =
+        make.Label(header, "Title", "", Placement::Fill(16),
+                   {.Size = 24, .Bold = true, .Alignment = TextAnchor::MiddleCenter, .Color = Look::Card});
     gallery.TitleLabel = engine::ObjectRef<engine::Text>(title);
 
     const std::array<std::pair<const char*, void (*)(const WidgetFactory&, GameObject&)>, 4> pages{
@@ -204,11 +209,11 @@ void BuildGalleryScreen(engine::Scene& scene, std::function<void()> onLeave) {
     }
 
     GameObject& navigation =
-        make.Panel(safe, "Navigation", Placement::Bottom(0, navigationHeight), WidgetFactory::Card);
-    auto& back = make.Button(navigation, "Back", "Back", Placement::At({0, 0.5f}, {16, 0}, {120, 48}));
-    auto& next = make.Button(navigation, "Next", "Next", Placement::At({1, 0.5f}, {-16, 0}, {120, 48}));
-    auto& counter = make.Label(navigation, "PageCounter", "", Placement::Fill(), WidgetFactory::BodySize,
-                               TextAnchor::MiddleCenter);
+        make.Panel(safe, "Navigation", Placement::Bottom(0, navigationHeight), Look::Card);
+    auto& back = make.TextButton(navigation, "Back", "Back", Placement::At({0, 0.5f}, {16, 0}, {120, 48}));
+    auto& next = make.TextButton(navigation, "Next", "Next", Placement::At({1, 0.5f}, {-16, 0}, {120, 48}));
+    auto& counter =
+        make.Label(navigation, "PageCounter", "", Placement::Fill(), {.Alignment = TextAnchor::MiddleCenter});
     gallery.PageLabel = engine::ObjectRef<engine::Text>(counter);
     back.OnClick.AddListener(gallery,
                              std::function<void(Gallery&)>([](Gallery& owner) { owner.Previous(); }));

@@ -8,6 +8,7 @@
 #include "engine/ui/placement.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_builder.h"
 
 #include <fmt/format.h>
 
@@ -16,8 +17,7 @@ namespace engine {
 namespace {
 
 constexpr Color stripColor{0.9f, 0.92f, 0.95f, 1};
-constexpr Color inkColor{0.25f, 0.28f, 0.33f, 1};
-constexpr float labelSize = 14;
+constexpr UiStyle bannerStyle{.Ink = {0.25f, 0.28f, 0.33f, 1}, .BodySize = 14};
 
 } // namespace
 
@@ -36,25 +36,20 @@ GameObject& TestBannerStrip::Build(GameObject& parent, const Screen& screen, con
     const float height = static_cast<float>(size.Height);
     const float left = safe.x + (safe.width - width) / 2;
     const float bottom = position == AdPosition::TopCenter ? safe.y + safe.height - height : safe.y;
+    const UiBuilder make(bannerStyle);
     GameObject& strip =
-        Place(root, "Strip",
-              Placement::Area({left / screenWidth, bottom / screenHeight},
-                              {(left + width) / screenWidth, (bottom + height) / screenHeight}))
-            .GetGameObject();
-    strip.AddComponent<Image>(stripColor);
+        make.Panel(root, "Strip",
+                   Placement::Area({left / screenWidth, bottom / screenHeight},
+                                   {(left + width) / screenWidth, (bottom + height) / screenHeight}),
+                   stripColor);
     auto& button = strip.AddComponent<Button>();
     button.OnClick.AddListener(std::move(onClick));
     // A banner is the ad network's view, out of the game's keyboard order.
     button.SetNavigable(false);
 
-    Text& label = Place(strip, "Label", Placement::Fill())
-                      .GetGameObject()
-                      .AddComponent<Text>(fmt::format("Test banner \u00b7 {} \u00b7 {} x {} dp", adUnitId,
-                                                      size.WidthDp, size.HeightDp),
-                                          labelSize);
-    label.SetColor(inkColor);
-    label.SetAlignment(TextAnchor::MiddleCenter);
-    label.SetRaycastTarget(false);
+    make.Label(strip, "Label",
+               fmt::format("Test banner \u00b7 {} \u00b7 {} x {} dp", adUnitId, size.WidthDp, size.HeightDp),
+               Placement::Fill(), {.Alignment = TextAnchor::MiddleCenter});
     return root;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/ui/placement.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_builder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,21 +20,17 @@ namespace engine {
 namespace {
 
 constexpr Color pageColor{0.08f, 0.09f, 0.11f, 1};
-constexpr Color inkColor{1, 1, 1, 1};
 constexpr Color mutedColor{0.72f, 0.75f, 0.8f, 1};
 constexpr Color trackColor{0.25f, 0.27f, 0.31f, 1};
 constexpr Color closeColor{0.93f, 0.94f, 0.96f, 1};
-constexpr Color closeInkColor{0.08f, 0.09f, 0.11f, 1};
+// White text on the dark page, as the ad networks' own test ads show it.
+constexpr UiStyle adStyle{.Ink = {1, 1, 1, 1}, .BodySize = 20};
 
-Text& Label(GameObject& parent, std::string name, std::string text, float size, Color color, Vector2 position,
-            Vector2 box) {
-    GameObject& object =
-        Place(parent, std::move(name), Placement::At({0.5f, 0.5f}, position, box)).GetGameObject();
-    Text& label = object.AddComponent<Text>(std::move(text), size);
-    label.SetColor(color);
-    label.SetAlignment(TextAnchor::MiddleCenter);
-    label.SetRaycastTarget(false);
-    return label;
+// A centred label `position` units from the middle of `parent`.
+Text& Label(const UiBuilder& make, GameObject& parent, std::string_view name, std::string text,
+            Vector2 position, Vector2 box, LabelStyle style) {
+    style.Alignment = TextAnchor::MiddleCenter;
+    return make.Label(parent, name, std::move(text), Placement::At({0.5f, 0.5f}, position, box), style);
 }
 
 std::string CountdownText(int seconds) {
@@ -54,38 +51,36 @@ TestAdView& TestAdView::Build(GameObject& parent, const Screen& screen, TestAdCo
     auto& view =
         root.AddComponent<TestAdView>(std::move(content), root.GetWorld().Time().RealtimeSinceStartup());
 
-    GameObject& page = Place(root, "Background", Placement::Fill()).GetGameObject();
-    page.AddComponent<Image>(pageColor);
+    const UiBuilder make(adStyle);
+    GameObject& page = make.Panel(root, "Background", Placement::Fill(), pageColor);
     page.AddComponent<Button>().OnClick.AddListener(view, &TestAdView::Click);
 
     // The controls keep to the safe area, as a real ad's do, so the notch never hides the close control.
     const Rect safe = screen.SafeArea();
     const Vector2 size{static_cast<float>(screen.Width()), static_cast<float>(screen.Height())};
     GameObject& area =
-        Place(root, "SafeArea",
-              Placement::Area({safe.x / size.x, safe.y / size.y},
-                              {(safe.x + safe.width) / size.x, (safe.y + safe.height) / size.y}))
-            .GetGameObject();
-    Text& title = Label(area, "Title", "Test ad", 40, inkColor, {0, 70}, {400, 60});
-    title.SetBold(true);
-    Label(area, "Details", details, 18, mutedColor, {0, 10}, {400, 50});
+        make.Group(root, "SafeArea",
+                   Placement::Area({safe.x / size.x, safe.y / size.y},
+                                   {(safe.x + safe.width) / size.x, (safe.y + safe.height) / size.y}));
+    Label(make, area, "Title", "Test ad", {0, 70}, {400, 60}, {.Size = 40, .Bold = true});
+    Label(make, area, "Details", details, {0, 10}, {400, 50}, {.Size = 18, .Color = mutedColor});
     if (rewardSeconds) {
-        view.countdown = Label(area, "Countdown", CountdownText(static_cast<int>(std::ceil(*rewardSeconds))),
-                               22, inkColor, {0, -50}, {400, 40});
-        view.hint = Label(area, "Hint", std::string(watchHint), 16, mutedColor, {0, -100}, {400, 48});
+        view.countdown =
+            Label(make, area, "Countdown", CountdownText(static_cast<int>(std::ceil(*rewardSeconds))),
+                  {0, -50}, {400, 40}, {.Size = 22});
+        view.hint = Label(make, area, "Hint", std::string(watchHint), {0, -100}, {400, 48},
+                          {.Size = 16, .Color = mutedColor});
         // The video's progress along the bottom, filling as it plays.
-        GameObject& track = Place(area, "Progress", Placement::Bottom(24, 6, 24)).GetGameObject();
-        track.AddComponent<Image>(trackColor).SetRaycastTarget(false);
-        RectTransform& fill = Place(track, "Fill", Placement::Area({0, 0}, {0, 1}));
-        fill.GetGameObject().AddComponent<Image>(inkColor).SetRaycastTarget(false);
-        view.progress = fill;
+        GameObject& track = make.Panel(area, "Progress", Placement::Bottom(24, 6, 24), trackColor);
+        track.GetComponent<Image>()->SetRaycastTarget(false);
+        GameObject& fill = make.Panel(track, "Fill", Placement::Area({0, 0}, {0, 1}), adStyle.Ink);
+        fill.GetComponent<Image>()->SetRaycastTarget(false);
+        view.progress = RectTransform::Of(fill);
     }
 
-    GameObject& close = Place(area, "Close", Placement::At({1, 1}, {-16, -16}, {96, 48})).GetGameObject();
-    close.AddComponent<Image>(closeColor);
+    GameObject& close = make.Panel(area, "Close", Placement::At({1, 1}, {-16, -16}, {96, 48}), closeColor);
     close.AddComponent<Button>().OnClick.AddListener(view, &TestAdView::Close);
-    Text& closeLabel = Label(close, "Label", "Close", 20, closeInkColor, {}, {96, 48});
-    closeLabel.SetBold(true);
+    Label(make, close, "Label", "Close", {}, {96, 48}, {.Size = 20, .Bold = true, .Color = pageColor});
     return view;
 }
 

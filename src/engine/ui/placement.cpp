@@ -72,8 +72,8 @@ void ApplyPlacement(RectTransform& rect, const Placement& placement) {
     rect.SetSizeDelta(placement.Size);
 }
 
-RectTransform& Place(GameObject& parent, std::string name, const Placement& placement) {
-    RectTransform& rect = RectTransform::Of(parent.CreateChild(std::move(name)));
+RectTransform& Place(GameObject& parent, std::string_view name, const Placement& placement) {
+    RectTransform& rect = RectTransform::Of(parent.CreateChild(std::string(name)));
     ApplyPlacement(rect, placement);
     return rect;
 }

@@ -3,6 +3,7 @@
 #include "engine/math/vector2.h"
 
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -51,6 +52,6 @@ struct Placement {
 void ApplyPlacement(RectTransform& rect, const Placement& placement);
 
 // Creates the child `name` of `parent` with a rectangle placed by `placement`.
-RectTransform& Place(GameObject& parent, std::string name, const Placement& placement);
+RectTransform& Place(GameObject& parent, std::string_view name, const Placement& placement);
 
 } // namespace engine

@@ -17,13 +17,15 @@ void BuildFirstLaunch(const PageBuilder& make, GameObject& fullScreen) {
         make.Card(privacyArea, "Image", Placement::At({0.5f, 0.5f}, {0, 0}, {450 - 2 * Look::Margin, 500}));
     constexpr float buttonRow = Look::ControlHeight - 4;
     make.CachedLabel(
-        43, notice, "Text",
+        TextIndex::PrivacyNotice, notice, "Text",
         Placement::Inset(Look::Margin, Look::Margin, Look::Margin, 2 * buttonRow + 3 * Look::Margin),
         {.Alignment = engine::TextAnchor::UpperLeft});
     make.CachedButton(
-        52, notice, "ReadPolicy", Placement::Bottom(2 * Look::Margin + buttonRow, buttonRow, Look::Margin),
+        TextIndex::ReadPolicy, notice, "ReadPolicy",
+        Placement::Bottom(2 * Look::Margin + buttonRow, buttonRow, Look::Margin),
         [](GameManager& game) { game.OpenPrivacyPolicy(); }, ButtonLook::Plain);
-    make.CachedButton(32, notice, "Accept", Placement::Bottom(Look::Margin, buttonRow, Look::Margin),
+    make.CachedButton(TextIndex::AcceptPrivacy, notice, "Accept",
+                      Placement::Bottom(Look::Margin, buttonRow, Look::Margin),
                       [](GameManager& game) { game.ContinueFromPrivacyPolicy(); });
     privacy.SetActive(false);
     make.Manager().PrivacyPolicyPage = privacy;
@@ -36,7 +38,7 @@ void BuildFirstLaunch(const PageBuilder& make, GameObject& fullScreen) {
     GameObject& card =
         make.Card(area, "Image", Placement::At({0.5f, 0.5f}, {0, 0}, {450 - 2 * Look::Margin, height}));
     make.CachedLabel(
-        35, card, "Title", Placement::Top(Look::Margin, 64, Look::Margin),
+        TextIndex::ChooseLanguage, card, "Title", Placement::Top(Look::Margin, 64, Look::Margin),
         {.Size = Look::HeadingSize, .Bold = true, .Alignment = engine::TextAnchor::MiddleCenter});
     float top = Look::Margin + 76;
     for (const Language& language : languages) {

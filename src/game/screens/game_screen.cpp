@@ -42,7 +42,7 @@ void GiveSprites(GameManager& manager) {
 GameManager& BuildController(engine::Scene& scene, std::shared_ptr<engine::Material> themeMaterial,
                              std::shared_ptr<engine::Material> inverseMaterial) {
     GameObject& object = scene.CreateRoot("GameManager");
-    object.SetTag("GameManager");
+    object.SetTag(std::string(SceneTag::GameManager));
     auto& sound = object.AddComponent<engine::AudioSource>();
     if (auto* audio = scene.GetWorld().GetSystem<engine::AudioSystem>())
         sound.SetClip(audio->LoadClip("click"));
@@ -61,7 +61,7 @@ void BuildTemplates(engine::Scene& scene, const PageBuilder& make) {
     GameObject& templates = scene.CreateRoot("Templates");
     engine::RectTransform::Of(templates);
     GameObject& row = BuildInstructionRow(make, templates, "InstructionLineTemplate");
-    row.SetTag("InstructionLineTemplate");
+    row.SetTag(std::string(SceneTag::InstructionLineTemplate));
     make.Manager().colorButtonTemplate = BuildSwatchTemplate(make, templates);
 }
 

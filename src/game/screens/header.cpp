@@ -8,21 +8,18 @@ using engine::Placement;
 // headline, and on the privacy page the link to the full policy.
 void BuildHeader(const PageBuilder& make, GameObject& column) {
     GameObject& header = make.ThemePanel(column, "Header", Placement::Top(0, Look::HeaderHeight));
-    auto& button = make.IconButton(
+    auto& button = make.ThemeIconButton(
         header, "HeadLineButton", Placement::At({0, 0.5f}, {8, 0}, {Look::IconButton, Look::IconButton}),
-        std::string(Sprites::Star), [](GameManager& game) { game.HeaderButton(); }, {1, 1, 1, 1});
-    button.GetComponent<engine::Image>()->SetMaterial(make.InverseMaterial());
-    make.Tag(button.GetGameObject(), "HeadLineButton");
+        Sprites::Star, [](GameManager& game) { game.HeaderButton(); });
+    make.Tag(button.GetGameObject(), SceneTag::HeadLineButton);
 
     GameObject& title = make.Group(header, "HeadLineArea", Placement::Inset(64, 0, 12, 0));
-    engine::Text& headLine = make.Label(title, "HeadLine", "", Placement::Fill(),
-                                        {.Size = Look::HeadingSize, .Bold = true, .OnTheme = true});
-    make.Tag(headLine.GetGameObject(), "HeadLine");
+    engine::Text& headLine =
+        make.ThemeLabel(title, "HeadLine", Placement::Fill(), {.Size = Look::HeadingSize, .Bold = true});
+    make.Tag(headLine.GetGameObject(), SceneTag::HeadLine);
 
-    auto& link = make.IconButton(header, "PrivacyPolicy",
-                                 Placement::At({1, 0.5f}, {-8, 0}, {Look::IconButton, Look::IconButton}),
-                                 std::string(Sprites::OpenInBrowser),
-                                 [](GameManager& game) { game.OpenPrivacyPolicy(); }, {1, 1, 1, 1});
-    link.GetComponent<engine::Image>()->SetMaterial(make.InverseMaterial());
-    make.Tag(link.GetGameObject(), "PrivacyPolicy");
+    auto& link = make.ThemeIconButton(
+        header, "PrivacyPolicy", Placement::At({1, 0.5f}, {-8, 0}, {Look::IconButton, Look::IconButton}),
+        Sprites::OpenInBrowser, [](GameManager& game) { game.OpenPrivacyPolicy(); });
+    make.Tag(link.GetGameObject(), SceneTag::PrivacyPolicy);
 }

@@ -6,7 +6,7 @@ using engine::Placement;
 
 // About the game: the version, who makes it and how to send a picture of your own.
 void BuildAboutPage(const PageBuilder& make, GameObject& pages) {
-    GameObject& page = make.Group(pages, "Page_13", Placement::Fill());
+    GameObject& page = make.Group(pages, SceneName::Page(GamePage::About), Placement::Fill());
     GameObject& card =
         make.Card(page, "Card", Placement::Inset(Look::Margin, Look::Margin, Look::Margin, Look::Margin));
     make.Picture(card, "Icon", Placement::Column(Look::Margin, 72, 0, 1), std::string(Sprites::Star),
@@ -17,8 +17,8 @@ void BuildAboutPage(const PageBuilder& make, GameObject& pages) {
                 .Bold = true,
                 .Alignment = engine::TextAnchor::MiddleCenter,
                 .Color = Look::Muted});
-    make.CachedLabel(44, card, "Authors", Placement::Top(148, 150, Look::Margin),
+    make.CachedLabel(TextIndex::Authors, card, "Authors", Placement::Top(148, 150, Look::Margin),
                      {.Alignment = engine::TextAnchor::UpperLeft});
-    make.CachedLabel(45, card, "HowToSend", Placement::Top(312, 180, Look::Margin),
+    make.CachedLabel(TextIndex::HowToSend, card, "HowToSend", Placement::Top(312, 180, Look::Margin),
                      {.Alignment = engine::TextAnchor::UpperLeft});
 }

@@ -21,29 +21,29 @@ constexpr float answerSize = 18;
 
 // The three blocks of the timed puzzle, each a count and an arrow on a colour.
 void BuildPuzzlePanel(const PageBuilder& make, GameObject& panel) {
-    GameObject& puzzle = make.Tag(make.Group(panel, "PuzzlePanel", Placement::Top(262, 176)), "PuzzlePanel");
-    GameObject& word = make.Group(puzzle, "String", Placement::Top(0, 40, Look::Margin));
+    GameObject& puzzle =
+        make.Tag(make.Group(panel, "PuzzlePanel", Placement::Top(262, 176)), SceneTag::PuzzlePanel);
+    GameObject& word = make.Group(puzzle, SceneName::String, Placement::Top(0, 40, Look::Margin));
     make.Label(word, "Text", "", Placement::Fill(),
                {.Size = 28, .Bold = true, .Alignment = engine::TextAnchor::MiddleCenter});
-    GameObject& blocks = make.Group(puzzle, "ColorBlocks", Placement::Top(48, 84));
+    GameObject& blocks = make.Group(puzzle, SceneName::ColorBlocks, Placement::Top(48, 84));
     for (int b = 0; b < 3; ++b) {
         const float from = static_cast<float>(b) / 3;
         GameObject& block = make.Rounded(blocks, std::to_string(b),
                                          Placement::Column(0, 84, from, from + 1.0f / 3), Look::Quiet);
         make.Label(
-            block, "Text", "", Placement::Area({0, 0}, {0.5f, 1}, 8, 0, 0, 0),
-            {.Size = 28, .Bold = true, .Alignment = engine::TextAnchor::MiddleRight, .Color = {1, 1, 1, 1}});
-        make.Picture(block, "Arrow", Placement::Area({0.5f, 0}, {1, 1}, 8, 20, 8, 20),
+            block, SceneName::Text, "", Placement::Area({0, 0}, {0.5f, 1}, 8, 0, 0, 0),
+            {.Size = 28, .Bold = true, .Alignment = engine::TextAnchor::MiddleRight, .Color = engine::Color{1, 1, 1, 1}});
+        make.Picture(block, SceneName::Arrow, Placement::Area({0.5f, 0}, {1, 1}, 8, 20, 8, 20),
                      std::string(Sprites::Arrow[0]), {1, 1, 1, 1});
     }
-    GameObject& time = make.Group(puzzle, "Time", Placement::Top(144, 24, Look::Margin));
+    GameObject& time = make.Group(puzzle, SceneName::Time, Placement::Top(144, 24, Look::Margin));
     GameObject& track = make.Rounded(time, "Slider", Placement::Fill(), Look::Line);
     auto& slider = track.AddComponent<engine::Slider>();
     slider.SetInteractable(false);
     slider.SetWholeNumbers(true);
     GameObject& fillArea = make.Group(track, "Fill Area", Placement::Fill());
-    slider.SetFillRect(
-        &engine::RectTransform::Of(make.Rounded(fillArea, "Fill", Placement::Fill(), std::nullopt)));
+    slider.SetFillRect(&engine::RectTransform::Of(make.ThemeRounded(fillArea, "Fill", Placement::Fill())));
 }
 
 // The check controls: right and not right side by side, the picture below. Their area is 62 units tall
@@ -51,24 +51,26 @@ void BuildPuzzlePanel(const PageBuilder& make, GameObject& panel) {
 // area's height above its bottom, the controls clear the rows and the panel's end on the board, and the hint
 // and the blocks after a puzzle.
 void BuildCheckControls(const PageBuilder& make, GameObject& panel) {
-    GameObject& area = make.Group(
-        panel, "Button", Placement{{0, 1}, {1, 1}, {0.5f, 0.5f}, {0, checkAreaCentre - rowPitch}, {-10, 62}});
+    GameObject& area =
+        make.Group(panel, SceneName::Button,
+                   Placement{{0, 1}, {1, 1}, {0.5f, 0.5f}, {0, checkAreaCentre - rowPitch}, {-10, 62}});
     auto band = [](float top, float height, float from, float to) {
         Placement box = Placement::Column(0, height, from, to, Look::Gap, Look::Margin - 5);
         box.AnchorMin.y = box.AnchorMax.y = 0.1f;
         box.Position.y = top;
         return box;
     };
-    const LabeledButton right = make.CachedButton(11, area, "Button", band(83, 52, 0, 0.5f),
-                                                  [](GameManager& game) { game.Check(true); });
+    const LabeledButton right =
+        make.CachedButton(TextIndex::CheckRight, area, SceneName::Button, band(83, 52, 0, 0.5f),
+                          [](GameManager& game) { game.Check(true); });
     const LabeledButton wrong = make.CachedButton(
-        12, area, "Wrong", band(83, 52, 0.5f, 1), [](GameManager& game) { game.Check(false); },
-        ButtonLook::Plain);
+        TextIndex::CheckWrong, area, "Wrong", band(83, 52, 0.5f, 1),
+        [](GameManager& game) { game.Check(false); }, ButtonLook::Plain);
     // Side by side in the puzzle's narrower area the two answers take a size below the body text.
     for (engine::Text* label : {&right.Label, &wrong.Label}) label->SetFontSize(answerSize);
     make.CachedButton(
-        13, area, "Preview", band(23, 48, 0, 1), [](GameManager& game) { game.ChangeMenu(5); },
-        ButtonLook::Plain, Sprites::Eye);
+        TextIndex::PreviewButton, area, "Preview", band(23, 48, 0, 1),
+        [](GameManager& game) { game.ChangeMenu(MenuCode::Preview); }, ButtonLook::Plain, Sprites::Eye);
 }
 
 } // namespace
@@ -77,7 +79,7 @@ GameObject& BuildInstructionRow(const PageBuilder& make, GameObject& parent, std
     GameObject& row =
         make.Card(parent, std::move(name), Placement{{0, 1}, {1, 1}, {0.5f, 0.5f}, {0, -27}, {-22, 54}});
     row.AddComponent<engine::Button>();
-    auto* select = make.Rounded(row, "Select", Placement::Fill(), std::nullopt).GetComponent<engine::Image>();
+    auto* select = make.ThemeRounded(row, SceneName::Select, Placement::Fill()).GetComponent<engine::Image>();
     select->SetColor({1, 1, 1, 0.45f});
     select->SetRaycastTarget(false);
     select->SetEnabled(false);
@@ -86,9 +88,9 @@ GameObject& BuildInstructionRow(const PageBuilder& make, GameObject& parent, std
         const float from = static_cast<float>(c) / 3;
         GameObject& cell =
             make.Group(row, cells[c], Placement::Area({from, 0}, {from + 1.0f / 3, 1}, 0, 0, 0, 0));
-        make.Label(cell, "Text", "", Placement::Area({0, 0}, {0.5f, 1}, 4, 0, 4, 0),
+        make.Label(cell, SceneName::Text, "", Placement::Area({0, 0}, {0.5f, 1}, 4, 0, 4, 0),
                    {.Size = 26, .Bold = true, .Alignment = engine::TextAnchor::MiddleRight});
-        make.Picture(cell, "Arrow", Placement::Area({0.5f, 0}, {1, 1}, 4, 11, 20, 11),
+        make.Picture(cell, SceneName::Arrow, Placement::Area({0.5f, 0}, {1, 1}, 4, 11, 20, 11),
                      std::string(Sprites::Arrow[2]));
     }
     return row;
@@ -97,7 +99,7 @@ GameObject& BuildInstructionRow(const PageBuilder& make, GameObject& parent, std
 // Page 2, the instruction board or the timed puzzle: a scrolling panel with the information line, the
 // rows of moves (or the puzzle's blocks) and the check controls.
 void BuildBoardPage(const PageBuilder& make, GameObject& pages) {
-    GameObject& page = make.Group(pages, "Page_2", Placement::Fill());
+    GameObject& page = make.Group(pages, SceneName::Page(GamePage::Board), Placement::Fill());
     GameObject& scroll = make.Group(page, "Scroll", Placement::Fill());
     auto& view = scroll.AddComponent<engine::ScrollRect>();
     GameObject& viewport = make.Panel(scroll, "Viewport", Placement::Fill(), {1, 1, 1, 0});
@@ -109,9 +111,9 @@ void BuildBoardPage(const PageBuilder& make, GameObject& pages) {
     view.SetContent(&engine::RectTransform::Of(panel));
 
     GameObject& info =
-        make.Tag(make.Card(panel, "InfoBlock", Placement::Top(8, 56, Look::Margin)), "InfoBlock");
+        make.Tag(make.Card(panel, "InfoBlock", Placement::Top(8, 56, Look::Margin)), SceneTag::InfoBlock);
     GameObject& textBlock =
-        make.Tag(make.Group(info, "TextBlock", Placement::Inset(12, 4, 12, 4)), "TextBlock");
+        make.Tag(make.Group(info, "TextBlock", Placement::Inset(12, 4, 12, 4)), SceneTag::TextBlock);
     make.Label(textBlock, "Text", "", Placement::Fill(), {.Alignment = engine::TextAnchor::MiddleCenter});
 
     GameObject& line = make.Tag(make.Group(panel, "InstructionLine", Placement::Top(rowsTop, rowPitch, 5)),
@@ -119,12 +121,13 @@ void BuildBoardPage(const PageBuilder& make, GameObject& pages) {
     BuildInstructionRow(make, line, "0");
     BuildCheckControls(make, panel);
 
-    GameObject& hint = make.Card(panel, "BString", Placement::Top(76, 64, Look::Margin));
-    make.CachedLabel(15, hint, "Text", Placement::Inset(12, 4, 12, 4),
+    GameObject& hint = make.Card(panel, SceneName::BString, Placement::Top(76, 64, Look::Margin));
+    make.CachedLabel(TextIndex::PuzzleHint, hint, "Text", Placement::Inset(12, 4, 12, 4),
                      {.Alignment = engine::TextAnchor::MiddleCenter});
     hint.SetActive(false);
     make.CachedButton(
-            14, panel, "StartB", Placement::Top(150, Look::ControlHeight, Look::Margin),
+            TextIndex::StartPuzzle, panel, SceneName::StartB,
+            Placement::Top(150, Look::ControlHeight, Look::Margin),
             [](GameManager& game) { game.StartPuzzle(); }, ButtonLook::Theme, Sprites::Play)
         .Control.GetGameObject()
         .SetActive(false);
@@ -133,7 +136,7 @@ void BuildBoardPage(const PageBuilder& make, GameObject& pages) {
         make.Group(panel, "PuzzleModeButtons", Placement::Top(444, Look::ControlHeight, Look::Margin)),
         "PuzzleModeButtons");
     make.Tag(make.CachedButton(
-                     16, puzzleButtons, "Reset", Placement::Fill(),
+                     TextIndex::ResetPuzzle, puzzleButtons, "Reset", Placement::Fill(),
                      [](GameManager& game) { game.ResetPuzzleMode(); }, ButtonLook::Plain, Sprites::Restart)
                  .Control.GetGameObject(),
              "Reset");

@@ -32,7 +32,7 @@ GameObject& BuildSwatchTemplate(const PageBuilder& make, GameObject& parent) {
 // The colour themes: 24 swatches in a grid; the colour-video overlay covers the lower half until five
 // videos have been watched.
 void BuildColorsPage(const PageBuilder& make, GameObject& pages) {
-    GameObject& page = make.Group(pages, "Page_4", Placement::Fill());
+    GameObject& page = make.Group(pages, SceneName::Page(GamePage::Colors), Placement::Fill());
     constexpr float width = 6 * swatch + 5 * swatchGap;
     GameObject& panel = make.Tag(
         make.Group(page, "ColorPanel", Placement::At({0.5f, 1}, {0, -panelTop}, {width, panelHeight})),
@@ -44,13 +44,15 @@ void BuildColorsPage(const PageBuilder& make, GameObject& pages) {
 
     constexpr float videoTop = panelTop + 2 * (swatch + swatchGap) - 6;
     GameObject& video = make.Tag(
-        make.Card(page, "ColorVideo", Placement::Top(videoTop, 250, Look::Margin - 4)), "ColorVideo");
-    engine::Text& text = make.CachedLabel(22, video, "Text", Placement::Top(Look::Margin, 52, Look::Margin),
+        make.Card(page, "ColorVideo", Placement::Top(videoTop, 250, Look::Margin - 4)), SceneTag::ColorVideo);
+    engine::Text& text = make.CachedLabel(TextIndex::ColorVideoOffer, video, "Text",
+                                          Placement::Top(Look::Margin, 52, Look::Margin),
                                           {.Alignment = engine::TextAnchor::MiddleCenter});
     make.Label(text.GetGameObject(), "Count", "0 / 5",
                Placement{{0, 0}, {1, 0}, {0.5f, 1}, {0, -12}, {0, 56}},
                {.Size = 28, .Bold = true, .Alignment = engine::TextAnchor::MiddleCenter});
     make.CachedButton(
-        20, video, "Watch", Placement::Bottom(Look::Margin, Look::ControlHeight, Look::Margin),
+        TextIndex::WatchColorVideo, video, "Watch",
+        Placement::Bottom(Look::Margin, Look::ControlHeight, Look::Margin),
         [](GameManager& game) { game.WatchColorAdVideo(); }, ButtonLook::Theme, Sprites::Video);
 }

@@ -46,26 +46,22 @@ void BuildPad(const PageBuilder& make, GameObject& page) {
         const Placement box = Placement::At({0, 1}, at, {padButton, padButton});
         const int code = codes[cell];
         if (code == 0) {
-            GameObject& undo = make.Rounded(area, "UndoDone", box, std::nullopt);
-            engine::Button& undoButton = undo.AddComponent<engine::Button>();
-            make.Bind(undoButton, [](GameManager& game) { game.UndoOrDoneInstruction(); });
-            make.AnimatePress(undoButton);
+            GameObject& undo = make.ThemeRounded(area, "UndoDone", box);
+            make.Bind(undo, [](GameManager& game) { game.UndoOrDoneInstruction(); });
             undo.AddComponent<engine::KeyShortcut>().Keys = keys[cell];
             // The editor swaps the sprite of the tagged object's first image: the icon, not the face.
             engine::Image& icon = make.Picture(undo, "Icon", Placement::Fill(10),
                                                std::string(Sprites::RoundChecked), {1, 1, 1, 1});
             icon.SetMaterial(make.InverseMaterial());
             icon.SetRaycastTarget(false);
-            make.Tag(icon.GetGameObject(), "UndoDone");
+            make.Tag(icon.GetGameObject(), SceneTag::UndoDone);
             continue;
         }
         GameObject& side = make.Rounded(area, "Side " + std::to_string(code), box, Look::Line);
         make.Rounded(side, "Face", Placement::Fill(2), Look::Card)
             .GetComponent<engine::Image>()
             ->SetRaycastTarget(false);
-        engine::Button& sideButton = side.AddComponent<engine::Button>();
-        make.Bind(sideButton, [code](GameManager& game) { game.AddSide(code); });
-        make.AnimatePress(sideButton);
+        make.Bind(side, [code](GameManager& game) { game.AddSide(code); });
         side.AddComponent<engine::KeyShortcut>().Keys = keys[cell];
         make.Picture(side, "Icon", Placement::Fill(12), std::string(Sprites::Arrow[code - 1]));
     }
@@ -76,7 +72,7 @@ void BuildPad(const PageBuilder& make, GameObject& page) {
 // Page 9, the editor: the status line, the grid with the line drawn so far and its two markers, the
 // direction pad, the move counter and the finish button.
 void BuildEditorPage(const PageBuilder& make, GameObject& pages) {
-    GameObject& page = make.Group(pages, "Page_9", Placement::Fill());
+    GameObject& page = make.Group(pages, SceneName::Page(GamePage::Editor), Placement::Fill());
     // A low window shows the whole editor a little smaller rather than cutting off the pad.
     auto& fit = page.AddComponent<engine::ScaleToFit>();
     fit.MinimumSize = {Look::ColumnWidth, padTop + 3 * padButton + 2 * padGap + 4};
@@ -90,12 +86,14 @@ void BuildEditorPage(const PageBuilder& make, GameObject& pages) {
     // The grid's sprite has its 21 x 21 points 16 units apart, the middle one at its centre.
     make.Picture(card, "Paper", Placement::At({0.5f, 0.5f}, {0, 0}, {21 * gridCell, 21 * gridCell}),
                  std::string(Sprites::GridEditor), {1, 1, 1, 1});
-    GameObject& creator = make.Tag(make.Group(card, "UILineCreator", Placement::Fill()), "UILineCreator");
+    GameObject& creator =
+        make.Tag(make.Group(card, "UILineCreator", Placement::Fill()), SceneTag::UILineCreator);
     make.Drawing(creator, "Line", Placement::At({0.5f, 0.5f}, {0, 0}, {384, 392}), {}, 4);
     // Markers sit 16 units a cell from a point 5 units left of and 9 below the grid's middle.
     GameObject& markers = make.Group(card, "Markers", Placement::At({0.5f, 0.5f}, {-5, -9}, {0, 0}));
-    GameObject& start = make.Tag(
-        make.Group(markers, "StartPoint", Placement::At({0.5f, 0.5f}, {5, 9}, {28, 28})), "StartPoint");
+    GameObject& start =
+        make.Tag(make.Group(markers, "StartPoint", Placement::At({0.5f, 0.5f}, {5, 9}, {28, 28})),
+                 SceneTag::StartPoint);
     make.Picture(start, "Image", Placement::Fill(), std::string(Sprites::Round), {1, 1, 1, 1})
         .SetMaterial(make.ThemeMaterial());
     make.Tag(make.Picture(markers, "Point", Placement::At({0.5f, 0.5f}, {5, 9}, {22, 22}),
@@ -108,10 +106,11 @@ void BuildEditorPage(const PageBuilder& make, GameObject& pages) {
     GameObject& side = make.Group(
         page, "Finish",
         Placement::Area({0, 1}, {1, 1}, 2 * Look::Margin + 8 + pad, padTop, Look::Margin, -(padTop + pad)));
-    GameObject& count = make.Tag(make.Group(side, "Count", Placement::Top(0, 52)), "Count");
+    GameObject& count = make.Tag(make.Group(side, "Count", Placement::Top(0, 52)), SceneTag::Count);
     make.Label(count, "Text", "", Placement::Fill(),
                {.Size = 28, .Bold = true, .Alignment = engine::TextAnchor::MiddleCenter});
-    make.Tag(make.CachedButton(30, side, "DoneButton", Placement::Bottom(0, Look::ControlHeight),
+    make.Tag(make.CachedButton(TextIndex::EditorDone, side, "DoneButton",
+                               Placement::Bottom(0, Look::ControlHeight),
                                [](GameManager& game) { game.DoneInstructions(); })
                  .Control.GetGameObject(),
              "DoneButton");

@@ -46,15 +46,16 @@ void BuildExample(const PageBuilder& make, GameObject& card, float top) {
 
 // How to play: how a dictation is read and drawn, with a worked example.
 void BuildHowToPlayPage(const PageBuilder& make, GameObject& pages) {
-    GameObject& page = make.Group(pages, "Page_3", Placement::Fill());
+    GameObject& page = make.Group(pages, SceneName::Page(GamePage::HowToPlay), Placement::Fill());
     GameObject& card = make.Card(
         page, "Card",
         Placement::Inset(Look::Margin, Look::Margin, Look::Margin, Look::ControlHeight + 2 * Look::Margin));
-    make.CachedLabel(4, card, "Reading", Placement::Top(Look::Margin, 168, Look::Margin),
+    make.CachedLabel(TextIndex::HowToRead, card, "Reading", Placement::Top(Look::Margin, 168, Look::Margin),
                      {.Alignment = engine::TextAnchor::UpperLeft});
     BuildExample(make, card, 196);
-    make.CachedLabel(5, card, "Drawing", Placement::Top(344, 168, Look::Margin),
+    make.CachedLabel(TextIndex::HowToDraw, card, "Drawing", Placement::Top(344, 168, Look::Margin),
                      {.Alignment = engine::TextAnchor::UpperLeft});
-    make.CachedButton(36, page, "Done", Placement::Bottom(Look::Margin, Look::ControlHeight, Look::Margin),
-                      [](GameManager& game) { game.ChangeMenu(10); });
+    make.CachedButton(TextIndex::HowToPlayDone, page, "Done",
+                      Placement::Bottom(Look::Margin, Look::ControlHeight, Look::Margin),
+                      [](GameManager& game) { game.ChangeMenu(MenuCode::Back); });
 }

@@ -19,21 +19,21 @@ void BuildEntry(const PageBuilder& make, GameObject& list, int slot) {
     const float bottom = 1 - static_cast<float>(slot + 1) / entries;
     GameObject& entry =
         make.Card(list, std::to_string(slot), Placement::Area({0, bottom}, {1, top}, 0, 4, 0, 4));
-    make.Label(entry, "Text", "", Placement::Area({0, 0.5f}, {1, 1}, Look::Margin, 4, 132, 1),
+    make.Label(entry, SceneName::Text, "", Placement::Area({0, 0.5f}, {1, 1}, Look::Margin, 4, 132, 1),
                {.Size = 22, .Bold = true, .Alignment = engine::TextAnchor::LowerLeft});
-    make.Label(entry, "Author", "", Placement::Area({0, 0}, {1, 0.5f}, Look::Margin, 1, 132, 4),
+    make.Label(entry, SceneName::Author, "", Placement::Area({0, 0}, {1, 0.5f}, Look::Margin, 1, 132, 4),
                {.Alignment = engine::TextAnchor::UpperLeft, .Color = Look::Muted});
-    make.IconButton(entry, "B_S", Placement::At({1, 0.5f}, {-76, 0}, {48, 48}), std::string(Sprites::Round),
-                    {});
-    make.IconButton(entry, "B_D", Placement::At({1, 0.5f}, {-16, 0}, {48, 48}), std::string(Sprites::Time),
-                    {});
+    make.IconButton(entry, SceneName::BoardButton, Placement::At({1, 0.5f}, {-76, 0}, {48, 48}),
+                    std::string(Sprites::Round), {});
+    make.IconButton(entry, SceneName::PuzzleButton, Placement::At({1, 0.5f}, {-16, 0}, {48, 48}),
+                    std::string(Sprites::Time), {});
 }
 
 } // namespace
 
 // The dictation list: eight entries of one list page, and the bar with the arrows and the page counter.
 void BuildListPage(const PageBuilder& make, GameObject& pages) {
-    GameObject& page = make.Group(pages, "Page_1", Placement::Fill());
+    GameObject& page = make.Group(pages, SceneName::Page(GamePage::List), Placement::Fill());
     GameObject& list = make.Tag(
         make.Group(page, "DictationsList", Placement::Inset(Look::Margin, 12, Look::Margin, bottomBar + 8)),
         "DictationsList");
@@ -44,18 +44,16 @@ void BuildListPage(const PageBuilder& make, GameObject& pages) {
 
     make.Tag(make.Panel(page, "DictationLine", Placement::Bottom(bottomBar, 1, Look::Margin), Look::Line),
              "DictationLine");
-    GameObject& bar = make.Group(page, "Bottom Panel", Placement::Bottom(0, bottomBar));
-    auto arrow = [&](const char* name, engine::Vector2 anchor, float x, std::string_view sprite,
+    GameObject& bar = make.Group(page, SceneName::BottomPanel, Placement::Bottom(0, bottomBar));
+    auto arrow = [&](std::string_view name, engine::Vector2 anchor, float x, std::string_view sprite,
                      bool isRight) {
-        GameObject& button = make.Rounded(bar, name, Placement::At(anchor, {x, 0}, {56, 56}), std::nullopt);
-        engine::Button& control = button.AddComponent<engine::Button>();
-        make.Bind(control, [isRight](GameManager& game) { game.DictationsPageChange(isRight); });
-        make.AnimatePress(control);
+        GameObject& button = make.ThemeRounded(bar, name, Placement::At(anchor, {x, 0}, {56, 56}));
+        make.Bind(button, [isRight](GameManager& game) { game.DictationsPageChange(isRight); });
         make.Picture(button, "Icon", Placement::Fill(12), std::string(sprite), {1, 1, 1, 1})
             .SetMaterial(make.InverseMaterial());
     };
-    arrow("Left", {0, 0.5f}, Look::Margin, Sprites::Arrow[6], false);
-    arrow("Right", {1, 0.5f}, -Look::Margin, Sprites::Arrow[2], true);
+    arrow(SceneName::Left, {0, 0.5f}, Look::Margin, Sprites::Arrow[6], false);
+    arrow(SceneName::Right, {1, 0.5f}, -Look::Margin, Sprites::Arrow[2], true);
     make.Tag(make.Label(bar, "PageCount", "", Placement::Inset(88, 0, 88, 0),
                         {.Size = 22, .Bold = true, .Alignment = engine::TextAnchor::MiddleCenter})
                  .GetGameObject(),

@@ -44,7 +44,7 @@ std::vector<Vector2> CatDrawing(Vector2 margin) {
 
 // The main page: a drawn picture on squared paper and the way to every other part of the game.
 void BuildMainPage(const PageBuilder& make, GameObject& pages) {
-    GameObject& page = make.Group(pages, "Page_0", Placement::Fill());
+    GameObject& page = make.Group(pages, SceneName::Page(GamePage::Main), Placement::Fill());
     constexpr float row = Look::ControlHeight + 10;
     struct Entry {
         int label;
@@ -53,12 +53,13 @@ void BuildMainPage(const PageBuilder& make, GameObject& pages) {
         ButtonLook look;
         std::string_view icon;
     };
-    constexpr std::array<Entry, 6> entries{{{0, "Dictations", 0, ButtonLook::Theme, Sprites::List},
-                                            {23, "Create", 7, ButtonLook::Theme, Sprites::Pencil},
-                                            {1, "HowToPlay", 2, ButtonLook::Plain, Sprites::Help},
-                                            {2, "Colors", 3, ButtonLook::Plain, Sprites::Palette},
-                                            {3, "Settings", 4, ButtonLook::Plain, Sprites::Settings},
-                                            {39, "About", 8, ButtonLook::Plain, Sprites::Info}}};
+    constexpr std::array<Entry, 6> entries{
+        {{TextIndex::DictationsButton, "Dictations", MenuCode::List, ButtonLook::Theme, Sprites::List},
+         {TextIndex::CreateButton, "Create", MenuCode::Editor, ButtonLook::Theme, Sprites::Pencil},
+         {TextIndex::HowToPlayButton, "HowToPlay", MenuCode::HowToPlay, ButtonLook::Plain, Sprites::Help},
+         {TextIndex::ColorsButton, "Colors", MenuCode::Colors, ButtonLook::Plain, Sprites::Palette},
+         {TextIndex::SettingsButton, "Settings", MenuCode::Settings, ButtonLook::Plain, Sprites::Settings},
+         {TextIndex::AboutButton, "About", MenuCode::About, ButtonLook::Plain, Sprites::Info}}};
     const float buttons = static_cast<float>(entries.size()) * row;
     for (size_t k = 0; k < entries.size(); ++k) {
         const Entry& entry = entries[k];

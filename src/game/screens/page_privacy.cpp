@@ -5,10 +5,10 @@ using engine::Placement;
 
 // The privacy notice in full; the header carries the link to the whole policy while this page shows.
 void BuildPrivacyPage(const PageBuilder& make, GameObject& pages) {
-    GameObject& page = make.Group(pages, "Page_14", Placement::Fill());
+    GameObject& page = make.Group(pages, SceneName::Page(GamePage::Privacy), Placement::Fill());
     GameObject& card =
         make.Card(page, "Card", Placement::Inset(Look::Margin, Look::Margin, Look::Margin, Look::Margin));
-    make.CachedLabel(42, card, "Text",
+    make.CachedLabel(TextIndex::PrivacyText, card, "Text",
                      Placement::Inset(Look::Margin, Look::Margin, Look::Margin, Look::Margin),
                      {.Alignment = engine::TextAnchor::UpperLeft});
 }

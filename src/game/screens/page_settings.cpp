@@ -22,7 +22,7 @@ float RowTop(int row) {
 void BuildLanguageRow(const PageBuilder& make, GameObject& page) {
     GameObject& row = make.Card(page, "Language", Placement::Top(RowTop(0), rowHeight, Look::Margin));
     // Wide enough for the longest language name, "Українська".
-    make.CachedLabel(17, row, "Text", Placement::Inset(Look::Margin, 0, 226, 0));
+    make.CachedLabel(TextIndex::Language, row, "Text", Placement::Inset(Look::Margin, 0, 226, 0));
     GameObject& holder = make.Tag(
         make.Rounded(row, "LocalizationIndex", Placement::At({1, 0.5f}, {-8, 0}, {210, 48}), Look::Quiet),
         "LocalizationIndex");
@@ -48,20 +48,20 @@ void BuildResetRow(const PageBuilder& make, GameObject& page) {
     GameObject& holder =
         make.Tag(make.Group(page, "CheckRemove", Placement::Top(RowTop(3), rowHeight + 130, Look::Margin)),
                  "CheckRemove");
-    GameObject& confirm = make.Card(holder, "Confirm", Placement::Top(rowHeight + 8, 124));
+    GameObject& confirm = make.Card(holder, SceneName::Confirm, Placement::Top(rowHeight + 8, 124));
     engine::ObjectRef<GameObject> shown(confirm);
     make.CachedButton(
-        38, holder, "Button", Placement::Top(0, rowHeight), [shown](GameManager&) { shown->SetActive(true); },
-        ButtonLook::Plain);
-    make.CachedLabel(37, confirm, "Question", Placement::Top(8, 52, Look::Margin),
+        TextIndex::ResetProgress, holder, SceneName::Button, Placement::Top(0, rowHeight),
+        [shown](GameManager&) { shown->SetActive(true); }, ButtonLook::Plain);
+    make.CachedLabel(TextIndex::ResetQuestion, confirm, "Question", Placement::Top(8, 52, Look::Margin),
                      {.Alignment = engine::TextAnchor::MiddleCenter});
-    make.CachedButton(8, confirm, "Yes", Placement::BottomColumn(10, 52, 0, 0.5f),
+    make.CachedButton(TextIndex::ResetYes, confirm, "Yes", Placement::BottomColumn(10, 52, 0, 0.5f),
                       [shown](GameManager& game) {
                           shown->SetActive(false);
                           game.UncheckTags();
                       });
     make.CachedButton(
-        9, confirm, "No", Placement::BottomColumn(10, 52, 0.5f, 1),
+        TextIndex::ResetNo, confirm, "No", Placement::BottomColumn(10, 52, 0.5f, 1),
         [shown](GameManager&) { shown->SetActive(false); }, ButtonLook::Plain);
     confirm.SetActive(false);
 }
@@ -70,22 +70,22 @@ void BuildResetRow(const PageBuilder& make, GameObject& page) {
 
 // Settings: language, sound, the screen fix, reset progress, the privacy policy and rating the game.
 void BuildSettingsPage(const PageBuilder& make, GameObject& pages) {
-    GameObject& page = make.Group(pages, "Page_5", Placement::Fill());
+    GameObject& page = make.Group(pages, SceneName::Page(GamePage::Settings), Placement::Fill());
     BuildLanguageRow(make, page);
-    make.Tag(make.CheckRow(page, "CheckSound", Placement::Top(RowTop(1), rowHeight, Look::Margin), 18,
-                           [](GameManager& game) { game.MuteSound(); })
+    make.Tag(make.CheckRow(page, "CheckSound", Placement::Top(RowTop(1), rowHeight, Look::Margin),
+                           TextIndex::Sound, [](GameManager& game) { game.MuteSound(); })
                  .GetGameObject(),
              "CheckSound");
-    make.Tag(make.CheckRow(page, "CheckFix", Placement::Top(RowTop(2), rowHeight, Look::Margin), 19,
-                           [](GameManager& game) { game.toggleFix(); })
+    make.Tag(make.CheckRow(page, "CheckFix", Placement::Top(RowTop(2), rowHeight, Look::Margin),
+                           TextIndex::ScreenFix, [](GameManager& game) { game.toggleFix(); })
                  .GetGameObject(),
              "CheckFix");
     BuildResetRow(make, page);
     make.CachedButton(
-        41, page, "PrivacyPolicyButton",
+        TextIndex::PrivacyPolicyButton, page, "PrivacyPolicyButton",
         Placement::Bottom(Look::Margin + rowStep, Look::ControlHeight, Look::Margin),
-        [](GameManager& game) { game.ChangeMenu(9); }, ButtonLook::Plain);
-    make.CachedButton(40, page, "RateGame",
+        [](GameManager& game) { game.ChangeMenu(MenuCode::Privacy); }, ButtonLook::Plain);
+    make.CachedButton(TextIndex::RateGame, page, "RateGame",
                       Placement::Bottom(Look::Margin, Look::ControlHeight, Look::Margin),
                       [](GameManager& game) { game.LoadGooglePlay(2); });
 }

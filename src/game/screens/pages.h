@@ -1,7 +1,10 @@
 #pragma once
 
 #include "engine/scene/game_object.h"
+#include "game/page_codes.h"
+#include "game/scene_names.h"
 #include "game/screens/page_builder.h"
+#include "game/text_index.h"
 
 // The parts of the game screen, one function per page or group of pages. `pages` is the area below the
 // header inside the safe area; `overlays` covers the whole screen above it.

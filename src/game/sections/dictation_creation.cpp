@@ -5,6 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/content/direction.h"
+#include "game/scene_names.h"
 #include "game/sections/go.h"
 #include "game/sections/localization.h"
 #include "game/sections/menu.h"
@@ -142,8 +143,8 @@ void GameManager::GameUI::DictationCreation::InstructionsOptimization() {
 }
 
 void GameManager::GameUI::DictationCreation::TrySendDictation() {
-    engine::InputField& nameInput = SendDialogInput("Dictation Name");
-    const engine::InputField& authorInput = SendDialogInput("Name");
+    engine::InputField& nameInput = SendDialogInput(SceneName::DictationNameInput);
+    const engine::InputField& authorInput = SendDialogInput(SceneName::AuthorNameInput);
     const std::string name = nameInput.GetText();
     const std::string& author = authorInput.GetText();
     Menu& menu = ui.Get<Menu>();
@@ -165,7 +166,8 @@ void GameManager::GameUI::DictationCreation::TrySendDictation() {
 
 engine::InputField& GameManager::GameUI::DictationCreation::SendDialogInput(std::string_view field) const {
     const engine::GameObject& dialog = *ui.Get<Menu>().pages[11];
-    engine::GameObject& holder = GO::Child(GO::Child(GO::Child(dialog, "Panel"), "Image"), field);
+    engine::GameObject& holder =
+        GO::Child(GO::Child(GO::Child(dialog, SceneName::DialogPanel), SceneName::DialogCard), field);
     auto* input = holder.GetComponentInChildren<engine::InputField>(true);
     if (!input)
         throw MissingSceneObject("the send dialog has no text input under \"" + std::string(field) + "\"");
