@@ -41,7 +41,7 @@ void GiveSprites(GameManager& manager) {
 // The controller's object: the click sound and the two theme materials live here too.
 GameManager& BuildController(engine::Scene& scene, std::shared_ptr<engine::Material> themeMaterial,
                              std::shared_ptr<engine::Material> inverseMaterial) {
-    GameObject& object = scene.CreateRoot("GameManager");
+    GameObject& object = scene.CreateRoot(std::string(SceneTag::GameManager));
     object.SetTag(std::string(SceneTag::GameManager));
     auto& sound = object.AddComponent<engine::AudioSource>();
     if (auto* audio = scene.GetWorld().GetSystem<engine::AudioSystem>())
@@ -60,8 +60,8 @@ GameManager& BuildController(engine::Scene& scene, std::shared_ptr<engine::Mater
 void BuildTemplates(engine::Scene& scene, const PageBuilder& make) {
     GameObject& templates = scene.CreateRoot("Templates");
     engine::RectTransform::Of(templates);
-    GameObject& row = BuildInstructionRow(make, templates, "InstructionLineTemplate");
-    row.SetTag(std::string(SceneTag::InstructionLineTemplate));
+    GameObject& row = BuildInstructionRow(make, templates, SceneTag::InstructionLineTemplate);
+    make.Tag(row, SceneTag::InstructionLineTemplate);
     make.Manager().colorButtonTemplate = BuildSwatchTemplate(make, templates);
 }
 

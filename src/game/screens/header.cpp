@@ -8,18 +8,20 @@ using engine::Placement;
 // headline, and on the privacy page the link to the full policy.
 void BuildHeader(const PageBuilder& make, GameObject& column) {
     GameObject& header = make.ThemePanel(column, "Header", Placement::Top(0, Look::HeaderHeight));
-    auto& button = make.ThemeIconButton(
-        header, "HeadLineButton", Placement::At({0, 0.5f}, {8, 0}, {Look::IconButton, Look::IconButton}),
-        Sprites::Star, [](GameManager& game) { game.HeaderButton(); });
+    auto& button =
+        make.ThemeIconButton(header, SceneTag::HeadLineButton,
+                             Placement::At({0, 0.5f}, {8, 0}, {Look::IconButton, Look::IconButton}),
+                             Sprites::Star, [](GameManager& game) { game.HeaderButton(); });
     make.Tag(button.GetGameObject(), SceneTag::HeadLineButton);
 
     GameObject& title = make.Group(header, "HeadLineArea", Placement::Inset(64, 0, 12, 0));
-    engine::Text& headLine =
-        make.ThemeLabel(title, "HeadLine", Placement::Fill(), {.Size = Look::HeadingSize, .Bold = true});
+    engine::Text& headLine = make.ThemeLabel(title, SceneTag::HeadLine, Placement::Fill(),
+                                             {.Size = Look::HeadingSize, .Bold = true});
     make.Tag(headLine.GetGameObject(), SceneTag::HeadLine);
 
-    auto& link = make.ThemeIconButton(
-        header, "PrivacyPolicy", Placement::At({1, 0.5f}, {-8, 0}, {Look::IconButton, Look::IconButton}),
-        Sprites::OpenInBrowser, [](GameManager& game) { game.OpenPrivacyPolicy(); });
+    auto& link =
+        make.ThemeIconButton(header, SceneTag::PrivacyPolicy,
+                             Placement::At({1, 0.5f}, {-8, 0}, {Look::IconButton, Look::IconButton}),
+                             Sprites::OpenInBrowser, [](GameManager& game) { game.OpenPrivacyPolicy(); });
     make.Tag(link.GetGameObject(), SceneTag::PrivacyPolicy);
 }

@@ -16,8 +16,8 @@ constexpr float buttonRow = Look::ControlHeight - 4;
 
 // An overlay page: a dimmed backdrop over the whole screen that takes every tap, and a card of the given
 // height in the middle of the safe area, clear of the banner ("Panel/Image").
-GameObject& Dialog(const PageBuilder& make, GameObject& fullScreen, std::string name, float height) {
-    GameObject& page = make.Panel(fullScreen, std::move(name), Placement::Fill(), Look::Dim);
+GameObject& Dialog(const PageBuilder& make, GameObject& fullScreen, std::string_view name, float height) {
+    GameObject& page = make.Panel(fullScreen, name, Placement::Fill(), Look::Dim);
     GameObject& panel = make.Group(page, SceneName::DialogPanel, Placement::Fill());
     panel.AddComponent<SafeAreaFit>().SetSlideSeconds(Look::BannerSlideSeconds);
     return make.Card(panel, SceneName::DialogCard,

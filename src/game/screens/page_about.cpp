@@ -6,11 +6,9 @@ using engine::Placement;
 
 // About the game: the version, who makes it and how to send a picture of your own.
 void BuildAboutPage(const PageBuilder& make, GameObject& pages) {
-    GameObject& page = make.Group(pages, SceneName::Page(GamePage::About), Placement::Fill());
-    GameObject& card =
-        make.Card(page, "Card", Placement::Inset(Look::Margin, Look::Margin, Look::Margin, Look::Margin));
-    make.Picture(card, "Icon", Placement::Column(Look::Margin, 72, 0, 1), std::string(Sprites::Star),
-                 {1, 1, 1, 1})
+    GameObject& page = make.Page(pages, GamePage::About);
+    GameObject& card = make.Card(page, "Card", Placement::Fill(Look::Margin));
+    make.Picture(card, "Icon", Placement::Column(Look::Margin, 72, 0, 1), Sprites::Star, {1, 1, 1, 1})
         .SetMaterial(make.ThemeMaterial());
     make.Label(card, "Version", std::string(GameManager::Version), Placement::Top(96, 32, Look::Margin),
                {.Size = Look::HeadingSize,

@@ -22,7 +22,7 @@ constexpr float answerSize = 18;
 // The three blocks of the timed puzzle, each a count and an arrow on a colour.
 void BuildPuzzlePanel(const PageBuilder& make, GameObject& panel) {
     GameObject& puzzle =
-        make.Tag(make.Group(panel, "PuzzlePanel", Placement::Top(262, 176)), SceneTag::PuzzlePanel);
+        make.Tag(make.Group(panel, SceneTag::PuzzlePanel, Placement::Top(262, 176)), SceneTag::PuzzlePanel);
     GameObject& word = make.Group(puzzle, SceneName::String, Placement::Top(0, 40, Look::Margin));
     make.Label(word, "Text", "", Placement::Fill(),
                {.Size = 28, .Bold = true, .Alignment = engine::TextAnchor::MiddleCenter});
@@ -31,11 +31,13 @@ void BuildPuzzlePanel(const PageBuilder& make, GameObject& panel) {
         const float from = static_cast<float>(b) / 3;
         GameObject& block = make.Rounded(blocks, std::to_string(b),
                                          Placement::Column(0, 84, from, from + 1.0f / 3), Look::Quiet);
-        make.Label(
-            block, SceneName::Text, "", Placement::Area({0, 0}, {0.5f, 1}, 8, 0, 0, 0),
-            {.Size = 28, .Bold = true, .Alignment = engine::TextAnchor::MiddleRight, .Color = engine::Color{1, 1, 1, 1}});
+        make.Label(block, SceneName::Text, "", Placement::Area({0, 0}, {0.5f, 1}, 8, 0, 0, 0),
+                   {.Size = 28,
+                    .Bold = true,
+                    .Alignment = engine::TextAnchor::MiddleRight,
+                    .Color = engine::Color{1, 1, 1, 1}});
         make.Picture(block, SceneName::Arrow, Placement::Area({0.5f, 0}, {1, 1}, 8, 20, 8, 20),
-                     std::string(Sprites::Arrow[0]), {1, 1, 1, 1});
+                     Sprites::Arrow[0], {1, 1, 1, 1});
     }
     GameObject& time = make.Group(puzzle, SceneName::Time, Placement::Top(144, 24, Look::Margin));
     GameObject& track = make.Rounded(time, "Slider", Placement::Fill(), Look::Line);
@@ -75,9 +77,8 @@ void BuildCheckControls(const PageBuilder& make, GameObject& panel) {
 
 } // namespace
 
-GameObject& BuildInstructionRow(const PageBuilder& make, GameObject& parent, std::string name) {
-    GameObject& row =
-        make.Card(parent, std::move(name), Placement{{0, 1}, {1, 1}, {0.5f, 0.5f}, {0, -27}, {-22, 54}});
+GameObject& BuildInstructionRow(const PageBuilder& make, GameObject& parent, std::string_view name) {
+    GameObject& row = make.Card(parent, name, Placement{{0, 1}, {1, 1}, {0.5f, 0.5f}, {0, -27}, {-22, 54}});
     row.AddComponent<engine::Button>();
     auto* select = make.ThemeRounded(row, SceneName::Select, Placement::Fill()).GetComponent<engine::Image>();
     select->SetColor({1, 1, 1, 0.45f});
@@ -91,7 +92,7 @@ GameObject& BuildInstructionRow(const PageBuilder& make, GameObject& parent, std
         make.Label(cell, SceneName::Text, "", Placement::Area({0, 0}, {0.5f, 1}, 4, 0, 4, 0),
                    {.Size = 26, .Bold = true, .Alignment = engine::TextAnchor::MiddleRight});
         make.Picture(cell, SceneName::Arrow, Placement::Area({0.5f, 0}, {1, 1}, 4, 11, 20, 11),
-                     std::string(Sprites::Arrow[2]));
+                     Sprites::Arrow[2]);
     }
     return row;
 }
@@ -99,25 +100,27 @@ GameObject& BuildInstructionRow(const PageBuilder& make, GameObject& parent, std
 // Page 2, the instruction board or the timed puzzle: a scrolling panel with the information line, the
 // rows of moves (or the puzzle's blocks) and the check controls.
 void BuildBoardPage(const PageBuilder& make, GameObject& pages) {
-    GameObject& page = make.Group(pages, SceneName::Page(GamePage::Board), Placement::Fill());
+    GameObject& page = make.Page(pages, GamePage::Board);
     GameObject& scroll = make.Group(page, "Scroll", Placement::Fill());
     auto& view = scroll.AddComponent<engine::ScrollRect>();
     GameObject& viewport = make.Panel(scroll, "Viewport", Placement::Fill(), {1, 1, 1, 0});
     viewport.AddComponent<engine::RectMask>();
     engine::RectTransform::Of(viewport).SetPivot({0.5f, 1});
-    GameObject& panel = make.Tag(make.Group(viewport, "InstructionsPanel", Placement::Top(0, rowPitch + 210)),
-                                 "InstructionsPanel");
+    GameObject& panel =
+        make.Tag(make.Group(viewport, SceneTag::InstructionsPanel, Placement::Top(0, rowPitch + 210)),
+                 SceneTag::InstructionsPanel);
     view.SetViewport(&engine::RectTransform::Of(viewport));
     view.SetContent(&engine::RectTransform::Of(panel));
 
-    GameObject& info =
-        make.Tag(make.Card(panel, "InfoBlock", Placement::Top(8, 56, Look::Margin)), SceneTag::InfoBlock);
+    GameObject& info = make.Tag(make.Card(panel, SceneTag::InfoBlock, Placement::Top(8, 56, Look::Margin)),
+                                SceneTag::InfoBlock);
     GameObject& textBlock =
-        make.Tag(make.Group(info, "TextBlock", Placement::Inset(12, 4, 12, 4)), SceneTag::TextBlock);
+        make.Tag(make.Group(info, SceneTag::TextBlock, Placement::Inset(12, 4, 12, 4)), SceneTag::TextBlock);
     make.Label(textBlock, "Text", "", Placement::Fill(), {.Alignment = engine::TextAnchor::MiddleCenter});
 
-    GameObject& line = make.Tag(make.Group(panel, "InstructionLine", Placement::Top(rowsTop, rowPitch, 5)),
-                                "InstructionLine");
+    GameObject& line =
+        make.Tag(make.Group(panel, SceneTag::InstructionLine, Placement::Top(rowsTop, rowPitch, 5)),
+                 SceneTag::InstructionLine);
     BuildInstructionRow(make, line, "0");
     BuildCheckControls(make, panel);
 
@@ -132,12 +135,12 @@ void BuildBoardPage(const PageBuilder& make, GameObject& pages) {
         .Control.GetGameObject()
         .SetActive(false);
     BuildPuzzlePanel(make, panel);
-    GameObject& puzzleButtons = make.Tag(
-        make.Group(panel, "PuzzleModeButtons", Placement::Top(444, Look::ControlHeight, Look::Margin)),
-        "PuzzleModeButtons");
+    GameObject& puzzleButtons = make.Tag(make.Group(panel, SceneTag::PuzzleModeButtons,
+                                                    Placement::Top(444, Look::ControlHeight, Look::Margin)),
+                                         SceneTag::PuzzleModeButtons);
     make.Tag(make.CachedButton(
-                     TextIndex::ResetPuzzle, puzzleButtons, "Reset", Placement::Fill(),
+                     TextIndex::ResetPuzzle, puzzleButtons, SceneTag::Reset, Placement::Fill(),
                      [](GameManager& game) { game.ResetPuzzleMode(); }, ButtonLook::Plain, Sprites::Restart)
                  .Control.GetGameObject(),
-             "Reset");
+             SceneTag::Reset);
 }

@@ -16,6 +16,10 @@ GameObject& PageBuilder::Tag(GameObject& object, std::string_view tag) {
     return object;
 }
 
+GameObject& PageBuilder::Page(GameObject& pages, int page) const {
+    return Group(pages, SceneName::Page(page), Placement::Fill());
+}
+
 GameObject& PageBuilder::ThemePanel(GameObject& parent, std::string_view name,
                                     const Placement& placement) const {
     GameObject& panel = Panel(parent, name, placement, {1, 1, 1, 1});

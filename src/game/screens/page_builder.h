@@ -45,6 +45,8 @@ class PageBuilder : public engine::UiBuilder {
     const std::shared_ptr<engine::Material>& ThemeMaterial() const { return themeMaterial; }
     const std::shared_ptr<engine::Material>& InverseMaterial() const { return inverseMaterial; }
 
+    // Page `page` of the game screen ("Page_k"), filling the pages' area.
+    engine::GameObject& Page(engine::GameObject& pages, int page) const;
     // A panel in the theme colour.
     engine::GameObject& ThemePanel(engine::GameObject& parent, std::string_view name,
                                    const engine::Placement& placement) const;

@@ -32,19 +32,20 @@ GameObject& BuildSwatchTemplate(const PageBuilder& make, GameObject& parent) {
 // The colour themes: 24 swatches in a grid; the colour-video overlay covers the lower half until five
 // videos have been watched.
 void BuildColorsPage(const PageBuilder& make, GameObject& pages) {
-    GameObject& page = make.Group(pages, SceneName::Page(GamePage::Colors), Placement::Fill());
+    GameObject& page = make.Page(pages, GamePage::Colors);
     constexpr float width = 6 * swatch + 5 * swatchGap;
-    GameObject& panel = make.Tag(
-        make.Group(page, "ColorPanel", Placement::At({0.5f, 1}, {0, -panelTop}, {width, panelHeight})),
-        "ColorPanel");
+    GameObject& panel = make.Tag(make.Group(page, SceneTag::ColorPanel,
+                                            Placement::At({0.5f, 1}, {0, -panelTop}, {width, panelHeight})),
+                                 SceneTag::ColorPanel);
     auto& grid = panel.AddComponent<GridLayout>();
     grid.CellSize = {swatch, swatch};
     grid.Spacing = {swatchGap, swatchGap};
     grid.Columns = 6;
 
     constexpr float videoTop = panelTop + 2 * (swatch + swatchGap) - 6;
-    GameObject& video = make.Tag(
-        make.Card(page, "ColorVideo", Placement::Top(videoTop, 250, Look::Margin - 4)), SceneTag::ColorVideo);
+    GameObject& video =
+        make.Tag(make.Card(page, SceneTag::ColorVideo, Placement::Top(videoTop, 250, Look::Margin - 4)),
+                 SceneTag::ColorVideo);
     engine::Text& text = make.CachedLabel(TextIndex::ColorVideoOffer, video, "Text",
                                           Placement::Top(Look::Margin, 52, Look::Margin),
                                           {.Alignment = engine::TextAnchor::MiddleCenter});

@@ -50,8 +50,8 @@ void BuildPad(const PageBuilder& make, GameObject& page) {
             make.Bind(undo, [](GameManager& game) { game.UndoOrDoneInstruction(); });
             undo.AddComponent<engine::KeyShortcut>().Keys = keys[cell];
             // The editor swaps the sprite of the tagged object's first image: the icon, not the face.
-            engine::Image& icon = make.Picture(undo, "Icon", Placement::Fill(10),
-                                               std::string(Sprites::RoundChecked), {1, 1, 1, 1});
+            engine::Image& icon =
+                make.Picture(undo, "Icon", Placement::Fill(10), Sprites::RoundChecked, {1, 1, 1, 1});
             icon.SetMaterial(make.InverseMaterial());
             icon.SetRaycastTarget(false);
             make.Tag(icon.GetGameObject(), SceneTag::UndoDone);
@@ -63,7 +63,7 @@ void BuildPad(const PageBuilder& make, GameObject& page) {
             ->SetRaycastTarget(false);
         make.Bind(side, [code](GameManager& game) { game.AddSide(code); });
         side.AddComponent<engine::KeyShortcut>().Keys = keys[cell];
-        make.Picture(side, "Icon", Placement::Fill(12), std::string(Sprites::Arrow[code - 1]));
+        make.Picture(side, "Icon", Placement::Fill(12), Sprites::Arrow[code - 1]);
     }
 }
 
@@ -72,46 +72,46 @@ void BuildPad(const PageBuilder& make, GameObject& page) {
 // Page 9, the editor: the status line, the grid with the line drawn so far and its two markers, the
 // direction pad, the move counter and the finish button.
 void BuildEditorPage(const PageBuilder& make, GameObject& pages) {
-    GameObject& page = make.Group(pages, SceneName::Page(GamePage::Editor), Placement::Fill());
+    GameObject& page = make.Page(pages, GamePage::Editor);
     // A low window shows the whole editor a little smaller rather than cutting off the pad.
     auto& fit = page.AddComponent<engine::ScaleToFit>();
     fit.MinimumSize = {Look::ColumnWidth, padTop + 3 * padButton + 2 * padGap + 4};
     fit.MaximumWidth = Look::ColumnWidth;
-    make.Tag(make.Label(page, "CreationInfo", "", Placement::Top(8, 52, Look::Margin),
+    make.Tag(make.Label(page, SceneTag::CreationInfo, "", Placement::Top(8, 52, Look::Margin),
                         {.Alignment = engine::TextAnchor::MiddleCenter})
                  .GetGameObject(),
-             "CreationInfo");
+             SceneTag::CreationInfo);
 
     GameObject& card = make.Card(page, "Grid", Placement::At({0.5f, 1}, {0, -gridTop}, {gridCard, gridCard}));
     // The grid's sprite has its 21 x 21 points 16 units apart, the middle one at its centre.
     make.Picture(card, "Paper", Placement::At({0.5f, 0.5f}, {0, 0}, {21 * gridCell, 21 * gridCell}),
-                 std::string(Sprites::GridEditor), {1, 1, 1, 1});
+                 Sprites::GridEditor, {1, 1, 1, 1});
     GameObject& creator =
-        make.Tag(make.Group(card, "UILineCreator", Placement::Fill()), SceneTag::UILineCreator);
+        make.Tag(make.Group(card, SceneTag::UILineCreator, Placement::Fill()), SceneTag::UILineCreator);
     make.Drawing(creator, "Line", Placement::At({0.5f, 0.5f}, {0, 0}, {384, 392}), {}, 4);
     // Markers sit 16 units a cell from a point 5 units left of and 9 below the grid's middle.
     GameObject& markers = make.Group(card, "Markers", Placement::At({0.5f, 0.5f}, {-5, -9}, {0, 0}));
     GameObject& start =
-        make.Tag(make.Group(markers, "StartPoint", Placement::At({0.5f, 0.5f}, {5, 9}, {28, 28})),
+        make.Tag(make.Group(markers, SceneTag::StartPoint, Placement::At({0.5f, 0.5f}, {5, 9}, {28, 28})),
                  SceneTag::StartPoint);
-    make.Picture(start, "Image", Placement::Fill(), std::string(Sprites::Round), {1, 1, 1, 1})
+    make.Picture(start, "Image", Placement::Fill(), Sprites::Round, {1, 1, 1, 1})
         .SetMaterial(make.ThemeMaterial());
-    make.Tag(make.Picture(markers, "Point", Placement::At({0.5f, 0.5f}, {5, 9}, {22, 22}),
-                          std::string(Sprites::Point))
-                 .GetGameObject(),
-             "Point");
+    make.Tag(
+        make.Picture(markers, SceneTag::Point, Placement::At({0.5f, 0.5f}, {5, 9}, {22, 22}), Sprites::Point)
+            .GetGameObject(),
+        SceneTag::Point);
 
     BuildPad(make, page);
     constexpr float pad = 3 * padButton + 2 * padGap;
     GameObject& side = make.Group(
         page, "Finish",
         Placement::Area({0, 1}, {1, 1}, 2 * Look::Margin + 8 + pad, padTop, Look::Margin, -(padTop + pad)));
-    GameObject& count = make.Tag(make.Group(side, "Count", Placement::Top(0, 52)), SceneTag::Count);
+    GameObject& count = make.Tag(make.Group(side, SceneTag::Count, Placement::Top(0, 52)), SceneTag::Count);
     make.Label(count, "Text", "", Placement::Fill(),
                {.Size = 28, .Bold = true, .Alignment = engine::TextAnchor::MiddleCenter});
-    make.Tag(make.CachedButton(TextIndex::EditorDone, side, "DoneButton",
+    make.Tag(make.CachedButton(TextIndex::EditorDone, side, SceneTag::DoneButton,
                                Placement::Bottom(0, Look::ControlHeight),
                                [](GameManager& game) { game.DoneInstructions(); })
                  .Control.GetGameObject(),
-             "DoneButton");
+             SceneTag::DoneButton);
 }

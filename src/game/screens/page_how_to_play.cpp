@@ -27,7 +27,7 @@ void BuildExample(const PageBuilder& make, GameObject& card, float top) {
                  4);
     make.Picture(drawing, "Start",
                  Placement{{0, 0}, {0, 0}, {0.5f, 0.5f}, {exampleCell, 5 * exampleCell}, {14, 14}},
-                 std::string(Sprites::Point));
+                 Sprites::Point);
     GameObject& moves = make.Group(example, "Moves", Placement::Inset(paper.x + Look::Margin, 0, 0, 0));
     constexpr std::array<int, 4> directions{2, 4, 6, 0};
     for (size_t m = 0; m < directions.size(); ++m) {
@@ -46,7 +46,7 @@ void BuildExample(const PageBuilder& make, GameObject& card, float top) {
 
 // How to play: how a dictation is read and drawn, with a worked example.
 void BuildHowToPlayPage(const PageBuilder& make, GameObject& pages) {
-    GameObject& page = make.Group(pages, SceneName::Page(GamePage::HowToPlay), Placement::Fill());
+    GameObject& page = make.Page(pages, GamePage::HowToPlay);
     GameObject& card = make.Card(
         page, "Card",
         Placement::Inset(Look::Margin, Look::Margin, Look::Margin, Look::ControlHeight + 2 * Look::Margin));

@@ -24,26 +24,27 @@ void BuildEntry(const PageBuilder& make, GameObject& list, int slot) {
     make.Label(entry, SceneName::Author, "", Placement::Area({0, 0}, {1, 0.5f}, Look::Margin, 1, 132, 4),
                {.Alignment = engine::TextAnchor::UpperLeft, .Color = Look::Muted});
     make.IconButton(entry, SceneName::BoardButton, Placement::At({1, 0.5f}, {-76, 0}, {48, 48}),
-                    std::string(Sprites::Round), {});
+                    Sprites::Round, {});
     make.IconButton(entry, SceneName::PuzzleButton, Placement::At({1, 0.5f}, {-16, 0}, {48, 48}),
-                    std::string(Sprites::Time), {});
+                    Sprites::Time, {});
 }
 
 } // namespace
 
 // The dictation list: eight entries of one list page, and the bar with the arrows and the page counter.
 void BuildListPage(const PageBuilder& make, GameObject& pages) {
-    GameObject& page = make.Group(pages, SceneName::Page(GamePage::List), Placement::Fill());
-    GameObject& list = make.Tag(
-        make.Group(page, "DictationsList", Placement::Inset(Look::Margin, 12, Look::Margin, bottomBar + 8)),
-        "DictationsList");
+    GameObject& page = make.Page(pages, GamePage::List);
+    GameObject& list = make.Tag(make.Group(page, SceneTag::DictationsList,
+                                           Placement::Inset(Look::Margin, 12, Look::Margin, bottomBar + 8)),
+                                SceneTag::DictationsList);
     for (int slot = 0; slot < entries; ++slot) BuildEntry(make, list, slot);
     // The wheel over the list turns its pages, as the arrows do.
     list.AddComponent<engine::WheelPager>().OnPage.AddListener<GameManager>(
         make.Manager(), [](GameManager& game, bool next) { game.DictationsPageChange(next); });
 
-    make.Tag(make.Panel(page, "DictationLine", Placement::Bottom(bottomBar, 1, Look::Margin), Look::Line),
-             "DictationLine");
+    make.Tag(
+        make.Panel(page, SceneTag::DictationLine, Placement::Bottom(bottomBar, 1, Look::Margin), Look::Line),
+        SceneTag::DictationLine);
     GameObject& bar = make.Group(page, SceneName::BottomPanel, Placement::Bottom(0, bottomBar));
     auto arrow = [&](std::string_view name, engine::Vector2 anchor, float x, std::string_view sprite,
                      bool isRight) {
@@ -54,8 +55,8 @@ void BuildListPage(const PageBuilder& make, GameObject& pages) {
     };
     arrow(SceneName::Left, {0, 0.5f}, Look::Margin, Sprites::Arrow[6], false);
     arrow(SceneName::Right, {1, 0.5f}, -Look::Margin, Sprites::Arrow[2], true);
-    make.Tag(make.Label(bar, "PageCount", "", Placement::Inset(88, 0, 88, 0),
+    make.Tag(make.Label(bar, SceneTag::PageCount, "", Placement::Inset(88, 0, 88, 0),
                         {.Size = 22, .Bold = true, .Alignment = engine::TextAnchor::MiddleCenter})
                  .GetGameObject(),
-             "PageCount");
+             SceneTag::PageCount);
 }

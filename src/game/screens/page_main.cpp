@@ -44,7 +44,7 @@ std::vector<Vector2> CatDrawing(Vector2 margin) {
 
 // The main page: a drawn picture on squared paper and the way to every other part of the game.
 void BuildMainPage(const PageBuilder& make, GameObject& pages) {
-    GameObject& page = make.Group(pages, SceneName::Page(GamePage::Main), Placement::Fill());
+    GameObject& page = make.Page(pages, GamePage::Main);
     constexpr float row = Look::ControlHeight + 10;
     struct Entry {
         int label;

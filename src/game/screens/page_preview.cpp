@@ -18,12 +18,12 @@ constexpr Vector2 sheet{27 * previewCell, 60 * previewCell};
 
 // Page 6: the picture of the active dictation on squared paper, in a scroll view for large pictures.
 void BuildPreviewPage(const PageBuilder& make, GameObject& pages) {
-    GameObject& page = make.Group(pages, SceneName::Page(GamePage::Preview), Placement::Fill());
+    GameObject& page = make.Page(pages, GamePage::Preview);
     GameObject& card = make.Card(
         page, "Card",
         Placement::Inset(Look::Margin, Look::Margin, Look::Margin, Look::ControlHeight + 2 * Look::Margin));
-    GameObject& placeholder =
-        make.Tag(make.Group(card, "LinesPlaceholder", Placement::Fill(1)), SceneTag::LinesPlaceholder);
+    GameObject& placeholder = make.Tag(make.Group(card, SceneTag::LinesPlaceholder, Placement::Fill(1)),
+                                       SceneTag::LinesPlaceholder);
     placeholder.AddComponent<engine::RectMask>();
     auto& view = placeholder.AddComponent<engine::ScrollRect>();
     view.Horizontal = true;
@@ -32,7 +32,7 @@ void BuildPreviewPage(const PageBuilder& make, GameObject& pages) {
     GameObject& area = make.Panel(placeholder, SceneName::ScrollArea, Placement::Fill(), {1, 1, 1, 0});
     view.SetContent(&engine::RectTransform::Of(area));
     make.SquaredPaper(area, "Paper", Placement::At({0, 1}, {0, 0}, {}), sheet, previewCell);
-    GameObject& lines = make.Tag(make.Group(area, "UILine", Placement::Fill()), SceneTag::UILine);
+    GameObject& lines = make.Tag(make.Group(area, SceneTag::UILine, Placement::Fill()), SceneTag::UILine);
     make.Drawing(lines, "Line", Placement::At({0, 1}, {0, 0}, previewArea), {}, 4);
     make.CachedButton(
         TextIndex::PreviewBack, page, "Back",

@@ -5,10 +5,8 @@ using engine::Placement;
 
 // The privacy notice in full; the header carries the link to the whole policy while this page shows.
 void BuildPrivacyPage(const PageBuilder& make, GameObject& pages) {
-    GameObject& page = make.Group(pages, SceneName::Page(GamePage::Privacy), Placement::Fill());
-    GameObject& card =
-        make.Card(page, "Card", Placement::Inset(Look::Margin, Look::Margin, Look::Margin, Look::Margin));
-    make.CachedLabel(TextIndex::PrivacyText, card, "Text",
-                     Placement::Inset(Look::Margin, Look::Margin, Look::Margin, Look::Margin),
+    GameObject& page = make.Page(pages, GamePage::Privacy);
+    GameObject& card = make.Card(page, "Card", Placement::Fill(Look::Margin));
+    make.CachedLabel(TextIndex::PrivacyText, card, "Text", Placement::Fill(Look::Margin),
                      {.Alignment = engine::TextAnchor::UpperLeft});
 }

@@ -23,13 +23,12 @@ void BuildLanguageRow(const PageBuilder& make, GameObject& page) {
     GameObject& row = make.Card(page, "Language", Placement::Top(RowTop(0), rowHeight, Look::Margin));
     // Wide enough for the longest language name, "Українська".
     make.CachedLabel(TextIndex::Language, row, "Text", Placement::Inset(Look::Margin, 0, 226, 0));
-    GameObject& holder = make.Tag(
-        make.Rounded(row, "LocalizationIndex", Placement::At({1, 0.5f}, {-8, 0}, {210, 48}), Look::Quiet),
-        "LocalizationIndex");
+    GameObject& holder = make.Tag(make.Rounded(row, SceneTag::LocalizationIndex,
+                                               Placement::At({1, 0.5f}, {-8, 0}, {210, 48}), Look::Quiet),
+                                  SceneTag::LocalizationIndex);
     auto& selector = holder.AddComponent<engine::Dropdown>();
     engine::Text& caption = make.Label(holder, "Label", "", Placement::Inset(12, 0, 40, 0), {.Bold = true});
-    make.Picture(holder, "Arrow", Placement::At({1, 0.5f}, {-8, 0}, {24, 24}),
-                 std::string(Sprites::Arrow[4]));
+    make.Picture(holder, "Arrow", Placement::At({1, 0.5f}, {-8, 0}, {24, 24}), Sprites::Arrow[4]);
     std::vector<std::string> options;
     for (const Language& language : languages) options.emplace_back(language.Name);
     selector.SetOptions(std::move(options));
@@ -45,9 +44,9 @@ void BuildLanguageRow(const PageBuilder& make, GameObject& page) {
 
 // Reset progress, behind a confirmation of its own so that no tap clears the marks by accident.
 void BuildResetRow(const PageBuilder& make, GameObject& page) {
-    GameObject& holder =
-        make.Tag(make.Group(page, "CheckRemove", Placement::Top(RowTop(3), rowHeight + 130, Look::Margin)),
-                 "CheckRemove");
+    GameObject& holder = make.Tag(
+        make.Group(page, SceneTag::CheckRemove, Placement::Top(RowTop(3), rowHeight + 130, Look::Margin)),
+        SceneTag::CheckRemove);
     GameObject& confirm = make.Card(holder, SceneName::Confirm, Placement::Top(rowHeight + 8, 124));
     engine::ObjectRef<GameObject> shown(confirm);
     make.CachedButton(
@@ -70,16 +69,16 @@ void BuildResetRow(const PageBuilder& make, GameObject& page) {
 
 // Settings: language, sound, the screen fix, reset progress, the privacy policy and rating the game.
 void BuildSettingsPage(const PageBuilder& make, GameObject& pages) {
-    GameObject& page = make.Group(pages, SceneName::Page(GamePage::Settings), Placement::Fill());
+    GameObject& page = make.Page(pages, GamePage::Settings);
     BuildLanguageRow(make, page);
-    make.Tag(make.CheckRow(page, "CheckSound", Placement::Top(RowTop(1), rowHeight, Look::Margin),
+    make.Tag(make.CheckRow(page, SceneTag::CheckSound, Placement::Top(RowTop(1), rowHeight, Look::Margin),
                            TextIndex::Sound, [](GameManager& game) { game.MuteSound(); })
                  .GetGameObject(),
-             "CheckSound");
-    make.Tag(make.CheckRow(page, "CheckFix", Placement::Top(RowTop(2), rowHeight, Look::Margin),
+             SceneTag::CheckSound);
+    make.Tag(make.CheckRow(page, SceneTag::CheckFix, Placement::Top(RowTop(2), rowHeight, Look::Margin),
                            TextIndex::ScreenFix, [](GameManager& game) { game.toggleFix(); })
                  .GetGameObject(),
-             "CheckFix");
+             SceneTag::CheckFix);
     BuildResetRow(make, page);
     make.CachedButton(
         TextIndex::PrivacyPolicyButton, page, "PrivacyPolicyButton",

@@ -14,7 +14,7 @@ void BuildListPage(const PageBuilder& make, engine::GameObject& pages);
 void BuildBoardPage(const PageBuilder& make, engine::GameObject& pages);
 // The row of the board: three move cells and the highlight; row "0" and the template share it.
 engine::GameObject& BuildInstructionRow(const PageBuilder& make, engine::GameObject& parent,
-                                        std::string name);
+                                        std::string_view name);
 void BuildHowToPlayPage(const PageBuilder& make, engine::GameObject& pages);
 void BuildColorsPage(const PageBuilder& make, engine::GameObject& pages);
 // The swatch that the colour panel is filled with at start-up.
