@@ -76,11 +76,13 @@ class AdsWorld {
     }
 
     // The full-screen test ad, or null when none is up.
-    engine::GameObject* TestAd() { return Network().AdLayer().FindChild(engine::TestAdView::ObjectName); }
+    engine::GameObject* TestAd() {
+        return Network().AdLayer().FindChild(engine::FullScreenAdView::ObjectName);
+    }
     std::vector<engine::GameObject*> BannerStrips() {
         std::vector<engine::GameObject*> strips;
         for (const auto& child : Network().AdLayer().Children())
-            if (child->Name() == engine::TestBannerStrip::ObjectName) strips.push_back(child.get());
+            if (child->Name() == engine::BannerStrip::ObjectName) strips.push_back(child.get());
         return strips;
     }
 

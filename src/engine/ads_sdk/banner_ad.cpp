@@ -46,10 +46,10 @@ void BannerAd::Show() {
         shown->SetActive(true);
         return;
     }
-    strip = TestBannerStrip::Build(sdk->AdLayer(), sdk->GetScreen(), size, position, adUnitId,
-                                   [self = ObjectRef<BannerAd>(this)] {
-                                       if (BannerAd* banner = self.Get()) banner->Clicked();
-                                   });
+    strip = BannerStrip::Build(sdk->AdLayer(), sdk->GetScreen(), size, position, adUnitId,
+                               [self = ObjectRef<BannerAd>(this)] {
+                                   if (BannerAd* banner = self.Get()) banner->Clicked();
+                               });
     sdk->Post(*this, 0, [this] { OnImpression.Raise(network->Impression(adUnitId, "banner")); });
 }
 

@@ -21,9 +21,9 @@ constexpr UiStyle bannerStyle{.Ink = {0.25f, 0.28f, 0.33f, 1}, .BodySize = 14};
 
 } // namespace
 
-GameObject& TestBannerStrip::Build(GameObject& parent, const Screen& screen, const BannerAdSize& size,
-                                   AdPosition position, std::string_view adUnitId,
-                                   std::function<void()> onClick) {
+GameObject& BannerStrip::Build(GameObject& parent, const Screen& screen, const BannerAdSize& size,
+                               AdPosition position, std::string_view adUnitId,
+                               std::function<void()> onClick) {
     GameObject& root = parent.CreateChild(std::string(ObjectName));
     RectTransform::Of(root);
     root.AddComponent<Canvas>().SetSortOrder(CanvasSortOrder);

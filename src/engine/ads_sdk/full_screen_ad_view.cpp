@@ -42,18 +42,19 @@ constexpr std::string_view paidHint = "The reward is yours; close the ad to go b
 
 } // namespace
 
-TestAdView& TestAdView::Build(GameObject& parent, const Screen& screen, TestAdContent content) {
+FullScreenAdView& FullScreenAdView::Build(GameObject& parent, const Screen& screen,
+                                          FullScreenAdContent content) {
     GameObject& root = parent.CreateChild(std::string(ObjectName));
     RectTransform::Of(root);
     root.AddComponent<Canvas>().SetSortOrder(CanvasSortOrder);
     const std::optional<double> rewardSeconds = content.RewardSeconds;
     const std::string details = fmt::format("{} \u00b7 {}", content.Format, content.AdUnitId);
-    auto& view =
-        root.AddComponent<TestAdView>(std::move(content), root.GetWorld().Time().RealtimeSinceStartup());
+    auto& view = root.AddComponent<FullScreenAdView>(std::move(content),
+                                                     root.GetWorld().Time().RealtimeSinceStartup());
 
     const UiBuilder make(adStyle);
     GameObject& page = make.Panel(root, "Background", Placement::Fill(), pageColor);
-    page.AddComponent<Button>().OnClick.AddListener(view, &TestAdView::Click);
+    page.AddComponent<Button>().OnClick.AddListener(view, &FullScreenAdView::Click);
 
     // The controls keep to the safe area, as a real ad's do, so the notch never hides the close control.
     const Rect safe = screen.SafeArea();
@@ -79,12 +80,12 @@ TestAdView& TestAdView::Build(GameObject& parent, const Screen& screen, TestAdCo
     }
 
     GameObject& close = make.Panel(area, "Close", Placement::At({1, 1}, {-16, -16}, {96, 48}), closeColor);
-    close.AddComponent<Button>().OnClick.AddListener(view, &TestAdView::Close);
+    close.AddComponent<Button>().OnClick.AddListener(view, &FullScreenAdView::Close);
     Label(make, close, "Label", "Close", {}, {96, 48}, {.Size = 20, .Bold = true, .Color = pageColor});
     return view;
 }
 
-void TestAdView::Update() {
+void FullScreenAdView::Update() {
     if (!content.RewardSeconds || paid) return;
     const bool ranItsTime = Elapsed() >= *content.RewardSeconds;
     if (Text* label = countdown.Get())
@@ -96,32 +97,32 @@ void TestAdView::Update() {
     if (const auto reward = content.OnReward) reward();
 }
 
-void TestAdView::OnCloned(const CloneMap& map) {
+void FullScreenAdView::OnCloned(const CloneMap& map) {
     countdown = map.Remap(countdown);
     hint = map.Remap(hint);
     progress = map.Remap(progress);
 }
 
-void TestAdView::Close() {
+void FullScreenAdView::Close() {
     if (const auto close = content.OnClose) close();
 }
 
-void TestAdView::Click() {
+void FullScreenAdView::Click() {
     if (const auto click = content.OnClick) click();
 }
 
-std::optional<int> TestAdView::SecondsToReward() const {
+std::optional<int> FullScreenAdView::SecondsToReward() const {
     if (!content.RewardSeconds) return std::nullopt;
     return std::max(0, static_cast<int>(std::ceil(*content.RewardSeconds - Elapsed())));
 }
 
-std::optional<double> TestAdView::Progress() const {
+std::optional<double> FullScreenAdView::Progress() const {
     if (!content.RewardSeconds) return std::nullopt;
     if (*content.RewardSeconds <= 0) return 1.0;
     return std::clamp(Elapsed() / *content.RewardSeconds, 0.0, 1.0);
 }
 
-double TestAdView::Elapsed() const {
+double FullScreenAdView::Elapsed() const {
     return GetWorld().Time().RealtimeSinceStartup() - shownAt;
 }
 
