@@ -5,6 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/content/direction.h"
+#include "game/page_codes.h"
 #include "game/scene_names.h"
 #include "game/sections/go.h"
 #include "game/sections/localization.h"
@@ -118,16 +119,16 @@ void GameManager::GameUI::DictationCreation::CheckPoints() {
 
 void GameManager::GameUI::DictationCreation::CheckShowWarning() {
     if (instruction) {
-        ui.Get<Menu>().ShowOrHidePage(10, true);
+        ui.Get<Menu>().ShowOrHidePage(GamePage::LeaveEditor, true);
         return;
     }
     ResetCreateMode();
-    ui.LoadPage(0);
+    ui.LoadPage(GamePage::Main);
 }
 
 void GameManager::GameUI::DictationCreation::DoneInstructions() {
     InstructionsOptimization();
-    ui.Get<Menu>().ShowOrHidePage(11, true);
+    ui.Get<Menu>().ShowOrHidePage(GamePage::SendDialog, true);
 }
 
 void GameManager::GameUI::DictationCreation::ResetCreateMode() {
@@ -149,7 +150,7 @@ void GameManager::GameUI::DictationCreation::TrySendDictation() {
     const std::string& author = authorInput.GetText();
     Menu& menu = ui.Get<Menu>();
     if (name.empty() || author.empty()) {
-        menu.ShowOrHidePage(12, true);
+        menu.ShowOrHidePage(GamePage::EmptyField, true);
         return;
     }
     std::string text =
@@ -159,9 +160,9 @@ void GameManager::GameUI::DictationCreation::TrySendDictation() {
         form->Post({{std::string(FormKey), std::move(text)}});
     else
         engine::Log::Error("[Game] no web form is registered; the picture \"{}\" is not sent", name);
-    menu.ShowOrHidePage(11, false);
+    menu.ShowOrHidePage(GamePage::SendDialog, false);
     ResetCreateMode();
-    ui.LoadPage(0);
+    ui.LoadPage(GamePage::Main);
 }
 
 engine::InputField& GameManager::GameUI::DictationCreation::SendDialogInput(std::string_view field) const {

@@ -6,6 +6,7 @@
 #include "engine/ui/text.h"
 #include "game/content/direction.h"
 #include "game/game_ui.h"
+#include "game/page_codes.h"
 #include "game/scene_names.h"
 #include "game/sections/color_theme.h"
 #include "game/sections/dictations.h"
@@ -89,7 +90,7 @@ void GameManager::GameUI::GameState::PreStart(int i, bool SandBox) {
     GO& go = ui.Get<GO>();
     go.textBlock->SetText(ui.Get<Localization>().InformationBlock(dictations.GetParameters(activeDictation)));
     const std::string& s = dictations.GetInstructions(activeDictation);
-    ui.LoadPage(2);
+    ui.LoadPage(GamePage::Board);
 
     engine::GameObject& panel = *go.instructionPanel;
     engine::GameObject& checkArea = GO::Child(panel, SceneName::Button);
@@ -205,7 +206,7 @@ void GameManager::GameUI::GameState::Check(bool isRight) {
     menu.ClearLines();
     CheckDestroy();
     ui.Get<ColorTheme>().ReloadStatesColor(menu.activeDictationPage);
-    menu.ChangePage(1);
+    menu.ChangePage(GamePage::List);
 }
 
 void GameManager::GameUI::GameState::CheckDestroy() {

@@ -3,6 +3,7 @@
 #include "engine/math/vector2.h"
 #include "engine/ui/rect_transform.h"
 #include "game/content/direction.h"
+#include "game/page_codes.h"
 #include "game/scene_names.h"
 #include "game/sections/color_theme.h"
 #include "game/sections/dictation_creation.h"
@@ -60,21 +61,21 @@ namespace {
 // shows its dictation's name).
 std::optional<int> HeadlineText(int page) {
     switch (page) {
-    case 0:
+    case GamePage::Main:
         return 0;
-    case 1:
+    case GamePage::List:
         return 1;
-    case 3:
+    case GamePage::HowToPlay:
         return 2;
-    case 4:
+    case GamePage::Colors:
         return 3;
-    case 5:
+    case GamePage::Settings:
         return 4;
-    case 9:
+    case GamePage::Editor:
         return 8;
-    case 13:
+    case GamePage::About:
         return 12;
-    case 14:
+    case GamePage::Privacy:
         return 13;
     default:
         return std::nullopt;
@@ -87,7 +88,7 @@ void GameManager::GameUI::Menu::RefreshHeadline() {
     GO& go = ui.Get<GO>();
     if (const auto text = HeadlineText(activeMenu))
         go.headLine->SetText(ui.Get<Localization>().cachedText.at(*text));
-    else if (activeMenu == 2)
+    else if (activeMenu == GamePage::Board)
         go.headLine->SetText(ui.Get<Dictations>().GetName(ui.Get<GameState>().activeDictation));
 }
 
