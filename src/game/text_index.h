@@ -2,60 +2,62 @@
 
 // What each of GameManager's CachedText labels is, by index: the screen places label k where it says, and
 // the language tables fill it with their text k.
-struct TextIndex {
-    static constexpr int DictationsButton = 0;
-    static constexpr int HowToPlayButton = 1;
-    static constexpr int ColorsButton = 2;
-    static constexpr int SettingsButton = 3;
-    static constexpr int HowToRead = 4;
-    static constexpr int HowToDraw = 5;
-    static constexpr int QuitYes = 6;
-    static constexpr int QuitNo = 7;
-    static constexpr int ResetYes = 8;
-    static constexpr int ResetNo = 9;
-    static constexpr int QuitQuestion = 10;
-    static constexpr int CheckRight = 11;
-    static constexpr int CheckWrong = 12;
-    static constexpr int PreviewButton = 13;
-    static constexpr int StartPuzzle = 14;
-    static constexpr int PuzzleHint = 15;
-    static constexpr int ResetPuzzle = 16;
-    static constexpr int Language = 17;
-    static constexpr int Sound = 18;
-    static constexpr int ScreenFix = 19;
-    static constexpr int WatchColorVideo = 20;
-    static constexpr int PreviewBack = 21;
-    static constexpr int ColorVideoOffer = 22;
-    static constexpr int CreateButton = 23;
-    static constexpr int SendTitle = 24;
-    static constexpr int DictationNameCaption = 25;
-    static constexpr int AuthorNameCaption = 26;
-    static constexpr int SendYes = 27;
-    static constexpr int EmptyFieldOk = 28;
-    static constexpr int EmptyFieldMessage = 29;
-    static constexpr int EditorDone = 30;
-    static constexpr int LeaveEditorMessage = 31;
-    static constexpr int AcceptPrivacy = 32;
-    static constexpr int LeaveEditorNo = 33;
-    static constexpr int LeaveEditorYes = 34;
-    static constexpr int ChooseLanguage = 35;
-    static constexpr int HowToPlayDone = 36;
-    static constexpr int ResetQuestion = 37;
-    static constexpr int ResetProgress = 38;
-    static constexpr int AboutButton = 39;
-    static constexpr int RateGame = 40;
-    static constexpr int PrivacyPolicyButton = 41;
-    static constexpr int PrivacyText = 42;
-    static constexpr int PrivacyNotice = 43;
-    static constexpr int Authors = 44;
-    static constexpr int HowToSend = 45;
-    static constexpr int RateMessage = 46;
-    static constexpr int RateLater = 47;
-    static constexpr int RateNow = 48;
-    static constexpr int RateNever = 49;
-    static constexpr int VideoNotNow = 50;
-    static constexpr int VideoOfferMessage = 51;
-    static constexpr int ReadPolicy = 52;
-    static constexpr int WatchVideo = 53;
-    static constexpr int SendNo = 54;
+namespace TextIndex {
+enum : int {
+    DictationsButton,
+    HowToPlayButton,
+    ColorsButton,
+    SettingsButton,
+    HowToRead,
+    HowToDraw,
+    QuitYes,
+    QuitNo,
+    ResetYes,
+    ResetNo,
+    QuitQuestion,
+    CheckRight,
+    CheckWrong,
+    PreviewButton,
+    StartPuzzle,
+    PuzzleHint,
+    ResetPuzzle,
+    Language,
+    Sound,
+    ScreenFix,
+    WatchColorVideo,
+    PreviewBack,
+    ColorVideoOffer,
+    CreateButton,
+    SendTitle,
+    DictationNameCaption,
+    AuthorNameCaption,
+    SendYes,
+    EmptyFieldOk,
+    EmptyFieldMessage,
+    EditorDone,
+    LeaveEditorMessage,
+    AcceptPrivacy,
+    LeaveEditorNo,
+    LeaveEditorYes,
+    ChooseLanguage,
+    HowToPlayDone,
+    ResetQuestion,
+    ResetProgress,
+    AboutButton,
+    RateGame,
+    PrivacyPolicyButton,
+    PrivacyText,
+    PrivacyNotice,
+    Authors,
+    HowToSend,
+    RateMessage,
+    RateLater,
+    RateNow,
+    RateNever,
+    VideoNotNow,
+    VideoOfferMessage,
+    ReadPolicy,
+    WatchVideo,
+    SendNo,
 };
+} // namespace TextIndex

@@ -36,10 +36,9 @@ void FitSafeArea(engine::RectTransform& rect, const engine::Screen* screen) {
     const engine::Rect safe = screen->SafeArea();
     const float width = static_cast<float>(screen->Width());
     const float height = static_cast<float>(screen->Height());
-    rect.SetAnchors({safe.x / width, safe.y / height},
-                    {(safe.x + safe.width) / width, (safe.y + safe.height) / height});
-    rect.SetSizeDelta({0, 0});
-    rect.SetAnchoredPosition({0, 0});
+    engine::ApplyPlacement(rect,
+                           Placement::Area({safe.x / width, safe.y / height},
+                                           {(safe.x + safe.width) / width, (safe.y + safe.height) / height}));
 }
 
 constexpr engine::LabelStyle heading{.Size = 20};

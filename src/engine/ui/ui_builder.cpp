@@ -37,12 +37,17 @@ GameObject& UiBuilder::Card(GameObject& parent, std::string_view name, const Pla
 }
 
 Image& UiBuilder::Picture(GameObject& parent, std::string_view name, const Placement& placement,
-                          std::string sprite, Color tint) const {
-    auto& image = Group(parent, name, placement).AddComponent<Image>(std::move(sprite));
+                          std::string_view sprite, Color tint) const {
+    auto& image = Group(parent, name, placement).AddComponent<Image>(std::string(sprite));
     image.SetColor(tint);
     image.SetPreserveAspect(true);
     image.SetRaycastTarget(false);
     return image;
+}
+
+Image& UiBuilder::Picture(GameObject& parent, std::string_view name, const Placement& placement,
+                          std::string_view sprite) const {
+    return Picture(parent, name, placement, sprite, style.Ink);
 }
 
 Text& UiBuilder::Label(GameObject& parent, std::string_view name, std::string text,

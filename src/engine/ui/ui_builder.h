@@ -31,8 +31,11 @@ class UiBuilder {
     // A rounded panel in the card colour with the style's soft shadow.
     GameObject& Card(GameObject& parent, std::string_view name, const Placement& placement) const;
     // A sprite kept to its proportions, tinted, that lets taps through.
-    Image& Picture(GameObject& parent, std::string_view name, const Placement& placement, std::string sprite,
-                   Color tint) const;
+    Image& Picture(GameObject& parent, std::string_view name, const Placement& placement,
+                   std::string_view sprite, Color tint) const;
+    // The same in the style's ink.
+    Image& Picture(GameObject& parent, std::string_view name, const Placement& placement,
+                   std::string_view sprite) const;
     Text& Label(GameObject& parent, std::string_view name, std::string text, const Placement& placement,
                 const LabelStyle& textStyle = {}) const;
     // Makes `object` a button on its own image, which shrinks while the button is pressed.

@@ -40,11 +40,6 @@ GameObject& PageBuilder::Card(GameObject& parent, std::string_view name, const P
     return card;
 }
 
-engine::Image& PageBuilder::Picture(GameObject& parent, std::string_view name, const Placement& placement,
-                                    std::string_view sprite, engine::Color tint) const {
-    return UiBuilder::Picture(parent, name, placement, std::string(sprite), tint);
-}
-
 void PageBuilder::Tint(engine::Graphic& graphic, ButtonLook on) const {
     if (on == ButtonLook::Theme) {
         graphic.SetColor({1, 1, 1, 1});

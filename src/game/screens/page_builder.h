@@ -56,9 +56,6 @@ class PageBuilder : public engine::UiBuilder {
     // A card whose shadow follows the theme.
     engine::GameObject& Card(engine::GameObject& parent, std::string_view name,
                              const engine::Placement& placement) const;
-    engine::Image& Picture(engine::GameObject& parent, std::string_view name,
-                           const engine::Placement& placement, std::string_view sprite,
-                           engine::Color tint = Look::Ink) const;
     // A label on the theme colour, in black or white as the theme needs.
     engine::Text& ThemeLabel(engine::GameObject& parent, std::string_view name,
                              const engine::Placement& placement, const engine::LabelStyle& style) const;
