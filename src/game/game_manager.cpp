@@ -7,6 +7,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
 #include "game/game_ui.h"
+#include "game/page_codes.h"
 #include "game/sections/ads.h"
 #include "game/sections/audio.h"
 #include "game/sections/color_theme.h"
@@ -74,7 +75,7 @@ void GameManager::Start() {
     LocalizeText();
     // The authored header has no text of its own: it shows the main page's headline in the language just
     // loaded.
-    ui->Get<GameUI::Menu>().ChangePage(0);
+    ui->Get<GameUI::Menu>().ChangePage(GamePage::Main);
     ui->CheckLocalizationBar();
     PrivacyPolicyPage->SetActive(prefs.GetInt("FirstPrivacyPolicy") == 0);
     TryToFix(prefs.GetInt("ScreenFix") != 0);
@@ -83,7 +84,7 @@ void GameManager::Start() {
 
 void GameManager::Update() {
     const engine::Input& input = GetWorld().GetInput();
-    if (input.KeyWentDown(engine::Key::Back) && !AnswerTopOverlay()) ChangeMenu(10);
+    if (input.KeyWentDown(engine::Key::Back) && !AnswerTopOverlay()) ChangeMenu(MenuCode::Back);
     HandleSwipe();
 }
 
@@ -128,41 +129,43 @@ void GameManager::HandleSwipe() {
     if (input.PointerWentDown() && input.PointerPosition().x < SwipeStartLimit) isSwiping = true;
     if (input.PointerWentUp() && isSwiping) {
         isSwiping = false;
-        if (input.PointerPosition().x > SwipeEndLimit) ui->Get<GameUI::Menu>().ChangePage(0);
+        if (input.PointerPosition().x > SwipeEndLimit) ui->Get<GameUI::Menu>().ChangePage(GamePage::Main);
     }
 }
 
 // ---- pages, header and settings
 
 void GameManager::ChangeMenu(int i) {
-    static constexpr std::array<int, 10> pageOfCode{1, 2, 3, 4, 5, 6, 1, 9, 13, 14};
+    static constexpr std::array<int, 10> pageOfCode{
+        GamePage::List,    GamePage::Board, GamePage::HowToPlay, GamePage::Colors, GamePage::Settings,
+        GamePage::Preview, GamePage::List,  GamePage::Editor,    GamePage::About,  GamePage::Privacy};
     if (i >= 0 && i < static_cast<int>(pageOfCode.size())) {
         ui->LoadPage(pageOfCode[i]);
         return;
     }
-    if (i != 10) return;
+    if (i != MenuCode::Back) return;
     Menu& menu = ui->Get<GameUI::Menu>();
     switch (menu.activeMenu) {
-    case 0:
-        menu.ShowOrHidePage(8, true);
+    case GamePage::Main:
+        menu.ShowOrHidePage(GamePage::Quit, true);
         break;
-    case 1:
-    case 3:
-    case 4:
-    case 5:
-    case 13:
-        ui->LoadPage(0);
+    case GamePage::List:
+    case GamePage::HowToPlay:
+    case GamePage::Colors:
+    case GamePage::Settings:
+    case GamePage::About:
+        ui->LoadPage(GamePage::Main);
         break;
-    case 2:
+    case GamePage::Board:
         ui->Get<GameUI::GameState>().CheckDestroy();
-        ui->LoadPage(1);
+        ui->LoadPage(GamePage::List);
         break;
-    case 9:
+    case GamePage::Editor:
         ui->Get<GameUI::DictationCreation>().CheckShowWarning();
         break;
-    case 14:
+    case GamePage::Privacy:
         ui->ChangeHeadLine();
-        ui->LoadPage(5);
+        ui->LoadPage(GamePage::Settings);
         break;
     default:
         break;
@@ -170,17 +173,17 @@ void GameManager::ChangeMenu(int i) {
 }
 
 void GameManager::HeaderButton() {
-    if (ui->GetActiveMenu() != 0) {
-        ChangeMenu(10);
+    if (ui->GetActiveMenu() != GamePage::Main) {
+        ChangeMenu(MenuCode::Back);
         return;
     }
     ui->Get<GameUI::Audio>().Play();
-    ui->Get<GameUI::Menu>().ShowOrHidePage(15, true);
+    ui->Get<GameUI::Menu>().ShowOrHidePage(GamePage::VideoOffer, true);
 }
 
 void GameManager::QuitGame(bool quit) {
     ui->Get<GameUI::Audio>().Play();
-    ui->Get<GameUI::Menu>().ShowOrHidePage(8, false);
+    ui->Get<GameUI::Menu>().ShowOrHidePage(GamePage::Quit, false);
     if (!quit) return;
     if (IAppShell* shell = ui->Shell())
         shell->Quit();
@@ -302,19 +305,19 @@ void GameManager::DoneInstructions() {
 }
 
 void GameManager::GoBackToCreation(bool back) {
-    ui->Get<GameUI::Menu>().ShowOrHidePage(10, false);
+    ui->Get<GameUI::Menu>().ShowOrHidePage(GamePage::LeaveEditor, false);
     if (back) return;
     ui->Get<GameUI::DictationCreation>().ResetCreateMode();
-    ui->LoadPage(0);
+    ui->LoadPage(GamePage::Main);
 }
 
 void GameManager::HideWarning() {
-    ui->Get<GameUI::Menu>().ShowOrHidePage(12, false);
+    ui->Get<GameUI::Menu>().ShowOrHidePage(GamePage::EmptyField, false);
 }
 
 void GameManager::GoBackOrSend(bool back) {
     if (back)
-        ui->Get<GameUI::Menu>().ShowOrHidePage(11, false);
+        ui->Get<GameUI::Menu>().ShowOrHidePage(GamePage::SendDialog, false);
     else
         ui->Get<GameUI::DictationCreation>().TrySendDictation();
 }
@@ -340,12 +343,12 @@ void GameManager::MuteSound() {
 void GameManager::LoadGooglePlay(int index) {
     if (index == 2 || index == 0) ui->Prefs().SetInt("DontShowRatePage", 1);
     if (index == 2) ui->OpenWebPage(ui->Settings().StorePage, "store page");
-    ui->Get<GameUI::Menu>().ShowOrHidePage(7, false);
+    ui->Get<GameUI::Menu>().ShowOrHidePage(GamePage::RatePrompt, false);
 }
 
 void GameManager::WatchVideoAd(int index) {
     if (index == 1) ui->Get<GameUI::Ads>().ShowRewardAd();
-    ui->Get<GameUI::Menu>().ShowOrHidePage(15, false);
+    ui->Get<GameUI::Menu>().ShowOrHidePage(GamePage::VideoOffer, false);
 }
 
 void GameManager::WatchAdVideo() {

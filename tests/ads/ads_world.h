@@ -4,8 +4,8 @@
 #include "core/modules/module_manager.h"
 #include "core/screen_fit/i_safe_area_offset.h"
 #include "engine/ads_sdk/ad_network.h"
-#include "engine/ads_sdk/test_ad_view.h"
-#include "engine/ads_sdk/test_banner_strip.h"
+#include "engine/ads_sdk/banner_strip.h"
+#include "engine/ads_sdk/full_screen_ad_view.h"
 #include "engine/platform/device_profile.h"
 #include "engine/platform/screen.h"
 #include "engine/render/recording_renderer.h"
@@ -73,11 +73,13 @@ class AdsWorld {
     }
 
     // The full-screen test ad, or null when none is up.
-    engine::GameObject* TestAd() { return Network().AdLayer().FindChild(engine::TestAdView::ObjectName); }
+    engine::GameObject* TestAd() {
+        return Network().AdLayer().FindChild(engine::FullScreenAdView::ObjectName);
+    }
     std::vector<engine::GameObject*> BannerStrips() {
         std::vector<engine::GameObject*> strips;
         for (const auto& child : Network().AdLayer().Children())
-            if (child->Name() == engine::TestBannerStrip::ObjectName) strips.push_back(child.get());
+            if (child->Name() == engine::BannerStrip::ObjectName) strips.push_back(child.get());
         return strips;
     }
 

@@ -149,7 +149,7 @@ TEST(TestFullScreenAd, AnAdThatCannotShowSaysSoInALaterFrame) {
     phone.StepFrames(1);
     EXPECT_EQ(second.News.size(), 1u);
     EXPECT_TRUE(second.News[0].starts_with("failed to show: Another full-screen ad is being shown@"));
-    EXPECT_EQ(phone.TestAd()->GetComponent<engine::TestAdView>()->SecondsToReward(), std::nullopt)
+    EXPECT_EQ(phone.TestAd()->GetComponent<engine::FullScreenAdView>()->SecondsToReward(), std::nullopt)
         << "the interstitial is still the one up";
 
     phone.TapClose();

@@ -1,8 +1,8 @@
 #include "engine/input/input.h"
-#include "engine/ui/button_selectable.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
 #include "game/sections/menu.h"
 #include "game_screen_test.h"
 

@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/placement.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -23,14 +24,10 @@
 
 namespace {
 
-engine::RectTransform& Place(engine::GameObject& parent, const std::string& name, engine::Vector2 position,
+// Placed from the canvas's top left corner.
+engine::RectTransform& Place(engine::GameObject& parent, std::string name, engine::Vector2 position,
                              engine::Vector2 size) {
-    auto& rect = engine::RectTransform::Of(parent.CreateChild(name));
-    rect.SetAnchors({0, 1}, {0, 1});
-    rect.SetPivot({0, 1});
-    rect.SetAnchoredPosition(position);
-    rect.SetSizeDelta(size);
-    return rect;
+    return engine::Place(parent, std::move(name), engine::Placement::At({0, 1}, position, size));
 }
 
 // A notched phone with one control of each fault and one of each kind that is fine.

@@ -1,10 +1,10 @@
 #include "support/game_screen_harness.h"
 
 #include "engine/services/folder_resources.h"
-#include "engine/ui/button_selectable.h"
 #include "engine/ui/event_system_handlers.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "game/content/languages.h"
 #include "game/game_ui.h"

@@ -10,6 +10,7 @@
 #include "engine/ui/ui_line_renderer.h"
 #include "gallery/gallery.h"
 #include "gallery/widget_factory.h"
+#include "game/screens/look.h"
 
 #include <array>
 #include <fmt/format.h>
@@ -17,6 +18,7 @@
 
 using engine::Color;
 using engine::GameObject;
+using engine::Placement;
 using engine::TextAnchor;
 using engine::Vector2;
 
@@ -34,16 +36,18 @@ void FitSafeArea(engine::RectTransform& rect, const engine::Screen* screen) {
     const engine::Rect safe = screen->SafeArea();
     const float width = static_cast<float>(screen->Width());
     const float height = static_cast<float>(screen->Height());
-    rect.SetAnchors({safe.x / width, safe.y / height},
-                    {(safe.x + safe.width) / width, (safe.y + safe.height) / height});
-    rect.SetSizeDelta({0, 0});
-    rect.SetAnchoredPosition({0, 0});
+    engine::ApplyPlacement(rect,
+                           Placement::Area({safe.x / width, safe.y / height},
+                                           {(safe.x + safe.width) / width, (safe.y + safe.height) / height}));
 }
 
+constexpr engine::LabelStyle heading{.Size = 20};
+constexpr engine::LabelStyle paragraphStyle{.Size = 17, .Alignment = TextAnchor::UpperLeft};
+
 void BuildControlsPage(const WidgetFactory& make, GameObject& page) {
-    make.Label(page, "ButtonsHeading", "<b>Buttons</b>", Placement::Row(16, 28), 20);
-    auto& tapLabel = make.Label(page, "TapCount", "Not tapped yet", Placement::Row(112, 28));
-    auto& tap = make.Button(page, "TapButton", "Tap me", Placement::Row(52, 52));
+    make.Label(page, "ButtonsHeading", "<b>Buttons</b>", WidgetFactory::Row(16, 28), heading);
+    auto& tapLabel = make.Label(page, "TapCount", "Not tapped yet", WidgetFactory::Row(112, 28));
+    auto& tap = make.TextButton(page, "TapButton", "Tap me", WidgetFactory::Row(52, 52));
     // Bound through the label's weak handle, so a listener never writes into a destroyed label.
     tap.OnClick.AddListener(tapLabel,
                             std::function<void(engine::Text&)>([taps = 0](engine::Text& label) mutable {
@@ -51,17 +55,18 @@ void BuildControlsPage(const WidgetFactory& make, GameObject& page) {
                                 label.SetText(fmt::format("Tapped {} time{}", taps, taps == 1 ? "" : "s"));
                             }));
 
-    auto& colour = make.Button(page, "ColourButton", "Change colour", Placement::Row(150, 52, 0, 0.5f));
+    auto& colour =
+        make.TextButton(page, "ColourButton", "Change colour", WidgetFactory::Row(150, 52, 0, 0.5f));
     colour.OnClick.AddListener([accent = make.Accent(), next = size_t{1}]() mutable {
         accent->SetColor(themeColours[next]);
         next = (next + 1) % themeColours.size();
     });
-    auto& disabled = make.Button(page, "DisabledButton", "Not now", Placement::Row(150, 52, 0.5f, 1));
+    auto& disabled = make.TextButton(page, "DisabledButton", "Not now", WidgetFactory::Row(150, 52, 0.5f, 1));
     disabled.SetInteractable(false);
 
-    make.Label(page, "SliderHeading", "<b>Slider</b>", Placement::Row(230, 28), 20);
-    auto& value = make.Label(page, "SliderValue", "Volume 50 %", Placement::Row(266, 28));
-    auto& slider = make.Slider(page, "Slider", Placement::Row(300, 48));
+    make.Label(page, "SliderHeading", "<b>Slider</b>", WidgetFactory::Row(230, 28), heading);
+    auto& value = make.Label(page, "SliderValue", "Volume 50 %", WidgetFactory::Row(266, 28));
+    auto& slider = make.Slider(page, "Slider", WidgetFactory::Row(300, 48));
     slider.SetMinValue(0);
     slider.SetMaxValue(100);
     slider.SetWholeNumbers(true);
@@ -71,46 +76,46 @@ void BuildControlsPage(const WidgetFactory& make, GameObject& page) {
             label.SetText(fmt::format("Volume {} %", static_cast<int>(volume)));
         }));
 
-    make.Label(page, "GroupHeading", "<b>Faded group</b>", Placement::Row(372, 28), 20);
-    GameObject& faded = make.Panel(page, "FadedGroup", Placement::Row(408, 72), WidgetFactory::Card);
+    make.Label(page, "GroupHeading", "<b>Faded group</b>", WidgetFactory::Row(372, 28), heading);
+    GameObject& faded = make.Panel(page, "FadedGroup", WidgetFactory::Row(408, 72), Look::Card);
     faded.AddComponent<engine::CanvasGroup>().SetAlpha(0.45f);
     make.Label(faded, "Text", "A canvas group at 45 % fades everything in it.", Placement::Fill(12));
 
-    make.Label(page, "FieldHeading", "<b>Text field and choice</b>", Placement::Row(500, 28), 20);
-    auto& name = make.TextField(page, "NameField", "Your name", Placement::Row(536, 48, 0, 0.5f));
+    make.Label(page, "FieldHeading", "<b>Text field and choice</b>", WidgetFactory::Row(500, 28), heading);
+    auto& name = make.TextField(page, "NameField", "Your name", WidgetFactory::Row(536, 48, 0, 0.5f));
     name.SetCharacterLimit(20);
     make.Choice(page, "LanguageChoice", {"English", "Русский", "Deutsch", "Español", "Français"},
-                Placement::Row(536, 48, 0.5f, 1));
+                WidgetFactory::Row(536, 48, 0.5f, 1));
 }
 
 void BuildTextPage(const WidgetFactory& make, GameObject& page) {
     make.Label(page, "RichText",
                "<b>Bold</b>, <color=#C8402B>red</color> and <size=28>large</size> in one line",
-               Placement::Row(16, 40));
+               WidgetFactory::Row(16, 40));
     auto& paragraph =
         make.Label(page, "Paragraph",
                    "A dictation is a picture told as moves on squared paper: a count of cells and a "
                    "direction. Long lines wrap between words to stay inside their box.",
-                   Placement::Row(64, 110), 17, TextAnchor::UpperLeft);
+                   WidgetFactory::Row(64, 110), paragraphStyle);
     paragraph.SetLineSpacing(1.1f);
-    make.Label(page, "Cyrillic", "Графический диктант: 3 клетки вправо, 2 вверх.", Placement::Row(170, 56),
-               17, TextAnchor::UpperLeft);
+    make.Label(page, "Cyrillic", "Графический диктант: 3 клетки вправо, 2 вверх.",
+               WidgetFactory::Row(170, 56), paragraphStyle);
     const std::array alignments{std::pair{"Left", TextAnchor::MiddleLeft},
                                 std::pair{"Centre", TextAnchor::MiddleCenter},
                                 std::pair{"Right", TextAnchor::MiddleRight}};
     for (size_t index = 0; index < alignments.size(); ++index) {
         GameObject& box =
             make.Panel(page, fmt::format("Align{}", alignments[index].first),
-                       Placement::Row(226 + 52 * static_cast<float>(index), 44), WidgetFactory::Card);
-        make.Label(box, "Text", alignments[index].first, Placement::Fill(10), WidgetFactory::BodySize,
-                   alignments[index].second);
+                       WidgetFactory::Row(226 + 52 * static_cast<float>(index), 44), Look::Card);
+        make.Label(box, "Text", alignments[index].first, Placement::Fill(10),
+                   {.Alignment = alignments[index].second});
     }
     const std::array sizes{12.0f, 16.0f, 22.0f, 30.0f};
     for (size_t index = 0; index < sizes.size(); ++index)
         make.Label(page, fmt::format("Size{}", sizes[index]), fmt::format("{} units", sizes[index]),
-                   Placement::Row(390 + 48 * static_cast<float>(index / 2), 44, index % 2 == 0 ? 0 : 0.5f,
-                                  index % 2 == 0 ? 0.5f : 1),
-                   sizes[index], TextAnchor::MiddleCenter);
+                   WidgetFactory::Row(390 + 48 * static_cast<float>(index / 2), 44, index % 2 == 0 ? 0 : 0.5f,
+                                      index % 2 == 0 ? 0.5f : 1),
+                   {.Size = sizes[index], .Alignment = TextAnchor::MiddleCenter});
 }
 
 void BuildDrawingPage(const WidgetFactory& make, GameObject& page) {
@@ -118,17 +123,15 @@ void BuildDrawingPage(const WidgetFactory& make, GameObject& page) {
     constexpr float board = 280;
     constexpr float cell = board / cells;
     GameObject& paper =
-        make.Panel(page, "Board", Placement::FromTop(16, {board, board}), WidgetFactory::Card);
+        make.Panel(page, "Board", Placement::At({0.5f, 1}, {0, -16}, {board, board}), Look::Card);
     paper.AddComponent<engine::Shadow>().SetEffectDistance({2, -3});
     for (int line = 0; line <= cells; ++line) {
         const float at = cell * static_cast<float>(line);
-        make.Panel(paper, fmt::format("Column{}", line), {{0, 0}, {0, 1}, {0.5f, 0.5f}, {at, 0}, {1, 0}},
-                   WidgetFactory::Muted);
-        make.Panel(paper, fmt::format("Row{}", line), {{0, 0}, {1, 0}, {0.5f, 0.5f}, {0, at}, {0, 1}},
-                   WidgetFactory::Muted);
+        make.Panel(paper, fmt::format("Column{}", line), Placement::Down(at), Look::GridLine);
+        make.Panel(paper, fmt::format("Row{}", line), Placement::Across(0, at), Look::GridLine);
     }
     // A house drawn the way a dictation reads: from cell to cell.
-    auto& house = make.Place(paper, "Picture", Placement::Fill())
+    auto& house = engine::Place(paper, "Picture", Placement::Fill())
                       .GetGameObject()
                       .AddComponent<engine::UILineRenderer>();
     std::vector<Vector2> points;
@@ -140,25 +143,25 @@ void BuildDrawingPage(const WidgetFactory& make, GameObject& page) {
     house.SetMaterial(make.Accent());
 
     for (size_t index = 0; index < themeColours.size(); ++index) {
-        GameObject& swatch = make.Panel(
-            page, fmt::format("Swatch{}", index),
-            Placement::FromTop(318, {80, 60}, -135 + 90 * static_cast<float>(index)), themeColours[index]);
+        GameObject& swatch =
+            make.Panel(page, fmt::format("Swatch{}", index),
+                       Placement::At({0.5f, 1}, {-135 + 90 * static_cast<float>(index), -318}, {80, 60}),
+                       themeColours[index]);
         swatch.AddComponent<engine::Shadow>().SetEffectDistance({2, -2});
     }
-    GameObject& track = make.Panel(page, "ProgressTrack", Placement::Row(400, 20), WidgetFactory::Muted);
+    GameObject& track = make.Panel(page, "ProgressTrack", WidgetFactory::Row(400, 20), Look::Line);
     GameObject& fill = make.Panel(track, "Fill", Placement::Fill(), Color{});
     auto& bar = *fill.GetComponent<engine::Image>();
     bar.SetMaterial(make.Accent());
     bar.SetFillAmount(0.6f);
-    make.Label(page, "ProgressLabel", "60 % filled", Placement::Row(426, 28));
+    make.Label(page, "ProgressLabel", "60 % filled", WidgetFactory::Row(426, 28));
 }
 
 void BuildListPage(const WidgetFactory& make, GameObject& page) {
     auto& picked =
-        make.Label(page, "Picked", "Drag or scroll the list; tap an entry", Placement::Row(12, 28));
+        make.Label(page, "Picked", "Drag or scroll the list; tap an entry", WidgetFactory::Row(12, 28));
     constexpr int rows = 24;
-    auto& list = make.List(page, "List", {{0, 0}, {1, 1}, {0.5f, 1}, {0, -48}, {-2 * Placement::Margin, -60}},
-                           rows, 48);
+    auto& list = make.List(page, "List", Placement::Between(48, 12, WidgetFactory::Margin), rows, 48);
     for (int row = 0; row < rows; ++row)
         if (auto* entry = list.Content()->GetGameObject().GetChild(row).GetComponent<engine::Button>())
             entry->OnClick.AddListener(picked, std::function<void(engine::Text&)>([row](engine::Text& label) {
@@ -174,20 +177,19 @@ void BuildGalleryScreen(engine::Scene& scene, std::function<void()> onLeave) {
     engine::RectTransform::Of(root);
     root.AddComponent<engine::Canvas>();
     // The paper colour reaches under the notch and the bars; the widgets keep to the safe area.
-    root.AddComponent<engine::Image>(WidgetFactory::Paper).SetRaycastTarget(false);
+    root.AddComponent<engine::Image>(Look::Paper).SetRaycastTarget(false);
     auto& gallery = root.AddComponent<Gallery>();
     gallery.OnLeave = std::move(onLeave);
 
-    engine::RectTransform& safeArea = make.Place(root, "SafeArea", Placement::Fill());
+    engine::RectTransform& safeArea = engine::Place(root, "SafeArea", Placement::Fill());
     FitSafeArea(safeArea, scene.GetWorld().GetSystem<engine::Screen>());
     GameObject& safe = safeArea.GetGameObject();
 
-    GameObject& header =
-        make.Panel(safe, "Header", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, headerHeight}}, Color{});
+    GameObject& header = make.Panel(safe, "Header", Placement::Top(0, headerHeight), Color{});
     header.GetComponent<engine::Image>()->SetMaterial(make.Accent());
-    auto& title = make.Label(header, "Title", "", Placement::Fill(16), 24, TextAnchor::MiddleCenter);
-    title.SetColor(WidgetFactory::Card);
-    title.SetBold(true);
+    auto& title =
+        make.Label(header, "Title", "", Placement::Fill(16),
+                   {.Size = 24, .Bold = true, .Alignment = TextAnchor::MiddleCenter, .Color = Look::Card});
     gallery.TitleLabel = engine::ObjectRef<engine::Text>(title);
 
     const std::array<std::pair<const char*, void (*)(const WidgetFactory&, GameObject&)>, 4> pages{
@@ -196,12 +198,8 @@ void BuildGalleryScreen(engine::Scene& scene, std::function<void()> onLeave) {
          {"Drawing", BuildDrawingPage},
          {"List", BuildListPage}}};
     for (size_t index = 0; index < pages.size(); ++index) {
-        GameObject& page = make.Place(safe, fmt::format("Page_{}", index),
-                                      {{0, 0},
-                                       {1, 1},
-                                       {0.5f, 0.5f},
-                                       {0, (navigationHeight - headerHeight) / 2},
-                                       {0, -(headerHeight + navigationHeight)}})
+        GameObject& page = engine::Place(safe, fmt::format("Page_{}", index),
+                                         Placement::Inset(0, headerHeight, 0, navigationHeight))
                                .GetGameObject();
         // A page taller than a landscape screen is cut at its edges rather than drawn under the bars.
         page.AddComponent<engine::RectMask>();
@@ -210,13 +208,11 @@ void BuildGalleryScreen(engine::Scene& scene, std::function<void()> onLeave) {
     }
 
     GameObject& navigation =
-        make.Panel(safe, "Navigation", Placement::BottomBand(navigationHeight), WidgetFactory::Card);
-    auto& back =
-        make.Button(navigation, "Back", "Back", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {16, 0}, {120, 48}});
-    auto& next =
-        make.Button(navigation, "Next", "Next", {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-16, 0}, {120, 48}});
-    auto& counter = make.Label(navigation, "PageCounter", "", Placement::Fill(), WidgetFactory::BodySize,
-                               TextAnchor::MiddleCenter);
+        make.Panel(safe, "Navigation", Placement::Bottom(0, navigationHeight), Look::Card);
+    auto& back = make.TextButton(navigation, "Back", "Back", Placement::At({0, 0.5f}, {16, 0}, {120, 48}));
+    auto& next = make.TextButton(navigation, "Next", "Next", Placement::At({1, 0.5f}, {-16, 0}, {120, 48}));
+    auto& counter =
+        make.Label(navigation, "PageCounter", "", Placement::Fill(), {.Alignment = TextAnchor::MiddleCenter});
     gallery.PageLabel = engine::ObjectRef<engine::Text>(counter);
     back.OnClick.AddListener(gallery,
                              std::function<void(Gallery&)>([](Gallery& owner) { owner.Previous(); }));

@@ -1,7 +1,7 @@
 #include "engine/ads_sdk/banner_ad.h"
 
 #include "engine/ads_sdk/ad_network.h"
-#include "engine/ads_sdk/test_banner_strip.h"
+#include "engine/ads_sdk/banner_strip.h"
 #include "engine/base/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
@@ -46,10 +46,10 @@ void BannerAd::Show() {
         shown->SetActive(true);
         return;
     }
-    strip = TestBannerStrip::Build(sdk->AdLayer(), sdk->GetScreen(), size, position, adUnitId,
-                                   [self = ObjectRef<BannerAd>(this)] {
-                                       if (BannerAd* banner = self.Get()) banner->Clicked();
-                                   });
+    strip = BannerStrip::Build(sdk->AdLayer(), sdk->GetScreen(), size, position, adUnitId,
+                               [self = ObjectRef<BannerAd>(this)] {
+                                   if (BannerAd* banner = self.Get()) banner->Clicked();
+                               });
     sdk->Post(*this, 0, [this] { OnImpression.Raise(network->Impression(adUnitId, "banner")); });
 }
 

@@ -1,7 +1,7 @@
 #include "engine/ads_sdk/full_screen_ad.h"
 
 #include "engine/ads_sdk/ad_network.h"
-#include "engine/ads_sdk/test_ad_view.h"
+#include "engine/ads_sdk/full_screen_ad_view.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 
@@ -21,29 +21,29 @@ void FullScreenAd::Show() {
         FailToShow("The ad has been shown or destroyed already");
         return;
     }
-    if (sdk->AdLayer().FindChild(TestAdView::ObjectName)) {
+    if (sdk->AdLayer().FindChild(FullScreenAdView::ObjectName)) {
         FailToShow("Another full-screen ad is being shown");
         return;
     }
     state = State::Showing;
     const ObjectRef<FullScreenAd> self(this);
-    view = TestAdView::Build(sdk->AdLayer(), sdk->GetScreen(),
-                             {.Format = format,
-                              .AdUnitId = adUnitId,
-                              .RewardSeconds = RewardSeconds(),
-                              .OnClick =
-                                  [self] {
-                                      if (FullScreenAd* ad = self.Get(); ad && ad->network)
-                                          ad->network->Post(*ad, 0, [ad] { ad->OnAdClicked.Raise(); });
-                                  },
-                              .OnClose =
-                                  [self] {
-                                      if (FullScreenAd* ad = self.Get()) ad->Close();
-                                  },
-                              .OnReward =
-                                  [self] {
-                                      if (FullScreenAd* ad = self.Get()) ad->RanItsTime();
-                                  }});
+    view = FullScreenAdView::Build(sdk->AdLayer(), sdk->GetScreen(),
+                                   {.Format = format,
+                                    .AdUnitId = adUnitId,
+                                    .RewardSeconds = RewardSeconds(),
+                                    .OnClick =
+                                        [self] {
+                                            if (FullScreenAd* ad = self.Get(); ad && ad->network)
+                                                ad->network->Post(*ad, 0, [ad] { ad->OnAdClicked.Raise(); });
+                                        },
+                                    .OnClose =
+                                        [self] {
+                                            if (FullScreenAd* ad = self.Get()) ad->Close();
+                                        },
+                                    .OnReward =
+                                        [self] {
+                                            if (FullScreenAd* ad = self.Get()) ad->RanItsTime();
+                                        }});
     sdk->Post(*this, 0, [this] { OnAdShown.Raise(); });
     // The network runs its news itself, so it is there to tell the impression's data.
     sdk->Post(*this, 0, [this] { OnAdImpression.Raise(network->Impression(adUnitId, format)); });
@@ -67,7 +67,7 @@ void FullScreenAd::Close() {
 }
 
 void FullScreenAd::RemoveView() {
-    if (TestAdView* shown = view.Get()) {
+    if (FullScreenAdView* shown = view.Get()) {
         GameObject& object = shown->GetGameObject();
         object.GetWorld().Destroy(object);
     }

@@ -11,7 +11,7 @@
 namespace engine {
 
 class AdNetwork;
-class TestAdView;
+class FullScreenAdView;
 
 // A loaded full-screen ad of the test network; it shows once. Showing puts the test ad over the game at
 // once; the news follows in later frames: shown and an impression, clicks, and dismissed when the player
@@ -34,7 +34,7 @@ class FullScreenAd : public Object {
 
     const std::string& AdUnitId() const { return adUnitId; }
     // The test ad on the screen, or null while this ad is not shown.
-    TestAdView* View() const { return view.Get(); }
+    FullScreenAdView* View() const { return view.Get(); }
 
   protected:
     // `format` names the kind of ad on its screen and in its impressions.
@@ -57,7 +57,7 @@ class FullScreenAd : public Object {
     std::string adUnitId;
     std::string format;
     State state = State::Ready;
-    ObjectRef<TestAdView> view;
+    ObjectRef<FullScreenAdView> view;
 };
 
 } // namespace engine

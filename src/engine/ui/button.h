@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "engine/ui/button_selectable.h"
+#include "engine/ui/event_listeners.h"
 #include "engine/ui/event_system_handlers.h"
-#include "engine/ui/event_system_listeners.h"
+#include "engine/ui/selectable.h"
 
 namespace engine {
 

@@ -3,8 +3,8 @@
 #include "engine/scene/clone_map.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween_manager.h"
-#include "engine/ui/button_selectable.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
 
 namespace engine {
 

@@ -4,9 +4,9 @@
 #include "engine/math/color.h"
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
-#include "engine/ui/button_selectable.h"
+#include "engine/ui/event_listeners.h"
 #include "engine/ui/event_system_handlers.h"
-#include "engine/ui/event_system_listeners.h"
+#include "engine/ui/selectable.h"
 
 #include <string>
 #include <vector>

@@ -3,10 +3,10 @@
 #include "engine/base/object.h"
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
-#include "engine/ui/button_selectable.h"
+#include "engine/ui/event_listeners.h"
 #include "engine/ui/event_system_handlers.h"
-#include "engine/ui/event_system_listeners.h"
 #include "engine/ui/input_field_buffer.h"
+#include "engine/ui/selectable.h"
 
 #include <string>
 #include <string_view>

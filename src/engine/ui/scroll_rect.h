@@ -4,8 +4,8 @@
 #include "engine/math/rect.h"
 #include "engine/math/vector2.h"
 #include "engine/scene/component.h"
+#include "engine/ui/event_listeners.h"
 #include "engine/ui/event_system_handlers.h"
-#include "engine/ui/event_system_listeners.h"
 
 namespace engine {
 

@@ -1,11 +1,11 @@
 #include "engine/ui/ui_parts.h"
 
 #include "engine/scene/game_object.h"
-#include "engine/ui/button_selectable.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/shadow.h"
 
 namespace engine {

@@ -1,12 +1,12 @@
 #include "engine/ui/ui_system.h"
 
 #include "engine/scene/world.h"
-#include "engine/ui/button_selectable.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/shadow.h"
 
 #include <algorithm>

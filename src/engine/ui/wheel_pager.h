@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/ui/event_listeners.h"
 #include "engine/ui/event_system_handlers.h"
-#include "engine/ui/event_system_listeners.h"
 
 namespace engine {
 

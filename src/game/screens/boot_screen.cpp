@@ -20,13 +20,14 @@
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/placement.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_builder.h"
 #include "engine/ui/ui_line_renderer.h"
 #include "game/game_manager.h"
-#include "game/screens/box.h"
-#include "game/screens/page_builder.h"
+#include "game/screens/look.h"
 
 #include <cmath>
 #include <string>
@@ -35,6 +36,7 @@
 
 using engine::Color;
 using engine::GameObject;
+using engine::Placement;
 using engine::RectTransform;
 using engine::TextAnchor;
 using engine::Vector2;
@@ -47,61 +49,43 @@ constexpr float musicTransitionSeconds = 1.0f;
 
 // Squared paper: one cell in canvas units, and the rows drawn above and below the middle so that the
 // tallest phone screens are covered too.
-constexpr float cell = 25;
+constexpr float cell = Look::GridCell;
 constexpr int columns = 18;
 constexpr int halfRows = 26;
-
-constexpr Color paper{0.976f, 0.969f, 0.941f, 1};
-constexpr Color gridLine{0.62f, 0.76f, 0.90f, 0.5f};
-constexpr Color ink{0.13f, 0.17f, 0.26f, 1};
-constexpr Color mutedInk{0.40f, 0.45f, 0.52f, 1};
-constexpr Color pen{0.16f, 0.35f, 0.70f, 1};
-constexpr Color track{0.84f, 0.87f, 0.91f, 1};
-constexpr Color shine{1, 1, 1, 0.35f};
 
 constexpr float barWidth = 12 * cell;
 constexpr float barHeight = 12;
 
-engine::Image& Paint(GameObject& parent, std::string name, const Box& box, Color color) {
-    auto& image =
-        PageBuilder::Place(parent, std::move(name), box).GetGameObject().AddComponent<engine::Image>(color);
+// A panel that lets taps through: the boot screen has nothing to press.
+engine::Image& Paint(const engine::UiBuilder& make, GameObject& parent, std::string_view name,
+                     const Placement& placement, Color color) {
+    auto& image = *make.Panel(parent, name, placement, color).GetComponent<engine::Image>();
     image.SetRaycastTarget(false);
     return image;
 }
 
-engine::Text& Label(GameObject& parent, std::string name, std::string text, const Box& box, float size,
-                    Color color, TextAnchor alignment = TextAnchor::MiddleCenter) {
-    auto& label = PageBuilder::Place(parent, std::move(name), box)
-                      .GetGameObject()
-                      .AddComponent<engine::Text>(std::move(text), size);
-    label.SetColor(color);
-    label.SetAlignment(alignment);
-    label.SetRaycastTarget(false);
-    return label;
-}
-
-GameObject& CanvasRoot(engine::Scene& scene) {
+GameObject& CanvasRoot(const engine::UiBuilder& make, engine::Scene& scene) {
     GameObject& root = scene.CreateRoot("Canvas");
     RectTransform::Of(root);
     root.AddComponent<engine::Canvas>();
-    Paint(root, "Background", Box::Fill(), paper);
+    Paint(make, root, "Background", Placement::Fill(), Look::Paper);
     return root;
 }
 
 // The lines run through the middle of the screen, so a picture placed from the middle sits on them.
-void SquaredPaper(GameObject& canvas) {
-    GameObject& grid = PageBuilder::Place(canvas, "Grid", Box::Fill()).GetGameObject();
+void SquaredPaper(const engine::UiBuilder& make, GameObject& canvas) {
+    GameObject& grid = make.Group(canvas, "Grid", Placement::Fill());
     for (int column = 1; column < columns; ++column)
-        Paint(grid, "Column", {{0, 0}, {0, 1}, {0.5f, 0.5f}, {column * cell, 0}, {1, 0}}, gridLine);
+        Paint(make, grid, "Column", Placement::Down(column * cell), Look::GridLine);
     for (int row = -halfRows; row <= halfRows; ++row)
-        Paint(grid, "Row", {{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, row * cell}, {0, 1}}, gridLine);
+        Paint(make, grid, "Row", Placement::Across(0.5f, row * cell), Look::GridLine);
 }
 
 // A heart drawn the way a dictation reads: three cells up-left, one up, one up-right and so on round.
-void Picture(GameObject& canvas) {
-    RectTransform& rect = PageBuilder::Place(
+void Picture(const engine::UiBuilder& make, GameObject& canvas) {
+    GameObject& picture = make.Group(
         canvas, "Picture", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0}, {0, 6 * cell}, {6 * cell, 5 * cell}});
-    auto& line = rect.GetGameObject().AddComponent<engine::UILineRenderer>();
+    auto& line = picture.AddComponent<engine::UILineRenderer>();
     std::vector<Vector2> points;
     for (const Vector2 corner :
          {Vector2{3, 0}, Vector2{0, 3}, Vector2{0, 4}, Vector2{1, 5}, Vector2{2, 5}, Vector2{3, 4},
@@ -109,26 +93,26 @@ void Picture(GameObject& canvas) {
         points.push_back(corner * cell);
     line.SetPoints(std::move(points));
     line.SetLineThickness(4);
-    line.SetColor(pen);
+    line.SetColor(Look::Pencil);
     line.SetRaycastTarget(false);
 }
 
 // A bar the player watches and cannot drag, with a percentage above its right end. The percentage and
 // the bar's shine follow the bar's value.
-engine::Slider& ProgressBar(GameObject& canvas) {
+engine::Slider& ProgressBar(const engine::UiBuilder& make, GameObject& canvas) {
     GameObject& progress =
-        PageBuilder::Place(canvas, "Progress",
-                           {{0.5f, 1.0f / 3}, {0.5f, 1.0f / 3}, {0.5f, 0.5f}, {0, 0}, {barWidth, barHeight}})
-            .GetGameObject();
-    Paint(progress, "Background", Box::Fill(), track);
-    GameObject& fillArea = PageBuilder::Place(progress, "Fill Area", Box::Fill()).GetGameObject();
-    engine::Image& fill = Paint(fillArea, "Fill", Box::Fill(), pen);
-    engine::Image& strip = Paint(progress, "Shine", {{0, 1}, {0, 1}, {0, 1}, {0, -2}, {0, 3}}, shine);
+        make.Group(canvas, "Progress",
+                   {{0.5f, 1.0f / 3}, {0.5f, 1.0f / 3}, {0.5f, 0.5f}, {0, 0}, {barWidth, barHeight}});
+    Paint(make, progress, "Background", Placement::Fill(), Look::Line);
+    GameObject& fillArea = make.Group(progress, "Fill Area", Placement::Fill());
+    engine::Image& fill = Paint(make, fillArea, "Fill", Placement::Fill(), Look::Pencil);
+    engine::Image& strip =
+        Paint(make, progress, "Shine", Placement::At({0, 1}, {0, -2}, {0, 3}), Look::Shine);
 
-    Label(progress, "Caption", "Loading", {{0, 1}, {0, 1}, {0, 0}, {0, 8}, {200, 24}}, 16, mutedInk,
-          TextAnchor::LowerLeft);
-    engine::Text& percent = Label(progress, "Percent", "0%", {{1, 1}, {1, 1}, {1, 0}, {0, 8}, {100, 24}}, 16,
-                                  ink, TextAnchor::LowerRight);
+    make.Label(progress, "Caption", "Loading", {{0, 1}, {0, 1}, {0, 0}, {0, 8}, {200, 24}},
+               {.Size = 16, .Alignment = TextAnchor::LowerLeft, .Color = Look::Muted});
+    engine::Text& percent = make.Label(progress, "Percent", "0%", {{1, 1}, {1, 1}, {1, 0}, {0, 8}, {100, 24}},
+                                       {.Size = 16, .Alignment = TextAnchor::LowerRight});
 
     auto& slider = progress.AddComponent<engine::Slider>();
     slider.SetFillRect(fill.GetRectTransform());
@@ -207,18 +191,22 @@ void BuildBootScreen(engine::Scene& scene) {
         &AdsControllerObject(scene), &GameStateControllerObject(scene),
     };
 
-    GameObject& canvas = CanvasRoot(scene);
-    SquaredPaper(canvas);
-    Picture(canvas);
-    Label(canvas, "Title", "Dictation", Box::At({0.5f, 0.5f}, {0, 4 * cell - 8}, {400, 64}), 48, ink)
-        .SetBold(true);
-    Label(canvas, "Tagline", "Draw a picture, cell by cell",
-          Box::At({0.5f, 0.5f}, {0, 2 * cell - 8}, {400, 30}), 20, mutedInk);
-    Label(canvas, "Version", "Version " + std::string(GameManager::Version),
-          {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 40}, {400, 24}}, 14, mutedInk);
+    const engine::UiBuilder make(Look::Style);
+    GameObject& canvas = CanvasRoot(make, scene);
+    SquaredPaper(make, canvas);
+    Picture(make, canvas);
+    constexpr engine::LabelStyle centred{.Alignment = TextAnchor::MiddleCenter, .Color = Look::Muted};
+    make.Label(canvas, "Title", "Dictation", Placement::At({0.5f, 0.5f}, {0, 4 * cell - 8}, {400, 64}),
+               {.Size = 48, .Bold = true, .Alignment = TextAnchor::MiddleCenter});
+    make.Label(canvas, "Tagline", "Draw a picture, cell by cell",
+               Placement::At({0.5f, 0.5f}, {0, 2 * cell - 8}, {400, 30}), centred);
+    engine::LabelStyle small = centred;
+    small.Size = 14;
+    make.Label(canvas, "Version", "Version " + std::string(GameManager::Version),
+               Placement::At({0.5f, 0}, {0, 40}, {400, 24}), small);
 
     auto& controller = canvas.AddComponent<InitializationSceneController>();
-    controller.SetProgressBar(&ProgressBar(canvas));
+    controller.SetProgressBar(&ProgressBar(make, canvas));
     controller.SetDuration(progressStepSeconds);
     init.SetInitializationSceneController(&controller);
 

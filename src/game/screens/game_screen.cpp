@@ -17,6 +17,7 @@
 #include <stdexcept>
 
 using engine::GameObject;
+using engine::Placement;
 
 namespace {
 
@@ -40,8 +41,8 @@ void GiveSprites(GameManager& manager) {
 // The controller's object: the click sound and the two theme materials live here too.
 GameManager& BuildController(engine::Scene& scene, std::shared_ptr<engine::Material> themeMaterial,
                              std::shared_ptr<engine::Material> inverseMaterial) {
-    GameObject& object = scene.CreateRoot("GameManager");
-    object.SetTag("GameManager");
+    GameObject& object = scene.CreateRoot(std::string(SceneTag::GameManager));
+    object.SetTag(std::string(SceneTag::GameManager));
     auto& sound = object.AddComponent<engine::AudioSource>();
     if (auto* audio = scene.GetWorld().GetSystem<engine::AudioSystem>())
         sound.SetClip(audio->LoadClip("click"));
@@ -59,8 +60,8 @@ GameManager& BuildController(engine::Scene& scene, std::shared_ptr<engine::Mater
 void BuildTemplates(engine::Scene& scene, const PageBuilder& make) {
     GameObject& templates = scene.CreateRoot("Templates");
     engine::RectTransform::Of(templates);
-    GameObject& row = BuildInstructionRow(make, templates, "InstructionLineTemplate");
-    row.SetTag("InstructionLineTemplate");
+    GameObject& row = BuildInstructionRow(make, templates, SceneTag::InstructionLineTemplate);
+    make.Tag(row, SceneTag::InstructionLineTemplate);
     make.Manager().colorButtonTemplate = BuildSwatchTemplate(make, templates);
 }
 
@@ -84,21 +85,21 @@ void BuildGameScreen(engine::Scene& scene) {
     GameObject& canvas = scene.CreateRoot("Canvas");
     canvas.AddComponent<engine::Canvas>();
     engine::RectTransform::Of(canvas);
-    make.Panel(canvas, "Background", Box::Fill(), Look::Paper)
+    make.Panel(canvas, "Background", Placement::Fill(), Look::Paper)
         .GetComponent<engine::Image>()
         ->SetRaycastTarget(false);
-    GameObject& fullScreen = make.Group(canvas, "FullScreen", Box::Fill());
-    GameObject& safeArea = make.Group(fullScreen, "SafeArea", Box::Fill());
+    GameObject& fullScreen = make.Group(canvas, "FullScreen", Placement::Fill());
+    GameObject& safeArea = make.Group(fullScreen, "SafeArea", Placement::Fill());
     // The pages keep clear of the cut-outs and, once it shows, of the banner at the top.
     safeArea.AddComponent<SafeAreaFit>().SetSlideSeconds(Look::BannerSlideSeconds);
 
     // The game is a portrait column: a wide window shows it centred on the paper, a tall one lengthens it,
     // and one too low for the pages (a phone on its side, under the banner) shows it scaled down whole.
-    GameObject& column = make.Group(safeArea, "Column", Box::Fill());
+    GameObject& column = make.Group(safeArea, "Column", Placement::Fill());
     auto& fit = column.AddComponent<engine::ScaleToFit>();
     fit.MinimumSize = {Look::ColumnWidth, Look::ColumnMinimumHeight};
     fit.MaximumWidth = Look::ColumnWidth;
-    GameObject& pages = make.Group(column, "Pages", Box::Inset(0, Look::HeaderHeight, 0, 0));
+    GameObject& pages = make.Group(column, "Pages", Placement::Inset(0, Look::HeaderHeight, 0, 0));
     BuildMainPage(make, pages);
     BuildListPage(make, pages);
     BuildBoardPage(make, pages);

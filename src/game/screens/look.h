@@ -1,9 +1,12 @@
 #pragma once
 
 #include "engine/math/color.h"
+#include "engine/ui/ui_style.h"
+#include "game/screens/sprites.h"
 
-// The look of the game screen: light squared paper, dark ink, the theme colour on the header and the main
-// buttons (through the shared theme material), one margin and one set of type sizes everywhere.
+// The look of the game: light squared paper, dark ink, the theme colour on the header and the main buttons
+// (through the shared theme material), one margin and one set of type sizes everywhere. The boot screen and
+// the gallery take their colours from here too.
 struct Look {
     static constexpr engine::Color Paper{0.969f, 0.961f, 0.937f, 1};
     static constexpr engine::Color GridLine{0.87f, 0.89f, 0.92f, 1};
@@ -15,6 +18,8 @@ struct Look {
     static constexpr engine::Color Shade{0, 0, 0, 0.16f};
     static constexpr engine::Color Dim{0.08f, 0.09f, 0.10f, 0.55f};
     static constexpr engine::Color Pencil{0.20f, 0.24f, 0.30f, 1};
+    // The highlight along the top of a progress bar.
+    static constexpr engine::Color Shine{1, 1, 1, 0.35f};
     // The first launch's theme colour, which the theme material shows until a theme is applied.
     static constexpr engine::Color Theme{241 / 255.0f, 196 / 255.0f, 15 / 255.0f, 1};
 
@@ -36,4 +41,16 @@ struct Look {
     static constexpr float HeadingSize = 24;
     static constexpr float ButtonSize = 22;
     static constexpr float BodySize = 20;
+
+    // What the screen builders make their cards, panels and labels with.
+    static constexpr engine::UiStyle Style{.Ink = Ink,
+                                           .Card = Card,
+                                           .Line = Line,
+                                           .Shade = Shade,
+                                           .ShadeOffset = {0, -2},
+                                           .BodySize = BodySize,
+                                           .ShrinkTextToFit = true,
+                                           .RoundedSprite = Sprites::Panel,
+                                           .RoundedBorder = Sprites::PanelBorder,
+                                           .RoundedPixelsPerUnit = Sprites::PanelPixelsPerUnit};
 };

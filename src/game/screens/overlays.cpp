@@ -8,6 +8,7 @@
 #include <string>
 
 using engine::GameObject;
+using engine::Placement;
 
 namespace {
 
@@ -15,51 +16,53 @@ constexpr float buttonRow = Look::ControlHeight - 4;
 
 // An overlay page: a dimmed backdrop over the whole screen that takes every tap, and a card of the given
 // height in the middle of the safe area, clear of the banner ("Panel/Image").
-GameObject& Dialog(const PageBuilder& make, GameObject& fullScreen, std::string name, float height) {
-    GameObject& page = make.Panel(fullScreen, std::move(name), Box::Fill(), Look::Dim);
-    GameObject& panel = make.Group(page, "Panel", Box::Fill());
+GameObject& Dialog(const PageBuilder& make, GameObject& fullScreen, std::string_view name, float height) {
+    GameObject& page = make.Panel(fullScreen, name, Placement::Fill(), Look::Dim);
+    GameObject& panel = make.Group(page, SceneName::DialogPanel, Placement::Fill());
     panel.AddComponent<SafeAreaFit>().SetSlideSeconds(Look::BannerSlideSeconds);
-    return make.Card(panel, "Image", Box::At({0.5f, 0.5f}, {0, 0}, {450 - 2 * Look::Margin, height}));
+    return make.Card(panel, SceneName::DialogCard,
+                     Placement::At({0.5f, 0.5f}, {0, 0}, {450 - 2 * Look::Margin, height}));
 }
 
 // Two answers side by side at the bottom of a dialog.
 void Answers(const PageBuilder& make, GameObject& card, int first, GameAction firstAction, int second,
              GameAction secondAction) {
-    make.CachedButton(first, card, "Yes", Box::BottomColumn(Look::Margin, buttonRow, 0, 0.5f),
+    make.CachedButton(first, card, "Yes", Placement::BottomColumn(Look::Margin, buttonRow, 0, 0.5f),
                       std::move(firstAction));
-    make.CachedButton(second, card, "No", Box::BottomColumn(Look::Margin, buttonRow, 0.5f, 1),
+    make.CachedButton(second, card, "No", Placement::BottomColumn(Look::Margin, buttonRow, 0.5f, 1),
                       std::move(secondAction), ButtonLook::Plain);
 }
 
 engine::Text& Message(const PageBuilder& make, GameObject& card, int index, float height) {
-    return make.CachedLabel(index, card, "Text", Box::Top(Look::Margin, height, Look::Margin),
+    return make.CachedLabel(index, card, "Text", Placement::Top(Look::Margin, height, Look::Margin),
                             {.Alignment = engine::TextAnchor::MiddleCenter});
 }
 
 // A caption over a one-line text input, as the send dialog asks for the picture's and the author's name.
-engine::InputField& NameInput(const PageBuilder& make, GameObject& card, std::string name, float top,
+engine::InputField& NameInput(const PageBuilder& make, GameObject& card, std::string_view name, float top,
                               int caption) {
-    GameObject& group = make.Group(card, std::move(name), Box::Top(top, 84, Look::Margin));
-    make.CachedLabel(caption, group, "Caption", Box::Top(0, 28), {.Bold = true});
-    GameObject& box = make.Rounded(group, "Input", Box::Top(32, 52), Look::Quiet);
+    GameObject& group = make.Group(card, name, Placement::Top(top, 84, Look::Margin));
+    make.CachedLabel(caption, group, "Caption", Placement::Top(0, 28), {.Bold = true});
+    GameObject& box = make.Rounded(group, "Input", Placement::Top(32, 52), Look::Quiet);
     auto& input = box.AddComponent<engine::InputField>();
     input.SetCharacterLimit(GameManager::GameUI::DictationCreation::NameCharacterLimit);
-    input.SetTextComponent(&make.Label(box, "Text", "", Box::Inset(12, 0, 12, 0)));
+    input.SetTextComponent(&make.Label(box, "Text", "", Placement::Inset(12, 0, 12, 0)));
     return input;
 }
 
 void BuildSendDialog(const PageBuilder& make, GameObject& fullScreen) {
-    GameObject& card = Dialog(make, fullScreen, "Page_11", 336);
+    GameObject& card = Dialog(make, fullScreen, SceneName::Page(GamePage::SendDialog), 336);
     make.CachedLabel(
-        24, card, "Title", Box::Top(Look::Margin, 32, Look::Margin),
+        TextIndex::SendTitle, card, "Title", Placement::Top(Look::Margin, 32, Look::Margin),
         {.Size = Look::HeadingSize, .Bold = true, .Alignment = engine::TextAnchor::MiddleCenter});
-    NameInput(make, card, "Dictation Name", 60, 25);
-    engine::InputField& author = NameInput(make, card, "Name", 156, 26);
+    NameInput(make, card, SceneName::DictationNameInput, 60, TextIndex::DictationNameCaption);
+    engine::InputField& author =
+        NameInput(make, card, SceneName::AuthorNameInput, 156, TextIndex::AuthorNameCaption);
     author.OnEndEdit.AddListener<GameManager>(make.Manager(),
                                               [](GameManager& game, const std::string&) { game.SaveName(); });
     Answers(
-        make, card, 27, [](GameManager& game) { game.GoBackOrSend(false); }, 54,
-        [](GameManager& game) { game.GoBackOrSend(true); });
+        make, card, TextIndex::SendYes, [](GameManager& game) { game.GoBackOrSend(false); },
+        TextIndex::SendNo, [](GameManager& game) { game.GoBackOrSend(true); });
 }
 
 } // namespace
@@ -67,47 +70,50 @@ void BuildSendDialog(const PageBuilder& make, GameObject& fullScreen) {
 // The overlays: rate prompt (7), quit (8), leaving the editor (10), the send dialog (11), an empty field in
 // it (12) and the video offer (15).
 void BuildOverlays(const PageBuilder& make, GameObject& fullScreen) {
-    GameObject& rate = Dialog(make, fullScreen, "Page_7", 312);
-    Message(make, rate, 46, 80);
-    make.CachedButton(48, rate, "RateNow",
-                      Box::Bottom(Look::Margin + 2 * (buttonRow + 8), buttonRow, Look::Margin),
+    GameObject& rate = Dialog(make, fullScreen, SceneName::Page(GamePage::RatePrompt), 312);
+    Message(make, rate, TextIndex::RateMessage, 80);
+    make.CachedButton(TextIndex::RateNow, rate, "RateNow",
+                      Placement::Bottom(Look::Margin + 2 * (buttonRow + 8), buttonRow, Look::Margin),
                       [](GameManager& game) { game.LoadGooglePlay(2); });
     make.CachedButton(
-        47, rate, "Later", Box::Bottom(Look::Margin + buttonRow + 8, buttonRow, Look::Margin),
+        TextIndex::RateLater, rate, "Later",
+        Placement::Bottom(Look::Margin + buttonRow + 8, buttonRow, Look::Margin),
         [](GameManager& game) { game.LoadGooglePlay(1); }, ButtonLook::Plain);
     make.CachedButton(
-        49, rate, "Never", Box::Bottom(Look::Margin, buttonRow, Look::Margin),
+        TextIndex::RateNever, rate, "Never", Placement::Bottom(Look::Margin, buttonRow, Look::Margin),
         [](GameManager& game) { game.LoadGooglePlay(0); }, ButtonLook::Plain);
 
-    GameObject& quit = Dialog(make, fullScreen, "Page_8", 152);
+    GameObject& quit = Dialog(make, fullScreen, SceneName::Page(GamePage::Quit), 152);
     make.CachedLabel(
-        10, quit, "Text", Box::Top(Look::Margin, 56, Look::Margin),
+        TextIndex::QuitQuestion, quit, "Text", Placement::Top(Look::Margin, 56, Look::Margin),
         {.Size = Look::HeadingSize, .Bold = true, .Alignment = engine::TextAnchor::MiddleCenter});
     Answers(
-        make, quit, 6, [](GameManager& game) { game.QuitGame(true); }, 7,
+        make, quit, TextIndex::QuitYes, [](GameManager& game) { game.QuitGame(true); }, TextIndex::QuitNo,
         [](GameManager& game) { game.QuitGame(false); });
     // A page is closed by the player, not by the game: the web build hides "quit".
     quit.FindPath("Yes")->AddComponent<engine::DisableOnWeb>().activeStatus = false;
 
-    GameObject& leave = Dialog(make, fullScreen, "Page_10", 176);
-    Message(make, leave, 31, 80);
+    GameObject& leave = Dialog(make, fullScreen, SceneName::Page(GamePage::LeaveEditor), 176);
+    Message(make, leave, TextIndex::LeaveEditorMessage, 80);
     Answers(
-        make, leave, 34, [](GameManager& game) { game.GoBackToCreation(false); }, 33,
-        [](GameManager& game) { game.GoBackToCreation(true); });
+        make, leave, TextIndex::LeaveEditorYes, [](GameManager& game) { game.GoBackToCreation(false); },
+        TextIndex::LeaveEditorNo, [](GameManager& game) { game.GoBackToCreation(true); });
 
     BuildSendDialog(make, fullScreen);
 
-    GameObject& empty = Dialog(make, fullScreen, "Page_12", 176);
-    Message(make, empty, 29, 80);
-    make.CachedButton(28, empty, "Ok", Box::Bottom(Look::Margin, buttonRow, Look::Margin),
+    GameObject& empty = Dialog(make, fullScreen, SceneName::Page(GamePage::EmptyField), 176);
+    Message(make, empty, TextIndex::EmptyFieldMessage, 80);
+    make.CachedButton(TextIndex::EmptyFieldOk, empty, "Ok",
+                      Placement::Bottom(Look::Margin, buttonRow, Look::Margin),
                       [](GameManager& game) { game.HideWarning(); });
 
-    GameObject& video = Dialog(make, fullScreen, "Page_15", 236);
-    Message(make, video, 51, 80);
+    GameObject& video = Dialog(make, fullScreen, SceneName::Page(GamePage::VideoOffer), 236);
+    Message(make, video, TextIndex::VideoOfferMessage, 80);
     make.CachedButton(
-        53, video, "Watch", Box::Bottom(Look::Margin + buttonRow + 8, buttonRow, Look::Margin),
+        TextIndex::WatchVideo, video, "Watch",
+        Placement::Bottom(Look::Margin + buttonRow + 8, buttonRow, Look::Margin),
         [](GameManager& game) { game.WatchVideoAd(1); }, ButtonLook::Theme, Sprites::Video);
     make.CachedButton(
-        50, video, "NotNow", Box::Bottom(Look::Margin, buttonRow, Look::Margin),
+        TextIndex::VideoNotNow, video, "NotNow", Placement::Bottom(Look::Margin, buttonRow, Look::Margin),
         [](GameManager& game) { game.WatchVideoAd(0); }, ButtonLook::Plain);
 }

@@ -2,21 +2,21 @@
 #include "game/screens/sprites.h"
 
 using engine::GameObject;
+using engine::Placement;
 
 // About the game: the version, who makes it and how to send a picture of your own.
 void BuildAboutPage(const PageBuilder& make, GameObject& pages) {
-    GameObject& page = make.Group(pages, "Page_13", Box::Fill());
-    GameObject& card =
-        make.Card(page, "Card", Box::Inset(Look::Margin, Look::Margin, Look::Margin, Look::Margin));
-    make.Picture(card, "Icon", Box::Column(Look::Margin, 72, 0, 1), std::string(Sprites::Star), {1, 1, 1, 1})
+    GameObject& page = make.Page(pages, GamePage::About);
+    GameObject& card = make.Card(page, "Card", Placement::Fill(Look::Margin));
+    make.Picture(card, "Icon", Placement::Column(Look::Margin, 72, 0, 1), Sprites::Star, {1, 1, 1, 1})
         .SetMaterial(make.ThemeMaterial());
-    make.Label(card, "Version", std::string(GameManager::Version), Box::Top(96, 32, Look::Margin),
+    make.Label(card, "Version", std::string(GameManager::Version), Placement::Top(96, 32, Look::Margin),
                {.Size = Look::HeadingSize,
                 .Bold = true,
                 .Alignment = engine::TextAnchor::MiddleCenter,
                 .Color = Look::Muted});
-    make.CachedLabel(44, card, "Authors", Box::Top(148, 150, Look::Margin),
+    make.CachedLabel(TextIndex::Authors, card, "Authors", Placement::Top(148, 150, Look::Margin),
                      {.Alignment = engine::TextAnchor::UpperLeft});
-    make.CachedLabel(45, card, "HowToSend", Box::Top(312, 180, Look::Margin),
+    make.CachedLabel(TextIndex::HowToSend, card, "HowToSend", Placement::Top(312, 180, Look::Margin),
                      {.Alignment = engine::TextAnchor::UpperLeft});
 }

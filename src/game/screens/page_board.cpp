@@ -8,6 +8,7 @@
 #include <string>
 
 using engine::GameObject;
+using engine::Placement;
 using engine::Vector2;
 
 namespace {
@@ -20,28 +21,31 @@ constexpr float answerSize = 18;
 
 // The three blocks of the timed puzzle, each a count and an arrow on a colour.
 void BuildPuzzlePanel(const PageBuilder& make, GameObject& panel) {
-    GameObject& puzzle = make.Tag(make.Group(panel, "PuzzlePanel", Box::Top(262, 176)), "PuzzlePanel");
-    GameObject& word = make.Group(puzzle, "String", Box::Top(0, 40, Look::Margin));
-    make.Label(word, "Text", "", Box::Fill(),
+    GameObject& puzzle =
+        make.Tag(make.Group(panel, SceneTag::PuzzlePanel, Placement::Top(262, 176)), SceneTag::PuzzlePanel);
+    GameObject& word = make.Group(puzzle, SceneName::String, Placement::Top(0, 40, Look::Margin));
+    make.Label(word, "Text", "", Placement::Fill(),
                {.Size = 28, .Bold = true, .Alignment = engine::TextAnchor::MiddleCenter});
-    GameObject& blocks = make.Group(puzzle, "ColorBlocks", Box::Top(48, 84));
+    GameObject& blocks = make.Group(puzzle, SceneName::ColorBlocks, Placement::Top(48, 84));
     for (int b = 0; b < 3; ++b) {
         const float from = static_cast<float>(b) / 3;
-        GameObject& block =
-            make.Rounded(blocks, std::to_string(b), Box::Column(0, 84, from, from + 1.0f / 3), Look::Quiet);
-        make.Label(
-            block, "Text", "", Box::Area({0, 0}, {0.5f, 1}, 8, 0, 0, 0),
-            {.Size = 28, .Bold = true, .Alignment = engine::TextAnchor::MiddleRight, .Color = {1, 1, 1, 1}});
-        make.Picture(block, "Arrow", Box::Area({0.5f, 0}, {1, 1}, 8, 20, 8, 20),
-                     std::string(Sprites::Arrow[0]), {1, 1, 1, 1});
+        GameObject& block = make.Rounded(blocks, std::to_string(b),
+                                         Placement::Column(0, 84, from, from + 1.0f / 3), Look::Quiet);
+        make.Label(block, SceneName::Text, "", Placement::Area({0, 0}, {0.5f, 1}, 8, 0, 0, 0),
+                   {.Size = 28,
+                    .Bold = true,
+                    .Alignment = engine::TextAnchor::MiddleRight,
+                    .Color = engine::Color{1, 1, 1, 1}});
+        make.Picture(block, SceneName::Arrow, Placement::Area({0.5f, 0}, {1, 1}, 8, 20, 8, 20),
+                     Sprites::Arrow[0], {1, 1, 1, 1});
     }
-    GameObject& time = make.Group(puzzle, "Time", Box::Top(144, 24, Look::Margin));
-    GameObject& track = make.Rounded(time, "Slider", Box::Fill(), Look::Line);
+    GameObject& time = make.Group(puzzle, SceneName::Time, Placement::Top(144, 24, Look::Margin));
+    GameObject& track = make.Rounded(time, "Slider", Placement::Fill(), Look::Line);
     auto& slider = track.AddComponent<engine::Slider>();
     slider.SetInteractable(false);
     slider.SetWholeNumbers(true);
-    GameObject& fillArea = make.Group(track, "Fill Area", Box::Fill());
-    slider.SetFillRect(&engine::RectTransform::Of(make.Rounded(fillArea, "Fill", Box::Fill(), std::nullopt)));
+    GameObject& fillArea = make.Group(track, "Fill Area", Placement::Fill());
+    slider.SetFillRect(&engine::RectTransform::Of(make.ThemeRounded(fillArea, "Fill", Placement::Fill())));
 }
 
 // The check controls: right and not right side by side, the picture below. Their area is 62 units tall
@@ -49,44 +53,46 @@ void BuildPuzzlePanel(const PageBuilder& make, GameObject& panel) {
 // area's height above its bottom, the controls clear the rows and the panel's end on the board, and the hint
 // and the blocks after a puzzle.
 void BuildCheckControls(const PageBuilder& make, GameObject& panel) {
-    GameObject& area = make.Group(
-        panel, "Button", Box{{0, 1}, {1, 1}, {0.5f, 0.5f}, {0, checkAreaCentre - rowPitch}, {-10, 62}});
+    GameObject& area =
+        make.Group(panel, SceneName::Button,
+                   Placement{{0, 1}, {1, 1}, {0.5f, 0.5f}, {0, checkAreaCentre - rowPitch}, {-10, 62}});
     auto band = [](float top, float height, float from, float to) {
-        Box box = Box::Column(0, height, from, to, Look::Gap, Look::Margin - 5);
+        Placement box = Placement::Column(0, height, from, to, Look::Gap, Look::Margin - 5);
         box.AnchorMin.y = box.AnchorMax.y = 0.1f;
         box.Position.y = top;
         return box;
     };
-    const LabeledButton right = make.CachedButton(11, area, "Button", band(83, 52, 0, 0.5f),
-                                                  [](GameManager& game) { game.Check(true); });
+    const LabeledButton right =
+        make.CachedButton(TextIndex::CheckRight, area, SceneName::Button, band(83, 52, 0, 0.5f),
+                          [](GameManager& game) { game.Check(true); });
     const LabeledButton wrong = make.CachedButton(
-        12, area, "Wrong", band(83, 52, 0.5f, 1), [](GameManager& game) { game.Check(false); },
-        ButtonLook::Plain);
+        TextIndex::CheckWrong, area, "Wrong", band(83, 52, 0.5f, 1),
+        [](GameManager& game) { game.Check(false); }, ButtonLook::Plain);
     // Side by side in the puzzle's narrower area the two answers take a size below the body text.
     for (engine::Text* label : {&right.Label, &wrong.Label}) label->SetFontSize(answerSize);
     make.CachedButton(
-        13, area, "Preview", band(23, 48, 0, 1), [](GameManager& game) { game.ChangeMenu(5); },
-        ButtonLook::Plain, Sprites::Eye);
+        TextIndex::PreviewButton, area, "Preview", band(23, 48, 0, 1),
+        [](GameManager& game) { game.ChangeMenu(MenuCode::Preview); }, ButtonLook::Plain, Sprites::Eye);
 }
 
 } // namespace
 
-GameObject& BuildInstructionRow(const PageBuilder& make, GameObject& parent, std::string name) {
-    GameObject& row =
-        make.Card(parent, std::move(name), Box{{0, 1}, {1, 1}, {0.5f, 0.5f}, {0, -27}, {-22, 54}});
+GameObject& BuildInstructionRow(const PageBuilder& make, GameObject& parent, std::string_view name) {
+    GameObject& row = make.Card(parent, name, Placement{{0, 1}, {1, 1}, {0.5f, 0.5f}, {0, -27}, {-22, 54}});
     row.AddComponent<engine::Button>();
-    auto* select = make.Rounded(row, "Select", Box::Fill(), std::nullopt).GetComponent<engine::Image>();
+    auto* select = make.ThemeRounded(row, SceneName::Select, Placement::Fill()).GetComponent<engine::Image>();
     select->SetColor({1, 1, 1, 0.45f});
     select->SetRaycastTarget(false);
     select->SetEnabled(false);
     constexpr std::array<const char*, 3> cells{"A", "B", "C"};
     for (size_t c = 0; c < cells.size(); ++c) {
         const float from = static_cast<float>(c) / 3;
-        GameObject& cell = make.Group(row, cells[c], Box::Area({from, 0}, {from + 1.0f / 3, 1}, 0, 0, 0, 0));
-        make.Label(cell, "Text", "", Box::Area({0, 0}, {0.5f, 1}, 4, 0, 4, 0),
+        GameObject& cell =
+            make.Group(row, cells[c], Placement::Area({from, 0}, {from + 1.0f / 3, 1}, 0, 0, 0, 0));
+        make.Label(cell, SceneName::Text, "", Placement::Area({0, 0}, {0.5f, 1}, 4, 0, 4, 0),
                    {.Size = 26, .Bold = true, .Alignment = engine::TextAnchor::MiddleRight});
-        make.Picture(cell, "Arrow", Box::Area({0.5f, 0}, {1, 1}, 4, 11, 20, 11),
-                     std::string(Sprites::Arrow[2]));
+        make.Picture(cell, SceneName::Arrow, Placement::Area({0.5f, 0}, {1, 1}, 4, 11, 20, 11),
+                     Sprites::Arrow[2]);
     }
     return row;
 }
@@ -94,44 +100,47 @@ GameObject& BuildInstructionRow(const PageBuilder& make, GameObject& parent, std
 // Page 2, the instruction board or the timed puzzle: a scrolling panel with the information line, the
 // rows of moves (or the puzzle's blocks) and the check controls.
 void BuildBoardPage(const PageBuilder& make, GameObject& pages) {
-    GameObject& page = make.Group(pages, "Page_2", Box::Fill());
-    GameObject& scroll = make.Group(page, "Scroll", Box::Fill());
+    GameObject& page = make.Page(pages, GamePage::Board);
+    GameObject& scroll = make.Group(page, "Scroll", Placement::Fill());
     auto& view = scroll.AddComponent<engine::ScrollRect>();
-    GameObject& viewport = make.Panel(scroll, "Viewport", Box::Fill(), {1, 1, 1, 0});
+    GameObject& viewport = make.Panel(scroll, "Viewport", Placement::Fill(), {1, 1, 1, 0});
     viewport.AddComponent<engine::RectMask>();
     engine::RectTransform::Of(viewport).SetPivot({0.5f, 1});
-    GameObject& panel = make.Tag(make.Group(viewport, "InstructionsPanel",
-                                            Box{{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, rowPitch + 210}}),
-                                 "InstructionsPanel");
+    GameObject& panel =
+        make.Tag(make.Group(viewport, SceneTag::InstructionsPanel, Placement::Top(0, rowPitch + 210)),
+                 SceneTag::InstructionsPanel);
     view.SetViewport(&engine::RectTransform::Of(viewport));
     view.SetContent(&engine::RectTransform::Of(panel));
 
-    GameObject& info = make.Tag(make.Card(panel, "InfoBlock", Box::Top(8, 56, Look::Margin)), "InfoBlock");
-    GameObject& textBlock = make.Tag(make.Group(info, "TextBlock", Box::Inset(12, 4, 12, 4)), "TextBlock");
-    make.Label(textBlock, "Text", "", Box::Fill(), {.Alignment = engine::TextAnchor::MiddleCenter});
+    GameObject& info = make.Tag(make.Card(panel, SceneTag::InfoBlock, Placement::Top(8, 56, Look::Margin)),
+                                SceneTag::InfoBlock);
+    GameObject& textBlock =
+        make.Tag(make.Group(info, SceneTag::TextBlock, Placement::Inset(12, 4, 12, 4)), SceneTag::TextBlock);
+    make.Label(textBlock, "Text", "", Placement::Fill(), {.Alignment = engine::TextAnchor::MiddleCenter});
 
-    GameObject& line = make.Tag(
-        make.Group(panel, "InstructionLine", Box{{0, 1}, {1, 1}, {0.5f, 1}, {0, -rowsTop}, {-10, rowPitch}}),
-        "InstructionLine");
+    GameObject& line =
+        make.Tag(make.Group(panel, SceneTag::InstructionLine, Placement::Top(rowsTop, rowPitch, 5)),
+                 SceneTag::InstructionLine);
     BuildInstructionRow(make, line, "0");
     BuildCheckControls(make, panel);
 
-    GameObject& hint = make.Card(panel, "BString", Box::Top(76, 64, Look::Margin));
-    make.CachedLabel(15, hint, "Text", Box::Inset(12, 4, 12, 4),
+    GameObject& hint = make.Card(panel, SceneName::BString, Placement::Top(76, 64, Look::Margin));
+    make.CachedLabel(TextIndex::PuzzleHint, hint, "Text", Placement::Inset(12, 4, 12, 4),
                      {.Alignment = engine::TextAnchor::MiddleCenter});
     hint.SetActive(false);
     make.CachedButton(
-            14, panel, "StartB", Box::Top(150, Look::ControlHeight, Look::Margin),
+            TextIndex::StartPuzzle, panel, SceneName::StartB,
+            Placement::Top(150, Look::ControlHeight, Look::Margin),
             [](GameManager& game) { game.StartPuzzle(); }, ButtonLook::Theme, Sprites::Play)
         .Control.GetGameObject()
         .SetActive(false);
     BuildPuzzlePanel(make, panel);
-    GameObject& puzzleButtons =
-        make.Tag(make.Group(panel, "PuzzleModeButtons", Box::Top(444, Look::ControlHeight, Look::Margin)),
-                 "PuzzleModeButtons");
+    GameObject& puzzleButtons = make.Tag(make.Group(panel, SceneTag::PuzzleModeButtons,
+                                                    Placement::Top(444, Look::ControlHeight, Look::Margin)),
+                                         SceneTag::PuzzleModeButtons);
     make.Tag(make.CachedButton(
-                     16, puzzleButtons, "Reset", Box::Fill(),
+                     TextIndex::ResetPuzzle, puzzleButtons, SceneTag::Reset, Placement::Fill(),
                      [](GameManager& game) { game.ResetPuzzleMode(); }, ButtonLook::Plain, Sprites::Restart)
                  .Control.GetGameObject(),
-             "Reset");
+             SceneTag::Reset);
 }

@@ -2,35 +2,25 @@
 
 #include "engine/math/color.h"
 #include "engine/scene/game_object.h"
-#include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/material.h"
+#include "engine/ui/placement.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_builder.h"
 #include "engine/ui/ui_line_renderer.h"
 #include "game/game_manager.h"
-#include "game/screens/box.h"
 #include "game/screens/look.h"
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 // What a button of the screen does: one action of the running GameManager.
 using GameAction = std::function<void(GameManager&)>;
-
-struct LabelStyle {
-    float Size = Look::BodySize;
-    bool Bold = false;
-    engine::TextAnchor Alignment = engine::TextAnchor::MiddleLeft;
-    engine::Color Color = Look::Ink;
-    // Text on the theme colour takes the inverse material, black or white as the theme needs.
-    bool OnTheme = false;
-};
 
 enum class ButtonLook {
     // Filled with the theme colour.
@@ -44,9 +34,9 @@ struct LabeledButton {
     engine::Text& Label;
 };
 
-// The small API the page files build the game screen with: placed objects, panels, labels and buttons
-// in the screen's one look, bound to GameManager's actions.
-class PageBuilder {
+// What the page files build the game screen with: the toolkit's pieces in the game's look, and the game's
+// own: labels from the language tables, buttons bound to GameManager's actions, the theme colour.
+class PageBuilder : public engine::UiBuilder {
   public:
     PageBuilder(GameManager& manager, std::shared_ptr<engine::Material> themeMaterial,
                 std::shared_ptr<engine::Material> inverseMaterial);
@@ -55,57 +45,59 @@ class PageBuilder {
     const std::shared_ptr<engine::Material>& ThemeMaterial() const { return themeMaterial; }
     const std::shared_ptr<engine::Material>& InverseMaterial() const { return inverseMaterial; }
 
-    // An object with a rectangle and nothing drawn.
-    engine::GameObject& Group(engine::GameObject& parent, std::string name, const Box& box) const;
-    // A rectangle of one colour.
-    engine::GameObject& Panel(engine::GameObject& parent, std::string name, const Box& box,
-                              engine::Color fill) const;
+    // Page `page` of the game screen ("Page_k"), filling the pages' area.
+    engine::GameObject& Page(engine::GameObject& pages, int page) const;
     // A panel in the theme colour.
-    engine::GameObject& ThemePanel(engine::GameObject& parent, std::string name, const Box& box) const;
-    // A panel with rounded corners; in the theme colour when `fill` is absent.
-    engine::GameObject& Rounded(engine::GameObject& parent, std::string name, const Box& box,
-                                std::optional<engine::Color> fill) const;
-    // A white card with rounded corners and a soft shadow.
-    engine::GameObject& Card(engine::GameObject& parent, std::string name, const Box& box) const;
-    engine::Image& Picture(engine::GameObject& parent, std::string name, const Box& box, std::string sprite,
-                           engine::Color tint = Look::Ink) const;
-    engine::Text& Label(engine::GameObject& parent, std::string name, std::string text, const Box& box,
-                        const LabelStyle& style = {}) const;
+    engine::GameObject& ThemePanel(engine::GameObject& parent, std::string_view name,
+                                   const engine::Placement& placement) const;
+    // A rounded panel in the theme colour.
+    engine::GameObject& ThemeRounded(engine::GameObject& parent, std::string_view name,
+                                     const engine::Placement& placement) const;
+    // A card whose shadow follows the theme.
+    engine::GameObject& Card(engine::GameObject& parent, std::string_view name,
+                             const engine::Placement& placement) const;
+    // A label on the theme colour, in black or white as the theme needs.
+    engine::Text& ThemeLabel(engine::GameObject& parent, std::string_view name,
+                             const engine::Placement& placement, const engine::LabelStyle& style) const;
     // A label whose text the language tables give: CachedText[index] of the controller.
-    engine::Text& CachedLabel(int index, engine::GameObject& parent, std::string name, const Box& box,
-                              const LabelStyle& style = {}) const;
+    engine::Text& CachedLabel(int index, engine::GameObject& parent, std::string_view name,
+                              const engine::Placement& placement, const engine::LabelStyle& style = {}) const;
 
     // A button with a centred label named "Text", and an icon at its left when one is named.
-    LabeledButton ButtonWith(engine::GameObject& parent, std::string name, const Box& box, std::string text,
-                             GameAction action, ButtonLook look = ButtonLook::Theme,
-                             std::string_view icon = {}) const;
+    LabeledButton ButtonWith(engine::GameObject& parent, std::string_view name,
+                             const engine::Placement& placement, std::string text, GameAction action,
+                             ButtonLook look = ButtonLook::Theme, std::string_view icon = {}) const;
     // The same with its label from CachedText[index].
-    LabeledButton CachedButton(int index, engine::GameObject& parent, std::string name, const Box& box,
-                               GameAction action, ButtonLook look = ButtonLook::Theme,
-                               std::string_view icon = {}) const;
+    LabeledButton CachedButton(int index, engine::GameObject& parent, std::string_view name,
+                               const engine::Placement& placement, GameAction action,
+                               ButtonLook look = ButtonLook::Theme, std::string_view icon = {}) const;
     // A square button that shows a sprite.
-    engine::Button& IconButton(engine::GameObject& parent, std::string name, const Box& box,
-                               std::string sprite, GameAction action, engine::Color tint = Look::Ink) const;
+    engine::Button& IconButton(engine::GameObject& parent, std::string_view name,
+                               const engine::Placement& placement, std::string_view sprite, GameAction action,
+                               engine::Color tint = Look::Ink) const;
+    // An icon button on the theme colour, its sprite black or white as the theme needs.
+    engine::Button& ThemeIconButton(engine::GameObject& parent, std::string_view name,
+                                    const engine::Placement& placement, std::string_view sprite,
+                                    GameAction action) const;
     // A full-width row with a tick box (child "Image") and a label, the whole row tappable.
-    engine::Button& CheckRow(engine::GameObject& parent, std::string name, const Box& box, int labelIndex,
-                             GameAction action) const;
+    engine::Button& CheckRow(engine::GameObject& parent, std::string_view name,
+                             const engine::Placement& placement, int labelIndex, GameAction action) const;
 
-    // Squared paper: grid lines `cell` units apart over a rectangle of `size`, placed by `box`.
-    engine::GameObject& SquaredPaper(engine::GameObject& parent, std::string name, const Box& box,
-                                     engine::Vector2 size, float cell) const;
+    // Squared paper: grid lines `cell` units apart over a rectangle of `size`, placed by `placement`.
+    engine::GameObject& SquaredPaper(engine::GameObject& parent, std::string_view name,
+                                     const engine::Placement& placement, engine::Vector2 size,
+                                     float cell) const;
     // A polyline in pencil colour; points in the object's units from its bottom left.
-    engine::UILineRenderer& Drawing(engine::GameObject& parent, std::string name, const Box& box,
-                                    std::vector<engine::Vector2> points, float thickness) const;
+    engine::UILineRenderer& Drawing(engine::GameObject& parent, std::string_view name,
+                                    const engine::Placement& placement, std::vector<engine::Vector2> points,
+                                    float thickness) const;
 
-    void Bind(engine::Button& button, GameAction action) const;
-    // Gives the button's own graphic the shrink-on-press animation.
-    void AnimatePress(engine::Button& button) const;
+    // A button that runs `action` when clicked, shrinking while pressed.
+    engine::Button& Bind(engine::GameObject& object, GameAction action) const;
 
-    static engine::RectTransform& Place(engine::GameObject& parent, std::string name, const Box& box);
-    static engine::GameObject& Tag(engine::GameObject& object, std::string tag);
+    static engine::GameObject& Tag(engine::GameObject& object, std::string_view tag);
 
   private:
-    engine::Button& MakeButton(engine::GameObject& object, GameAction action) const;
     // Tints a white glyph or shape: with the inverse material on the theme colour, in ink elsewhere.
     void Tint(engine::Graphic& graphic, ButtonLook on) const;
 

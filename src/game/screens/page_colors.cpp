@@ -4,6 +4,7 @@
 #include "game/screens/sprites.h"
 
 using engine::GameObject;
+using engine::Placement;
 
 namespace {
 
@@ -15,7 +16,8 @@ constexpr float panelHeight = 4 * swatch + 3 * swatchGap;
 } // namespace
 
 GameObject& BuildSwatchTemplate(const PageBuilder& make, GameObject& parent) {
-    GameObject& object = make.Group(parent, "ColorButtonTemplate", Box::At({0, 1}, {0, 0}, {swatch, swatch}));
+    GameObject& object =
+        make.Group(parent, "ColorButtonTemplate", Placement::At({0, 1}, {0, 0}, {swatch, swatch}));
     auto& image = object.AddComponent<engine::Image>(std::string(Sprites::Swatch));
     auto& button = object.AddComponent<engine::Button>();
     auto& swatchButton = object.AddComponent<ColorButton>();
@@ -30,12 +32,11 @@ GameObject& BuildSwatchTemplate(const PageBuilder& make, GameObject& parent) {
 // The colour themes: 24 swatches in a grid; the colour-video overlay covers the lower half until five
 // videos have been watched.
 void BuildColorsPage(const PageBuilder& make, GameObject& pages) {
-    GameObject& page = make.Group(pages, "Page_4", Box::Fill());
+    GameObject& page = make.Page(pages, GamePage::Colors);
     constexpr float width = 6 * swatch + 5 * swatchGap;
-    GameObject& panel =
-        make.Tag(make.Group(page, "ColorPanel",
-                            Box{{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -panelTop}, {width, panelHeight}}),
-                 "ColorPanel");
+    GameObject& panel = make.Tag(make.Group(page, SceneTag::ColorPanel,
+                                            Placement::At({0.5f, 1}, {0, -panelTop}, {width, panelHeight})),
+                                 SceneTag::ColorPanel);
     auto& grid = panel.AddComponent<GridLayout>();
     grid.CellSize = {swatch, swatch};
     grid.Spacing = {swatchGap, swatchGap};
@@ -43,12 +44,16 @@ void BuildColorsPage(const PageBuilder& make, GameObject& pages) {
 
     constexpr float videoTop = panelTop + 2 * (swatch + swatchGap) - 6;
     GameObject& video =
-        make.Tag(make.Card(page, "ColorVideo", Box::Top(videoTop, 250, Look::Margin - 4)), "ColorVideo");
-    engine::Text& text = make.CachedLabel(22, video, "Text", Box::Top(Look::Margin, 52, Look::Margin),
+        make.Tag(make.Card(page, SceneTag::ColorVideo, Placement::Top(videoTop, 250, Look::Margin - 4)),
+                 SceneTag::ColorVideo);
+    engine::Text& text = make.CachedLabel(TextIndex::ColorVideoOffer, video, "Text",
+                                          Placement::Top(Look::Margin, 52, Look::Margin),
                                           {.Alignment = engine::TextAnchor::MiddleCenter});
-    make.Label(text.GetGameObject(), "Count", "0 / 5", Box{{0, 0}, {1, 0}, {0.5f, 1}, {0, -12}, {0, 56}},
+    make.Label(text.GetGameObject(), "Count", "0 / 5",
+               Placement{{0, 0}, {1, 0}, {0.5f, 1}, {0, -12}, {0, 56}},
                {.Size = 28, .Bold = true, .Alignment = engine::TextAnchor::MiddleCenter});
     make.CachedButton(
-        20, video, "Watch", Box::Bottom(Look::Margin, Look::ControlHeight, Look::Margin),
+        TextIndex::WatchColorVideo, video, "Watch",
+        Placement::Bottom(Look::Margin, Look::ControlHeight, Look::Margin),
         [](GameManager& game) { game.WatchColorAdVideo(); }, ButtonLook::Theme, Sprites::Video);
 }

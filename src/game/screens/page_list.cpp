@@ -5,6 +5,7 @@
 #include <string>
 
 using engine::GameObject;
+using engine::Placement;
 
 namespace {
 
@@ -16,44 +17,46 @@ constexpr int entries = 8;
 void BuildEntry(const PageBuilder& make, GameObject& list, int slot) {
     const float top = 1 - static_cast<float>(slot) / entries;
     const float bottom = 1 - static_cast<float>(slot + 1) / entries;
-    GameObject& entry = make.Card(list, std::to_string(slot), Box::Area({0, bottom}, {1, top}, 0, 4, 0, 4));
-    make.Label(entry, "Text", "", Box::Area({0, 0.5f}, {1, 1}, Look::Margin, 4, 132, 1),
+    GameObject& entry =
+        make.Card(list, std::to_string(slot), Placement::Area({0, bottom}, {1, top}, 0, 4, 0, 4));
+    make.Label(entry, SceneName::Text, "", Placement::Area({0, 0.5f}, {1, 1}, Look::Margin, 4, 132, 1),
                {.Size = 22, .Bold = true, .Alignment = engine::TextAnchor::LowerLeft});
-    make.Label(entry, "Author", "", Box::Area({0, 0}, {1, 0.5f}, Look::Margin, 1, 132, 4),
+    make.Label(entry, SceneName::Author, "", Placement::Area({0, 0}, {1, 0.5f}, Look::Margin, 1, 132, 4),
                {.Alignment = engine::TextAnchor::UpperLeft, .Color = Look::Muted});
-    make.IconButton(entry, "B_S", Box::At({1, 0.5f}, {-76, 0}, {48, 48}), std::string(Sprites::Round), {});
-    make.IconButton(entry, "B_D", Box::At({1, 0.5f}, {-16, 0}, {48, 48}), std::string(Sprites::Time), {});
+    make.IconButton(entry, SceneName::BoardButton, Placement::At({1, 0.5f}, {-76, 0}, {48, 48}),
+                    Sprites::Round, {});
+    make.IconButton(entry, SceneName::PuzzleButton, Placement::At({1, 0.5f}, {-16, 0}, {48, 48}),
+                    Sprites::Time, {});
 }
 
 } // namespace
 
 // The dictation list: eight entries of one list page, and the bar with the arrows and the page counter.
 void BuildListPage(const PageBuilder& make, GameObject& pages) {
-    GameObject& page = make.Group(pages, "Page_1", Box::Fill());
-    GameObject& list = make.Tag(
-        make.Group(page, "DictationsList", Box::Inset(Look::Margin, 12, Look::Margin, bottomBar + 8)),
-        "DictationsList");
+    GameObject& page = make.Page(pages, GamePage::List);
+    GameObject& list = make.Tag(make.Group(page, SceneTag::DictationsList,
+                                           Placement::Inset(Look::Margin, 12, Look::Margin, bottomBar + 8)),
+                                SceneTag::DictationsList);
     for (int slot = 0; slot < entries; ++slot) BuildEntry(make, list, slot);
     // The wheel over the list turns its pages, as the arrows do.
     list.AddComponent<engine::WheelPager>().OnPage.AddListener<GameManager>(
         make.Manager(), [](GameManager& game, bool next) { game.DictationsPageChange(next); });
 
-    make.Tag(make.Panel(page, "DictationLine", Box::Bottom(bottomBar, 1, Look::Margin), Look::Line),
-             "DictationLine");
-    GameObject& bar = make.Group(page, "Bottom Panel", Box::Bottom(0, bottomBar));
-    auto arrow = [&](const char* name, engine::Vector2 anchor, float x, std::string_view sprite,
+    make.Tag(
+        make.Panel(page, SceneTag::DictationLine, Placement::Bottom(bottomBar, 1, Look::Margin), Look::Line),
+        SceneTag::DictationLine);
+    GameObject& bar = make.Group(page, SceneName::BottomPanel, Placement::Bottom(0, bottomBar));
+    auto arrow = [&](std::string_view name, engine::Vector2 anchor, float x, std::string_view sprite,
                      bool isRight) {
-        GameObject& button = make.Rounded(bar, name, Box::At(anchor, {x, 0}, {56, 56}), std::nullopt);
-        engine::Button& control = button.AddComponent<engine::Button>();
-        make.Bind(control, [isRight](GameManager& game) { game.DictationsPageChange(isRight); });
-        make.AnimatePress(control);
-        make.Picture(button, "Icon", Box::Fill(12), std::string(sprite), {1, 1, 1, 1})
+        GameObject& button = make.ThemeRounded(bar, name, Placement::At(anchor, {x, 0}, {56, 56}));
+        make.Bind(button, [isRight](GameManager& game) { game.DictationsPageChange(isRight); });
+        make.Picture(button, "Icon", Placement::Fill(12), std::string(sprite), {1, 1, 1, 1})
             .SetMaterial(make.InverseMaterial());
     };
-    arrow("Left", {0, 0.5f}, Look::Margin, Sprites::Arrow[6], false);
-    arrow("Right", {1, 0.5f}, -Look::Margin, Sprites::Arrow[2], true);
-    make.Tag(make.Label(bar, "PageCount", "", Box::Inset(88, 0, 88, 0),
+    arrow(SceneName::Left, {0, 0.5f}, Look::Margin, Sprites::Arrow[6], false);
+    arrow(SceneName::Right, {1, 0.5f}, -Look::Margin, Sprites::Arrow[2], true);
+    make.Tag(make.Label(bar, SceneTag::PageCount, "", Placement::Inset(88, 0, 88, 0),
                         {.Size = 22, .Bold = true, .Alignment = engine::TextAnchor::MiddleCenter})
                  .GetGameObject(),
-             "PageCount");
+             SceneTag::PageCount);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 using engine::GameObject;
+using engine::Placement;
 using engine::Vector2;
 
 namespace {
@@ -43,7 +44,7 @@ std::vector<Vector2> CatDrawing(Vector2 margin) {
 
 // The main page: a drawn picture on squared paper and the way to every other part of the game.
 void BuildMainPage(const PageBuilder& make, GameObject& pages) {
-    GameObject& page = make.Group(pages, "Page_0", Box::Fill());
+    GameObject& page = make.Page(pages, GamePage::Main);
     constexpr float row = Look::ControlHeight + 10;
     struct Entry {
         int label;
@@ -52,27 +53,28 @@ void BuildMainPage(const PageBuilder& make, GameObject& pages) {
         ButtonLook look;
         std::string_view icon;
     };
-    constexpr std::array<Entry, 6> entries{{{0, "Dictations", 0, ButtonLook::Theme, Sprites::List},
-                                            {23, "Create", 7, ButtonLook::Theme, Sprites::Pencil},
-                                            {1, "HowToPlay", 2, ButtonLook::Plain, Sprites::Help},
-                                            {2, "Colors", 3, ButtonLook::Plain, Sprites::Palette},
-                                            {3, "Settings", 4, ButtonLook::Plain, Sprites::Settings},
-                                            {39, "About", 8, ButtonLook::Plain, Sprites::Info}}};
+    constexpr std::array<Entry, 6> entries{
+        {{TextIndex::DictationsButton, "Dictations", MenuCode::List, ButtonLook::Theme, Sprites::List},
+         {TextIndex::CreateButton, "Create", MenuCode::Editor, ButtonLook::Theme, Sprites::Pencil},
+         {TextIndex::HowToPlayButton, "HowToPlay", MenuCode::HowToPlay, ButtonLook::Plain, Sprites::Help},
+         {TextIndex::ColorsButton, "Colors", MenuCode::Colors, ButtonLook::Plain, Sprites::Palette},
+         {TextIndex::SettingsButton, "Settings", MenuCode::Settings, ButtonLook::Plain, Sprites::Settings},
+         {TextIndex::AboutButton, "About", MenuCode::About, ButtonLook::Plain, Sprites::Info}}};
     const float buttons = static_cast<float>(entries.size()) * row;
     for (size_t k = 0; k < entries.size(); ++k) {
         const Entry& entry = entries[k];
         const float bottom = Look::Margin + static_cast<float>(entries.size() - 1 - k) * row;
         make.CachedButton(
-            entry.label, page, entry.name, Box::Bottom(bottom, Look::ControlHeight, Look::Margin),
+            entry.label, page, entry.name, Placement::Bottom(bottom, Look::ControlHeight, Look::Margin),
             [code = entry.code](GameManager& game) { game.ChangeMenu(code); }, entry.look, entry.icon);
     }
 
-    GameObject& hero =
-        make.Card(page, "Hero", Box::Inset(Look::Margin, Look::Margin, Look::Margin, buttons + Look::Margin));
+    GameObject& hero = make.Card(
+        page, "Hero", Placement::Inset(Look::Margin, Look::Margin, Look::Margin, buttons + Look::Margin));
     constexpr Vector2 paper{15 * heroCell, 17 * heroCell};
     // The paper is cut to the card where the banner and a short screen leave the card smaller than it.
-    GameObject& window = make.Group(hero, "Window", Box::Fill());
+    GameObject& window = make.Group(hero, "Window", Placement::Fill());
     window.AddComponent<engine::RectMask>();
-    make.SquaredPaper(window, "Paper", Box::At({0.5f, 0.5f}, {0, 0}, {}), paper, heroCell);
-    make.Drawing(window, "Picture", Box::At({0.5f, 0.5f}, {0, 0}, paper), CatDrawing({1, 1}), 4);
+    make.SquaredPaper(window, "Paper", Placement::At({0.5f, 0.5f}, {0, 0}, {}), paper, heroCell);
+    make.Drawing(window, "Picture", Placement::At({0.5f, 0.5f}, {0, 0}, paper), CatDrawing({1, 1}), 4);
 }

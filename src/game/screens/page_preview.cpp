@@ -3,6 +3,7 @@
 #include "game/screens/pages.h"
 
 using engine::GameObject;
+using engine::Placement;
 using engine::Vector2;
 
 namespace {
@@ -17,23 +18,24 @@ constexpr Vector2 sheet{27 * previewCell, 60 * previewCell};
 
 // Page 6: the picture of the active dictation on squared paper, in a scroll view for large pictures.
 void BuildPreviewPage(const PageBuilder& make, GameObject& pages) {
-    GameObject& page = make.Group(pages, "Page_6", Box::Fill());
+    GameObject& page = make.Page(pages, GamePage::Preview);
     GameObject& card = make.Card(
         page, "Card",
-        Box::Inset(Look::Margin, Look::Margin, Look::Margin, Look::ControlHeight + 2 * Look::Margin));
-    GameObject& placeholder =
-        make.Tag(make.Group(card, "LinesPlaceholder", Box::Fill(1)), "LinesPlaceholder");
+        Placement::Inset(Look::Margin, Look::Margin, Look::Margin, Look::ControlHeight + 2 * Look::Margin));
+    GameObject& placeholder = make.Tag(make.Group(card, SceneTag::LinesPlaceholder, Placement::Fill(1)),
+                                       SceneTag::LinesPlaceholder);
     placeholder.AddComponent<engine::RectMask>();
     auto& view = placeholder.AddComponent<engine::ScrollRect>();
     view.Horizontal = true;
     view.Vertical = true;
     // The sheet fills the card; the picture keeps to its top left, where the preview's grid starts.
-    GameObject& area = make.Panel(placeholder, "ScrollArea", Box::Fill(), {1, 1, 1, 0});
+    GameObject& area = make.Panel(placeholder, SceneName::ScrollArea, Placement::Fill(), {1, 1, 1, 0});
     view.SetContent(&engine::RectTransform::Of(area));
-    make.SquaredPaper(area, "Paper", Box{{0, 1}, {0, 1}, {0, 1}, {0, 0}, {}}, sheet, previewCell);
-    GameObject& lines = make.Tag(make.Group(area, "UILine", Box::Fill()), "UILine");
-    make.Drawing(lines, "Line", Box{{0, 1}, {0, 1}, {0, 1}, {0, 0}, previewArea}, {}, 4);
+    make.SquaredPaper(area, "Paper", Placement::At({0, 1}, {0, 0}, {}), sheet, previewCell);
+    GameObject& lines = make.Tag(make.Group(area, SceneTag::UILine, Placement::Fill()), SceneTag::UILine);
+    make.Drawing(lines, "Line", Placement::At({0, 1}, {0, 0}, previewArea), {}, 4);
     make.CachedButton(
-        21, page, "Back", Box::Bottom(Look::Margin, Look::ControlHeight, Look::Margin),
-        [](GameManager& game) { game.ChangeMenu(1); }, ButtonLook::Plain);
+        TextIndex::PreviewBack, page, "Back",
+        Placement::Bottom(Look::Margin, Look::ControlHeight, Look::Margin),
+        [](GameManager& game) { game.ChangeMenu(MenuCode::Board); }, ButtonLook::Plain);
 }

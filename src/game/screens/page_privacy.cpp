@@ -1,12 +1,12 @@
 #include "game/screens/pages.h"
 
 using engine::GameObject;
+using engine::Placement;
 
 // The privacy notice in full; the header carries the link to the whole policy while this page shows.
 void BuildPrivacyPage(const PageBuilder& make, GameObject& pages) {
-    GameObject& page = make.Group(pages, "Page_14", Box::Fill());
-    GameObject& card =
-        make.Card(page, "Card", Box::Inset(Look::Margin, Look::Margin, Look::Margin, Look::Margin));
-    make.CachedLabel(42, card, "Text", Box::Inset(Look::Margin, Look::Margin, Look::Margin, Look::Margin),
+    GameObject& page = make.Page(pages, GamePage::Privacy);
+    GameObject& card = make.Card(page, "Card", Placement::Fill(Look::Margin));
+    make.CachedLabel(TextIndex::PrivacyText, card, "Text", Placement::Fill(Look::Margin),
                      {.Alignment = engine::TextAnchor::UpperLeft});
 }

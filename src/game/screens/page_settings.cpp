@@ -7,6 +7,7 @@
 #include <vector>
 
 using engine::GameObject;
+using engine::Placement;
 
 namespace {
 
@@ -19,15 +20,15 @@ float RowTop(int row) {
 
 // The language selector: its options are the languages of the text tables, in the order of their indices.
 void BuildLanguageRow(const PageBuilder& make, GameObject& page) {
-    GameObject& row = make.Card(page, "Language", Box::Top(RowTop(0), rowHeight, Look::Margin));
+    GameObject& row = make.Card(page, "Language", Placement::Top(RowTop(0), rowHeight, Look::Margin));
     // Wide enough for the longest language name, "Українська".
-    make.CachedLabel(17, row, "Text", Box::Inset(Look::Margin, 0, 226, 0));
-    GameObject& holder =
-        make.Tag(make.Rounded(row, "LocalizationIndex", Box::At({1, 0.5f}, {-8, 0}, {210, 48}), Look::Quiet),
-                 "LocalizationIndex");
+    make.CachedLabel(TextIndex::Language, row, "Text", Placement::Inset(Look::Margin, 0, 226, 0));
+    GameObject& holder = make.Tag(make.Rounded(row, SceneTag::LocalizationIndex,
+                                               Placement::At({1, 0.5f}, {-8, 0}, {210, 48}), Look::Quiet),
+                                  SceneTag::LocalizationIndex);
     auto& selector = holder.AddComponent<engine::Dropdown>();
-    engine::Text& caption = make.Label(holder, "Label", "", Box::Inset(12, 0, 40, 0), {.Bold = true});
-    make.Picture(holder, "Arrow", Box::At({1, 0.5f}, {-8, 0}, {24, 24}), std::string(Sprites::Arrow[4]));
+    engine::Text& caption = make.Label(holder, "Label", "", Placement::Inset(12, 0, 40, 0), {.Bold = true});
+    make.Picture(holder, "Arrow", Placement::At({1, 0.5f}, {-8, 0}, {24, 24}), Sprites::Arrow[4]);
     std::vector<std::string> options;
     for (const Language& language : languages) options.emplace_back(language.Name);
     selector.SetOptions(std::move(options));
@@ -44,20 +45,22 @@ void BuildLanguageRow(const PageBuilder& make, GameObject& page) {
 // Reset progress, behind a confirmation of its own so that no tap clears the marks by accident.
 void BuildResetRow(const PageBuilder& make, GameObject& page) {
     GameObject& holder = make.Tag(
-        make.Group(page, "CheckRemove", Box::Top(RowTop(3), rowHeight + 130, Look::Margin)), "CheckRemove");
-    GameObject& confirm = make.Card(holder, "Confirm", Box::Top(rowHeight + 8, 124));
+        make.Group(page, SceneTag::CheckRemove, Placement::Top(RowTop(3), rowHeight + 130, Look::Margin)),
+        SceneTag::CheckRemove);
+    GameObject& confirm = make.Card(holder, SceneName::Confirm, Placement::Top(rowHeight + 8, 124));
     engine::ObjectRef<GameObject> shown(confirm);
     make.CachedButton(
-        38, holder, "Button", Box::Top(0, rowHeight), [shown](GameManager&) { shown->SetActive(true); },
-        ButtonLook::Plain);
-    make.CachedLabel(37, confirm, "Question", Box::Top(8, 52, Look::Margin),
+        TextIndex::ResetProgress, holder, SceneName::Button, Placement::Top(0, rowHeight),
+        [shown](GameManager&) { shown->SetActive(true); }, ButtonLook::Plain);
+    make.CachedLabel(TextIndex::ResetQuestion, confirm, "Question", Placement::Top(8, 52, Look::Margin),
                      {.Alignment = engine::TextAnchor::MiddleCenter});
-    make.CachedButton(8, confirm, "Yes", Box::BottomColumn(10, 52, 0, 0.5f), [shown](GameManager& game) {
-        shown->SetActive(false);
-        game.UncheckTags();
-    });
+    make.CachedButton(TextIndex::ResetYes, confirm, "Yes", Placement::BottomColumn(10, 52, 0, 0.5f),
+                      [shown](GameManager& game) {
+                          shown->SetActive(false);
+                          game.UncheckTags();
+                      });
     make.CachedButton(
-        9, confirm, "No", Box::BottomColumn(10, 52, 0.5f, 1),
+        TextIndex::ResetNo, confirm, "No", Placement::BottomColumn(10, 52, 0.5f, 1),
         [shown](GameManager&) { shown->SetActive(false); }, ButtonLook::Plain);
     confirm.SetActive(false);
 }
@@ -66,21 +69,22 @@ void BuildResetRow(const PageBuilder& make, GameObject& page) {
 
 // Settings: language, sound, the screen fix, reset progress, the privacy policy and rating the game.
 void BuildSettingsPage(const PageBuilder& make, GameObject& pages) {
-    GameObject& page = make.Group(pages, "Page_5", Box::Fill());
+    GameObject& page = make.Page(pages, GamePage::Settings);
     BuildLanguageRow(make, page);
-    make.Tag(make.CheckRow(page, "CheckSound", Box::Top(RowTop(1), rowHeight, Look::Margin), 18,
-                           [](GameManager& game) { game.MuteSound(); })
+    make.Tag(make.CheckRow(page, SceneTag::CheckSound, Placement::Top(RowTop(1), rowHeight, Look::Margin),
+                           TextIndex::Sound, [](GameManager& game) { game.MuteSound(); })
                  .GetGameObject(),
-             "CheckSound");
-    make.Tag(make.CheckRow(page, "CheckFix", Box::Top(RowTop(2), rowHeight, Look::Margin), 19,
-                           [](GameManager& game) { game.toggleFix(); })
+             SceneTag::CheckSound);
+    make.Tag(make.CheckRow(page, SceneTag::CheckFix, Placement::Top(RowTop(2), rowHeight, Look::Margin),
+                           TextIndex::ScreenFix, [](GameManager& game) { game.toggleFix(); })
                  .GetGameObject(),
-             "CheckFix");
+             SceneTag::CheckFix);
     BuildResetRow(make, page);
     make.CachedButton(
-        41, page, "PrivacyPolicyButton",
-        Box::Bottom(Look::Margin + rowStep, Look::ControlHeight, Look::Margin),
-        [](GameManager& game) { game.ChangeMenu(9); }, ButtonLook::Plain);
-    make.CachedButton(40, page, "RateGame", Box::Bottom(Look::Margin, Look::ControlHeight, Look::Margin),
+        TextIndex::PrivacyPolicyButton, page, "PrivacyPolicyButton",
+        Placement::Bottom(Look::Margin + rowStep, Look::ControlHeight, Look::Margin),
+        [](GameManager& game) { game.ChangeMenu(MenuCode::Privacy); }, ButtonLook::Plain);
+    make.CachedButton(TextIndex::RateGame, page, "RateGame",
+                      Placement::Bottom(Look::Margin, Look::ControlHeight, Look::Margin),
                       [](GameManager& game) { game.LoadGooglePlay(2); });
 }

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "engine/scene/game_object.h"
+#include "game/page_codes.h"
+#include "game/scene_names.h"
 #include "game/screens/page_builder.h"
+#include "game/text_index.h"
 
 // The parts of the game screen, one function per page or group of pages. `pages` is the area below the
 // header inside the safe area; `overlays` covers the whole screen above it.
@@ -11,7 +14,7 @@ void BuildListPage(const PageBuilder& make, engine::GameObject& pages);
 void BuildBoardPage(const PageBuilder& make, engine::GameObject& pages);
 // The row of the board: three move cells and the highlight; row "0" and the template share it.
 engine::GameObject& BuildInstructionRow(const PageBuilder& make, engine::GameObject& parent,
-                                        std::string name);
+                                        std::string_view name);
 void BuildHowToPlayPage(const PageBuilder& make, engine::GameObject& pages);
 void BuildColorsPage(const PageBuilder& make, engine::GameObject& pages);
 // The swatch that the colour panel is filled with at start-up.

@@ -3,6 +3,7 @@
 #include "ads/ads_controller.h"
 #include "engine/base/log.h"
 #include "engine/base/object.h"
+#include "game/page_codes.h"
 #include "game/sections/menu.h"
 
 void GameManager::GameUI::Ads::Load() {
@@ -15,7 +16,7 @@ void GameManager::GameUI::Ads::CheckForRate() {
         AdsController::Instance().ShowInterstitial({}, {});
         return;
     }
-    ui.Get<Menu>().ShowOrHidePage(7, true);
+    ui.Get<Menu>().ShowOrHidePage(GamePage::RatePrompt, true);
     showRatePage = false;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "game/behaviours/color_button.h"
+#include "game/scene_names.h"
 #include "game/sections/dictations.h"
 #include "game/sections/go.h"
 #include "game/sections/menu.h"
@@ -72,8 +73,8 @@ void GameManager::GameUI::ColorTheme::ReloadStatesColor(int index) {
     for (int i = 0; i < Menu::entriesPerPage; ++i) {
         const int ID = index * Menu::entriesPerPage + i;
         const engine::GameObject& slot = *ui.Get<Menu>().dictation[i];
-        engine::GameObject& board = GO::Child(slot, "B_S");
-        engine::GameObject& puzzle = GO::Child(slot, "B_D");
+        engine::GameObject& board = GO::Child(slot, SceneName::BoardButton);
+        engine::GameObject& puzzle = GO::Child(slot, SceneName::PuzzleButton);
         if (ID >= dictations.dictationsCount) {
             board.SetActive(false);
             puzzle.SetActive(false);
@@ -96,7 +97,7 @@ void GameManager::GameUI::ColorTheme::ResetAllStatesIamges(int index) {
         ui.Get<Dictations>().dictationsCount - index * Menu::entriesPerPage - Menu::entriesPerPage;
     for (int i = std::max(first, 0); i < Menu::entriesPerPage; ++i) {
         const engine::GameObject& slot = *ui.Get<Menu>().dictation[i];
-        GO::Child(slot, "B_S").SetActive(true);
-        GO::Child(slot, "B_D").SetActive(true);
+        GO::Child(slot, SceneName::BoardButton).SetActive(true);
+        GO::Child(slot, SceneName::PuzzleButton).SetActive(true);
     }
 }

@@ -5,6 +5,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/content/direction.h"
+#include "game/page_codes.h"
+#include "game/scene_names.h"
 #include "game/sections/go.h"
 #include "game/sections/localization.h"
 #include "game/sections/menu.h"
@@ -117,16 +119,16 @@ void GameManager::GameUI::DictationCreation::CheckPoints() {
 
 void GameManager::GameUI::DictationCreation::CheckShowWarning() {
     if (instruction) {
-        ui.Get<Menu>().ShowOrHidePage(10, true);
+        ui.Get<Menu>().ShowOrHidePage(GamePage::LeaveEditor, true);
         return;
     }
     ResetCreateMode();
-    ui.LoadPage(0);
+    ui.LoadPage(GamePage::Main);
 }
 
 void GameManager::GameUI::DictationCreation::DoneInstructions() {
     InstructionsOptimization();
-    ui.Get<Menu>().ShowOrHidePage(11, true);
+    ui.Get<Menu>().ShowOrHidePage(GamePage::SendDialog, true);
 }
 
 void GameManager::GameUI::DictationCreation::ResetCreateMode() {
@@ -142,13 +144,13 @@ void GameManager::GameUI::DictationCreation::InstructionsOptimization() {
 }
 
 void GameManager::GameUI::DictationCreation::TrySendDictation() {
-    engine::InputField& nameInput = SendDialogInput("Dictation Name");
-    const engine::InputField& authorInput = SendDialogInput("Name");
+    engine::InputField& nameInput = SendDialogInput(SceneName::DictationNameInput);
+    const engine::InputField& authorInput = SendDialogInput(SceneName::AuthorNameInput);
     const std::string name = nameInput.GetText();
     const std::string& author = authorInput.GetText();
     Menu& menu = ui.Get<Menu>();
     if (name.empty() || author.empty()) {
-        menu.ShowOrHidePage(12, true);
+        menu.ShowOrHidePage(GamePage::EmptyField, true);
         return;
     }
     std::string text =
@@ -158,14 +160,15 @@ void GameManager::GameUI::DictationCreation::TrySendDictation() {
         form->Post({{std::string(FormKey), std::move(text)}});
     else
         engine::Log::Error("[Game] no web form is registered; the picture \"{}\" is not sent", name);
-    menu.ShowOrHidePage(11, false);
+    menu.ShowOrHidePage(GamePage::SendDialog, false);
     ResetCreateMode();
-    ui.LoadPage(0);
+    ui.LoadPage(GamePage::Main);
 }
 
 engine::InputField& GameManager::GameUI::DictationCreation::SendDialogInput(std::string_view field) const {
     const engine::GameObject& dialog = *ui.Get<Menu>().pages[11];
-    engine::GameObject& holder = GO::Child(GO::Child(GO::Child(dialog, "Panel"), "Image"), field);
+    engine::GameObject& holder =
+        GO::Child(GO::Child(GO::Child(dialog, SceneName::DialogPanel), SceneName::DialogCard), field);
     auto* input = holder.GetComponentInChildren<engine::InputField>(true);
     if (!input)
         throw MissingSceneObject("the send dialog has no text input under \"" + std::string(field) + "\"");

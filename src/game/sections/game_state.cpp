@@ -6,6 +6,8 @@
 #include "engine/ui/text.h"
 #include "game/content/direction.h"
 #include "game/game_ui.h"
+#include "game/page_codes.h"
+#include "game/scene_names.h"
 #include "game/sections/color_theme.h"
 #include "game/sections/dictations.h"
 #include "game/sections/go.h"
@@ -56,7 +58,7 @@ void SetPosition(engine::GameObject& object, engine::Vector3 position) {
 
 // The image a row shows as its highlight; the row's own card is an image too, so it is found by name.
 engine::Image& Highlight(const engine::GameObject& row) {
-    auto* select = GO::Child(row, "Select").GetComponent<engine::Image>();
+    auto* select = GO::Child(row, SceneName::Select).GetComponent<engine::Image>();
     if (!select) throw MissingSceneObject("the row \"" + row.Name() + "\" has no highlight image");
     return *select;
 }
@@ -69,8 +71,8 @@ engine::Button& RowButton(const engine::GameObject& row) {
 
 void Blank(const engine::GameObject& row, std::string_view cell) {
     const engine::GameObject& holder = GO::Child(row, cell);
-    GO::Child(holder, "Text").SetActive(false);
-    GO::Child(holder, "Arrow").SetActive(false);
+    GO::Child(holder, SceneName::Text).SetActive(false);
+    GO::Child(holder, SceneName::Arrow).SetActive(false);
 }
 
 } // namespace
@@ -88,13 +90,13 @@ void GameManager::GameUI::GameState::PreStart(int i, bool SandBox) {
     GO& go = ui.Get<GO>();
     go.textBlock->SetText(ui.Get<Localization>().InformationBlock(dictations.GetParameters(activeDictation)));
     const std::string& s = dictations.GetInstructions(activeDictation);
-    ui.LoadPage(2);
+    ui.LoadPage(GamePage::Board);
 
     engine::GameObject& panel = *go.instructionPanel;
-    engine::GameObject& checkArea = GO::Child(panel, "Button");
+    engine::GameObject& checkArea = GO::Child(panel, SceneName::Button);
     if (!SandBox) {
-        GO::Child(panel, "StartB").SetActive(true);
-        GO::Child(panel, "BString").SetActive(true);
+        GO::Child(panel, SceneName::StartB).SetActive(true);
+        GO::Child(panel, SceneName::BString).SetActive(true);
         checkArea.SetActive(false);
         // The blocks come with the first move, not with the last puzzle's.
         go.puzzlePanel->SetActive(false);
@@ -106,9 +108,9 @@ void GameManager::GameUI::GameState::PreStart(int i, bool SandBox) {
     }
     go.puzzleModeButtons->SetActive(false);
     go.puzzlePanel->SetActive(false);
-    GO::Child(panel, "StartB").SetActive(false);
+    GO::Child(panel, SceneName::StartB).SetActive(false);
     // The puzzle's hint has no place on the board.
-    GO::Child(panel, "BString").SetActive(false);
+    GO::Child(panel, SceneName::BString).SetActive(false);
     checkArea.SetActive(true);
     go.instructionLine->SetActive(true);
     mode = 1;
@@ -118,7 +120,7 @@ void GameManager::GameUI::GameState::PreStart(int i, bool SandBox) {
 void GameManager::GameUI::GameState::BuildBoard(const std::string& s) {
     GO& go = ui.Get<GO>();
     engine::GameObject& panel = *go.instructionPanel;
-    engine::GameObject& checkArea = GO::Child(panel, "Button");
+    engine::GameObject& checkArea = GO::Child(panel, SceneName::Button);
     const int moves = MoveCount(s);
     const int R = RowCount(s);
     const float rows = rowHeight * static_cast<float>(R);
@@ -162,8 +164,8 @@ void GameManager::GameUI::GameState::ShowMove(engine::GameObject& row, std::stri
     const engine::GameObject& holder = GO::Child(row, cell);
     const char count = s[4 + 2 * move];
     const char direction = s[5 + 2 * move];
-    engine::GameObject& text = GO::Child(holder, "Text");
-    engine::GameObject& arrow = GO::Child(holder, "Arrow");
+    engine::GameObject& text = GO::Child(holder, SceneName::Text);
+    engine::GameObject& arrow = GO::Child(holder, SceneName::Arrow);
     text.SetActive(true);
     holder.GetComponentInChildren<engine::Text>(true)->SetText(CharToIntStrExtend(count));
     // A direction outside the eight has no arrow to show.
@@ -204,20 +206,22 @@ void GameManager::GameUI::GameState::Check(bool isRight) {
     menu.ClearLines();
     CheckDestroy();
     ui.Get<ColorTheme>().ReloadStatesColor(menu.activeDictationPage);
-    menu.ChangePage(1);
+    menu.ChangePage(GamePage::List);
 }
 
 void GameManager::GameUI::GameState::CheckDestroy() {
     engine::GameObject& panel = *ui.Get<GO>().instructionPanel;
     if (mode == 2) {
-        GO::Child(panel, "BString").SetActive(false);
+        GO::Child(panel, SceneName::BString).SetActive(false);
         EndPuzzleMode();
     } else if (mode == 1) {
         ui.Get<GO>().instructionLine->SetActive(false);
         DestroyRows();
     }
-    GO::Child(GO::Child(panel, "Button"), "Button").GetComponent<engine::Button>()->SetInteractable(true);
-    GO::Child(panel, "StartB").SetActive(false);
+    GO::Child(GO::Child(panel, SceneName::Button), SceneName::Button)
+        .GetComponent<engine::Button>()
+        ->SetInteractable(true);
+    GO::Child(panel, SceneName::StartB).SetActive(false);
     mode = 0;
     selectIndex = 0;
 }

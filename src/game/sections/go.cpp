@@ -1,5 +1,7 @@
 #include "game/sections/go.h"
 
+#include "game/scene_names.h"
+
 #include <fmt/format.h>
 
 namespace {
@@ -45,41 +47,42 @@ void GameManager::GameUI::GO::CachedSprites::Load(GameUI& ui) {
 
 void GameManager::GameUI::GO::FindObjects() {
     engine::World& world = ui.World();
-    UILine = Tagged(world, "UILine");
-    UILineCreator = Within<engine::UILineRenderer>(Tagged(world, "UILineCreator"), "polyline");
-    linesPlaceholder = Tagged(world, "LinesPlaceholder");
-    puzzleModeButtons = Tagged(world, "PuzzleModeButtons");
-    instructionPanel = Tagged(world, "InstructionsPanel");
-    dictationsList = Tagged(world, "DictationsList");
-    dictationLine = Tagged(world, "DictationLine");
-    colorPanel = Tagged(world, "ColorPanel");
-    localizationIndex = Tagged(world, "LocalizationIndex");
-    infoBlock = Tagged(world, "InfoBlock");
-    headLine = Own<engine::Text>(Tagged(world, "HeadLine"), "label");
-    headLineButton = Own<engine::Image>(Tagged(world, "HeadLineButton"), "image");
-    textBlock = Within<engine::Text>(Tagged(world, "TextBlock"), "label");
-    puzzlePanel = Tagged(world, "PuzzlePanel");
-    startPoint = Tagged(world, "StartPoint");
-    Point = Tagged(world, "Point");
-    undoDone = Tagged(world, "UndoDone");
-    creationText = Own<engine::Text>(Tagged(world, "CreationInfo"), "label");
-    doneButton = Tagged(world, "DoneButton");
-    pageCount = Own<engine::Text>(Tagged(world, "PageCount"), "label");
-    menuSound = Own<engine::AudioSource>(Tagged(world, "GameManager"), "audio source");
-    checkRemove = Own<engine::Button>(Child(Tagged(world, "CheckRemove"), "Button"), "button");
-    instructionLine = Tagged(world, "InstructionLine");
-    instructionLineTemplate = Tagged(world, "InstructionLineTemplate");
+    UILine = Tagged(world, SceneTag::UILine);
+    UILineCreator = Within<engine::UILineRenderer>(Tagged(world, SceneTag::UILineCreator), "polyline");
+    linesPlaceholder = Tagged(world, SceneTag::LinesPlaceholder);
+    puzzleModeButtons = Tagged(world, SceneTag::PuzzleModeButtons);
+    instructionPanel = Tagged(world, SceneTag::InstructionsPanel);
+    dictationsList = Tagged(world, SceneTag::DictationsList);
+    dictationLine = Tagged(world, SceneTag::DictationLine);
+    colorPanel = Tagged(world, SceneTag::ColorPanel);
+    localizationIndex = Tagged(world, SceneTag::LocalizationIndex);
+    infoBlock = Tagged(world, SceneTag::InfoBlock);
+    headLine = Own<engine::Text>(Tagged(world, SceneTag::HeadLine), "label");
+    headLineButton = Own<engine::Image>(Tagged(world, SceneTag::HeadLineButton), "image");
+    textBlock = Within<engine::Text>(Tagged(world, SceneTag::TextBlock), "label");
+    puzzlePanel = Tagged(world, SceneTag::PuzzlePanel);
+    startPoint = Tagged(world, SceneTag::StartPoint);
+    Point = Tagged(world, SceneTag::Point);
+    undoDone = Tagged(world, SceneTag::UndoDone);
+    creationText = Own<engine::Text>(Tagged(world, SceneTag::CreationInfo), "label");
+    doneButton = Tagged(world, SceneTag::DoneButton);
+    pageCount = Own<engine::Text>(Tagged(world, SceneTag::PageCount), "label");
+    menuSound = Own<engine::AudioSource>(Tagged(world, SceneTag::GameManager), "audio source");
+    checkRemove =
+        Own<engine::Button>(Child(Tagged(world, SceneTag::CheckRemove), SceneName::Button), "button");
+    instructionLine = Tagged(world, SceneTag::InstructionLine);
+    instructionLineTemplate = Tagged(world, SceneTag::InstructionLineTemplate);
     instructionLine->SetActive(false);
     UILinePreview = Within<engine::UILineRenderer>(*UILine, "polyline");
-    puzzleSlider = Within<engine::Slider>(Child(*puzzlePanel, "Time"), "slider");
-    puzzleString = Within<engine::Text>(Child(*puzzlePanel, "String"), "label");
-    countText = Within<engine::Text>(Tagged(world, "Count"), "label");
+    puzzleSlider = Within<engine::Slider>(Child(*puzzlePanel, SceneName::Time), "slider");
+    puzzleString = Within<engine::Text>(Child(*puzzlePanel, SceneName::String), "label");
+    countText = Within<engine::Text>(Tagged(world, SceneTag::Count), "label");
     countText->GetGameObject().SetActive(false);
-    resetButton = Tagged(world, "Reset");
+    resetButton = Tagged(world, SceneTag::Reset);
     resetButton->SetActive(false);
-    privacyPolicyButton = Tagged(world, "PrivacyPolicy");
+    privacyPolicyButton = Tagged(world, SceneTag::PrivacyPolicy);
     privacyPolicyButton->SetActive(false);
-    colorVideo = Tagged(world, "ColorVideo");
-    checkSound = Own<engine::Image>(Child(Tagged(world, "CheckSound"), "Image"), "image");
-    checkFix = Own<engine::Image>(Child(Tagged(world, "CheckFix"), "Image"), "image");
+    colorVideo = Tagged(world, SceneTag::ColorVideo);
+    checkSound = Own<engine::Image>(Child(Tagged(world, SceneTag::CheckSound), SceneName::Image), "image");
+    checkFix = Own<engine::Image>(Child(Tagged(world, SceneTag::CheckFix), SceneName::Image), "image");
 }

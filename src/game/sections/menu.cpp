@@ -3,6 +3,8 @@
 #include "engine/math/vector2.h"
 #include "engine/ui/rect_transform.h"
 #include "game/content/direction.h"
+#include "game/page_codes.h"
+#include "game/scene_names.h"
 #include "game/sections/color_theme.h"
 #include "game/sections/dictation_creation.h"
 #include "game/sections/dictations.h"
@@ -27,7 +29,7 @@ constexpr float previewTop = 340;
 void GameManager::GameUI::Menu::Load() {
     engine::World& world = ui.World();
     for (int k = 0; k < pagesCount; ++k) {
-        const std::string name = "Page_" + std::to_string(k);
+        const std::string name = SceneName::Page(k);
         engine::GameObject* page = world.Find(name);
         if (!page) throw MissingSceneObject(fmt::format("no active page \"{}\"", name));
         pages[k] = page;
@@ -46,8 +48,8 @@ void GameManager::GameUI::Menu::Load() {
                 owner.UI().Get<GameState>().PreStart(i, SandBox);
             });
         };
-        open("B_S", true);
-        open("B_D", false);
+        open(SceneName::BoardButton, true);
+        open(SceneName::PuzzleButton, false);
     }
     // The number of the last page that holds an entry: a full last page is not followed by an empty one.
     dictationPages = std::max(0, ui.Get<Dictations>().dictationsCount - 1) / entriesPerPage;
@@ -59,21 +61,21 @@ namespace {
 // shows its dictation's name).
 std::optional<int> HeadlineText(int page) {
     switch (page) {
-    case 0:
+    case GamePage::Main:
         return 0;
-    case 1:
+    case GamePage::List:
         return 1;
-    case 3:
+    case GamePage::HowToPlay:
         return 2;
-    case 4:
+    case GamePage::Colors:
         return 3;
-    case 5:
+    case GamePage::Settings:
         return 4;
-    case 9:
+    case GamePage::Editor:
         return 8;
-    case 13:
+    case GamePage::About:
         return 12;
-    case 14:
+    case GamePage::Privacy:
         return 13;
     default:
         return std::nullopt;
@@ -86,7 +88,7 @@ void GameManager::GameUI::Menu::RefreshHeadline() {
     GO& go = ui.Get<GO>();
     if (const auto text = HeadlineText(activeMenu))
         go.headLine->SetText(ui.Get<Localization>().cachedText.at(*text));
-    else if (activeMenu == 2)
+    else if (activeMenu == GamePage::Board)
         go.headLine->SetText(ui.Get<Dictations>().GetName(ui.Get<GameState>().activeDictation));
 }
 
@@ -137,10 +139,10 @@ void GameManager::GameUI::Menu::LoadDictationPage(int index) {
     for (int i = 0; i < entriesPerPage; ++i) {
         const int ID = index * entriesPerPage + i;
         const bool shown = ID < dictations.dictationsCount;
-        GO::Child(*dictation[i], "Text")
+        GO::Child(*dictation[i], SceneName::Text)
             .GetComponent<engine::Text>()
             ->SetText(shown ? dictations.GetName(ID) : "");
-        GO::Child(*dictation[i], "Author")
+        GO::Child(*dictation[i], SceneName::Author)
             .GetComponent<engine::Text>()
             ->SetText(shown ? dictations.GetAuthor(ID) : "");
     }
@@ -148,7 +150,7 @@ void GameManager::GameUI::Menu::LoadDictationPage(int index) {
 }
 
 engine::Button& GameManager::GameUI::Menu::Arrow(std::string_view name) const {
-    engine::GameObject& arrow = GO::Child(GO::Child(*pages[1], "Bottom Panel"), name);
+    engine::GameObject& arrow = GO::Child(GO::Child(*pages[1], SceneName::BottomPanel), name);
     engine::Button* button = arrow.GetComponent<engine::Button>();
     if (!button) throw MissingSceneObject(fmt::format("the list arrow \"{}\" is not a button", name));
     return *button;
@@ -156,12 +158,12 @@ engine::Button& GameManager::GameUI::Menu::Arrow(std::string_view name) const {
 
 void GameManager::GameUI::Menu::LoadDictationInfo() {
     if (activeDictationPage == 0) {
-        Arrow("Left").SetInteractable(false);
-        Arrow("Right").SetInteractable(true);
+        Arrow(SceneName::Left).SetInteractable(false);
+        Arrow(SceneName::Right).SetInteractable(true);
     }
     if (activeDictationPage == dictationPages) {
-        Arrow("Left").SetInteractable(true);
-        Arrow("Right").SetInteractable(false);
+        Arrow(SceneName::Left).SetInteractable(true);
+        Arrow(SceneName::Right).SetInteractable(false);
     }
     ui.Get<GO>().pageCount->SetText(fmt::format("{}{} / {}", ui.Get<Localization>().cachedText.at(11),
                                                 activeDictationPage + 1, dictationPages + 1));
@@ -173,26 +175,27 @@ void GameManager::GameUI::Menu::TryChangePage(bool isRight) {
             ++activeDictationPage;
             LoadDictationPage(activeDictationPage);
             LoadDictationInfo();
-            if (activeDictationPage == 1) Arrow("Left").SetInteractable(true);
+            if (activeDictationPage == 1) Arrow(SceneName::Left).SetInteractable(true);
         }
-        if (activeDictationPage == dictationPages) Arrow("Right").SetInteractable(false);
+        if (activeDictationPage == dictationPages) Arrow(SceneName::Right).SetInteractable(false);
     } else {
         if (activeDictationPage > 0) {
             --activeDictationPage;
             LoadDictationPage(activeDictationPage);
             LoadDictationInfo();
             if (activeDictationPage == dictationPages - 1) {
-                Arrow("Right").SetInteractable(true);
+                Arrow(SceneName::Right).SetInteractable(true);
                 ui.Get<ColorTheme>().ResetAllStatesIamges(activeDictationPage);
             }
         }
-        if (activeDictationPage == 0) Arrow("Left").SetInteractable(false);
+        if (activeDictationPage == 0) Arrow(SceneName::Left).SetInteractable(false);
     }
 }
 
 void GameManager::GameUI::Menu::ShowLines() {
     GO& go = ui.Get<GO>();
-    engine::RectTransform::Of(GO::Child(*go.linesPlaceholder, "ScrollArea")).SetLocalPosition({0, 0, 0});
+    engine::RectTransform::Of(GO::Child(*go.linesPlaceholder, SceneName::ScrollArea))
+        .SetLocalPosition({0, 0, 0});
     DrawLines();
     if (ui.Get<GameState>().mode == 1) go.headLineButton->SetSprite(go.Sprites.round);
 }

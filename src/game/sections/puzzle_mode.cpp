@@ -4,6 +4,7 @@
 #include "engine/ui/text.h"
 #include "game/content/direction.h"
 #include "game/game_ui.h"
+#include "game/scene_names.h"
 #include "game/sections/dictations.h"
 #include "game/sections/game_state.h"
 #include "game/sections/go.h"
@@ -36,7 +37,7 @@ void ShowBlock(const engine::GameObject& block, const std::string& count, const 
                engine::Color color) {
     block.GetComponent<engine::Image>()->SetColor(color);
     block.GetComponentInChildren<engine::Text>(true)->SetText(count);
-    engine::GameObject& arrowObject = GO::Child(block, "Arrow");
+    engine::GameObject& arrowObject = GO::Child(block, SceneName::Arrow);
     arrowObject.SetActive(arrow != nullptr);
     if (arrow) arrowObject.GetComponent<engine::Image>()->SetSprite(*arrow);
 }
@@ -68,7 +69,7 @@ void GameManager::GameUI::GameState::PuzzleMode::ChangeInstructions(int index) {
     const std::optional<size_t> direction = DirectionIndex(state.arrayArrow->at(index));
     // Block 2 never shows the true move.
     const int t = RandomFromTo(0, 1);
-    const engine::GameObject& blocks = GO::Child(*go.puzzlePanel, "ColorBlocks");
+    const engine::GameObject& blocks = GO::Child(*go.puzzlePanel, SceneName::ColorBlocks);
     for (int b = 0; b < 3; ++b) {
         const engine::GameObject& block = GO::Child(blocks, std::to_string(b));
         if (b == t) {
@@ -100,7 +101,7 @@ void GameManager::GameUI::GameState::StartPuzzleMode() {
     // A puzzle left in the middle of a step does not shorten the first step of the next.
     manager.timer = 0;
     GO& go = ui.Get<GO>();
-    GO::Child(*go.instructionPanel, "StartB").SetActive(false);
+    GO::Child(*go.instructionPanel, SceneName::StartB).SetActive(false);
     go.puzzlePanel->SetActive(true);
     go.puzzleModeButtons->SetActive(true);
     go.resetButton->SetActive(true);
@@ -143,7 +144,7 @@ void GameManager::GameUI::GameState::EndPuzzleMode() {
     cycleStep = 0;
     GO& go = ui.Get<GO>();
     go.puzzleSlider->SetValue(0);
-    GO::Child(*go.instructionPanel, "Button").SetActive(true);
+    GO::Child(*go.instructionPanel, SceneName::Button).SetActive(true);
     go.resetButton->SetActive(false);
     Puzzle.ClearMode();
 }

@@ -5,6 +5,7 @@
 #include "engine/services/memory_preference_store.h"
 #include "game/content/languages.h"
 #include "game/game_manager.h"
+#include "game/page_codes.h"
 #include "game/screens/game_screen.h"
 #include "game/sections/menu.h"
 #include "game/shots/shot_list.h"
@@ -29,7 +30,7 @@ void CheckEveryListPage(engine::World& world, const ShotCamera& camera, std::str
     auto* game = world.FindObjectOfType<GameManager>();
     if (!game || !game->HasStarted()) return;
     auto& menu = game->UI().Get<GameManager::GameUI::Menu>();
-    menu.ChangePage(1);
+    menu.ChangePage(GamePage::List);
     for (int page = 0; page <= menu.dictationPages; ++page) {
         if (page > 0) menu.TryChangePage(true);
         camera.RunFrames(2);

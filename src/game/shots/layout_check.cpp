@@ -2,12 +2,12 @@
 
 #include "engine/platform/screen.h"
 #include "engine/scene/game_object.h"
-#include "engine/ui/button_selectable.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
 

@@ -3,6 +3,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "game/game_ui.h"
+#include "game/page_codes.h"
 #include "game/sections/ads.h"
 #include "game/sections/dictations.h"
 #include "game/sections/go.h"
@@ -88,7 +89,7 @@ void PlayPreviewAfterBoard(ShotPlayer& player) {
 // The editor as a player leaves it: opened from the main page, the start point walked and confirmed, then
 // the moves drawn, all by the actions of the pad's buttons.
 void Draw(GameManager& game, std::string_view placing, std::string_view moves) {
-    game.ChangeMenu(7);
+    game.ChangeMenu(MenuCode::Editor);
     for (char side : placing) game.AddSide(side - '0');
     game.UndoOrDoneInstruction();
     for (char side : moves) game.AddSide(side - '0');
@@ -222,7 +223,7 @@ std::vector<ShotSetup> ShotList() {
         {"leave-editor", false, true,
          [](GameManager& game) {
              DrawHouse(game, 3);
-             game.ChangeMenu(10);
+             game.ChangeMenu(MenuCode::Back);
          }},
         {"send-dialog", false, true,
          [](GameManager& game) {

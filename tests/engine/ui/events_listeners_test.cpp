@@ -1,4 +1,4 @@
-#include "engine/ui/event_system_listeners.h"
+#include "engine/ui/event_listeners.h"
 #include "ui_test_world.h"
 
 #include <gtest/gtest.h>

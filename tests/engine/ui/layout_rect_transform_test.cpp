@@ -32,7 +32,7 @@ TEST_F(LayoutTest, AnchorsPivotAndPositionPlaceTheRectangleInTheCanvas) {
         // The local rectangle has the same size and puts the pivot at the origin.
         const Rect local = rect.GetRect();
         ExpectVectorNear(local.Size(), test.expected.Size(), test.label);
-        ExpectVectorNear(local.Min(), -local.Size().Scale(test.placement.pivot), test.label);
+        ExpectVectorNear(local.Min(), -local.Size().Scale(test.placement.Pivot), test.label);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/render/recording_renderer.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/placement.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 
@@ -20,23 +21,6 @@ struct UiTestWorld : ::testing::Test {
     GameObject& canvasObject = world.PersistentScene().CreateRoot("Canvas");
     Canvas& canvas = canvasObject.AddComponent<Canvas>();
     RectTransform& canvasRect = RectTransform::Of(canvasObject);
-
-    struct Placement {
-        Vector2 anchorMin{0.5f, 0.5f};
-        Vector2 anchorMax{0.5f, 0.5f};
-        Vector2 pivot{0.5f, 0.5f};
-        Vector2 anchoredPosition{};
-        Vector2 sizeDelta{100, 100};
-    };
-
-    static RectTransform& Place(GameObject& parent, std::string name, const Placement& placement) {
-        RectTransform& rect = RectTransform::Of(parent.CreateChild(std::move(name)));
-        rect.SetAnchors(placement.anchorMin, placement.anchorMax);
-        rect.SetPivot(placement.pivot);
-        rect.SetAnchoredPosition(placement.anchoredPosition);
-        rect.SetSizeDelta(placement.sizeDelta);
-        return rect;
-    }
 
     void ResizeWindow(Vector2 pixels) {
         renderer.SetOutputSize(pixels);

@@ -1,4 +1,4 @@
-#include "engine/ui/button_selectable.h"
+#include "engine/ui/selectable.h"
 
 #include "engine/scene/clone_map.h"
 #include "engine/scene/game_object.h"

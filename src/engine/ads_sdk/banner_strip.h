@@ -13,9 +13,9 @@ class Screen;
 
 // The test banner: a light strip of the banner's size, centred across the top or the bottom of the
 // screen's safe area, on a canvas of its own under `parent`. A tap on it calls `onClick`.
-class TestBannerStrip {
+class BannerStrip {
   public:
-    TestBannerStrip() = delete;
+    BannerStrip() = delete;
 
     // Above the game, below a full-screen test ad.
     static constexpr int CanvasSortOrder = 29000;

@@ -15,7 +15,7 @@ class RectTransform;
 class Text;
 
 // What a full-screen test ad shows and what its controls do.
-struct TestAdContent {
+struct FullScreenAdContent {
     // "Interstitial" or "Rewarded".
     std::string Format;
     std::string AdUnitId;
@@ -29,18 +29,18 @@ struct TestAdContent {
 // A full-screen test ad over the whole game: a dark page that takes every tap, the words "Test ad", a
 // close control in the safe area's top right corner, and for a rewarded ad a countdown to its reward, a
 // line that says what closing early costs and a progress bar that fills as the video plays.
-class TestAdView final : public Cloneable<TestAdView> {
+class FullScreenAdView final : public Cloneable<FullScreenAdView> {
   public:
     // Above every canvas of the game, the test banner included.
     static constexpr int CanvasSortOrder = 30000;
     static constexpr std::string_view ObjectName = "TestAd";
 
-    TestAdView() = default;
-    explicit TestAdView(TestAdContent content, double shownAt)
+    FullScreenAdView() = default;
+    explicit FullScreenAdView(FullScreenAdContent content, double shownAt)
         : content(std::move(content)), shownAt(shownAt) {}
 
     // Builds the ad on a canvas of its own under `parent`.
-    static TestAdView& Build(GameObject& parent, const Screen& screen, TestAdContent content);
+    static FullScreenAdView& Build(GameObject& parent, const Screen& screen, FullScreenAdContent content);
 
     void Update() override;
     void OnCloned(const CloneMap& map) override;
@@ -59,7 +59,7 @@ class TestAdView final : public Cloneable<TestAdView> {
   private:
     double Elapsed() const;
 
-    TestAdContent content;
+    FullScreenAdContent content;
     double shownAt = 0;
     bool paid = false;
     ObjectRef<Text> countdown;

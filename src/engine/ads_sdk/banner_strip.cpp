@@ -1,12 +1,14 @@
-#include "engine/ads_sdk/test_banner_strip.h"
+#include "engine/ads_sdk/banner_strip.h"
 
 #include "engine/platform/screen.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/placement.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_builder.h"
 
 #include <fmt/format.h>
 
@@ -15,14 +17,13 @@ namespace engine {
 namespace {
 
 constexpr Color stripColor{0.9f, 0.92f, 0.95f, 1};
-constexpr Color inkColor{0.25f, 0.28f, 0.33f, 1};
-constexpr float labelSize = 14;
+constexpr UiStyle bannerStyle{.Ink = {0.25f, 0.28f, 0.33f, 1}, .BodySize = 14};
 
 } // namespace
 
-GameObject& TestBannerStrip::Build(GameObject& parent, const Screen& screen, const BannerAdSize& size,
-                                   AdPosition position, std::string_view adUnitId,
-                                   std::function<void()> onClick) {
+GameObject& BannerStrip::Build(GameObject& parent, const Screen& screen, const BannerAdSize& size,
+                               AdPosition position, std::string_view adUnitId,
+                               std::function<void()> onClick) {
     GameObject& root = parent.CreateChild(std::string(ObjectName));
     RectTransform::Of(root);
     root.AddComponent<Canvas>().SetSortOrder(CanvasSortOrder);
@@ -35,28 +36,20 @@ GameObject& TestBannerStrip::Build(GameObject& parent, const Screen& screen, con
     const float height = static_cast<float>(size.Height);
     const float left = safe.x + (safe.width - width) / 2;
     const float bottom = position == AdPosition::TopCenter ? safe.y + safe.height - height : safe.y;
-    GameObject& strip = root.CreateChild("Strip");
-    RectTransform& rect = RectTransform::Of(strip);
-    rect.SetAnchors({left / screenWidth, bottom / screenHeight},
-                    {(left + width) / screenWidth, (bottom + height) / screenHeight});
-    rect.SetSizeDelta({0, 0});
-    rect.SetAnchoredPosition({0, 0});
-    strip.AddComponent<Image>(stripColor);
+    const UiBuilder make(bannerStyle);
+    GameObject& strip =
+        make.Panel(root, "Strip",
+                   Placement::Area({left / screenWidth, bottom / screenHeight},
+                                   {(left + width) / screenWidth, (bottom + height) / screenHeight}),
+                   stripColor);
     auto& button = strip.AddComponent<Button>();
     button.OnClick.AddListener(std::move(onClick));
     // A banner is the ad network's view, out of the game's keyboard order.
     button.SetNavigable(false);
 
-    GameObject& labelObject = strip.CreateChild("Label");
-    RectTransform& labelRect = RectTransform::Of(labelObject);
-    labelRect.SetAnchors({0, 0}, {1, 1});
-    labelRect.SetSizeDelta({0, 0});
-    Text& label = labelObject.AddComponent<Text>(
-        fmt::format("Test banner \u00b7 {} \u00b7 {} x {} dp", adUnitId, size.WidthDp, size.HeightDp),
-        labelSize);
-    label.SetColor(inkColor);
-    label.SetAlignment(TextAnchor::MiddleCenter);
-    label.SetRaycastTarget(false);
+    make.Label(strip, "Label",
+               fmt::format("Test banner \u00b7 {} \u00b7 {} x {} dp", adUnitId, size.WidthDp, size.HeightDp),
+               Placement::Fill(), {.Alignment = TextAnchor::MiddleCenter});
     return root;
 }
 
