@@ -1,5 +1,5 @@
 #include "core/screen_fit/safe_area_fit.h"
-#include "core/screen_fit_world.h"
+#include "core/screen_fit/screen_fit_world.h"
 #include "engine/services/log.h"
 #include "event_bus/event_bus.h"
 #include "event_bus/handlers/i_safe_area_offset.h"

@@ -1,7 +1,7 @@
 #include "engine/curl/curl_http_transport.h"
 #include "engine/net/web_form_outbox.h"
 #include "engine/services/temp_folder.h"
-#include "game_screen_test.h"
+#include "game/game_screen_test.h"
 #include "support/curl_environment.h"
 #include "support/form_server.h"
 
