@@ -8,7 +8,6 @@
 #include <string>
 
 using engine::GameObject;
-using engine::Vector2;
 
 namespace {
 
