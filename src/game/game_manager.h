@@ -20,7 +20,8 @@ class GameManager final : public engine::Cloneable<GameManager> {
   public:
     class GameUI;
 
-    static constexpr std::string_view Version = "1.4.0";
+    // The project's version, from the build.
+    static constexpr std::string_view Version = DICTATION_VERSION;
     static constexpr int CachedTextCount = 55;
     // A press this close to the left edge starts a swipe; a release beyond the second limit finishes it.
     static constexpr float SwipeStartLimit = 50;
