@@ -16,7 +16,7 @@ struct Look {
     static constexpr engine::Color Dim{0.08f, 0.09f, 0.10f, 0.55f};
     static constexpr engine::Color Pencil{0.20f, 0.24f, 0.30f, 1};
     // The first launch's theme colour, which the theme material shows until a theme is applied.
-    static constexpr engine::Color Theme{241 / 255.0f, 196 / 255.0f, 15 / 255.0f, 1};
+    static constexpr engine::Color Theme = engine::Color::FromBytes(241, 196, 15);
 
     // The width of the game's column, the reference canvas's width.
     static constexpr float ColumnWidth = 450;
