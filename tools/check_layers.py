@@ -51,7 +51,7 @@ SDL_FOLDERS = (
     "src/engine/sdl/",
     # The backend's own tests, the app's test of what reaches the real window, and the benchmarks' bare SDL
     # loop that the game's frames are measured against.
-    "tests/sdl/",
+    "tests/engine/sdl/",
     "tests/app/",
     "bench/",
 )

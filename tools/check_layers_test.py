@@ -28,7 +28,7 @@ CASES = [
     ("src/game/screens/page.cpp", "#include <SDL2/SDL_rect.h>\n", "includes SDL"),
     ("tests/engine/ui/button_test.cpp", '#include "SDL_image.h"\n', "includes SDL"),
     ("src/engine/sdl/sdl_app.cpp", "#include <SDL.h>\n", None),
-    ("tests/sdl/screen_test.cpp", "#include <SDL.h>\n", None),
+    ("tests/engine/sdl/screen_test.cpp", "#include <SDL.h>\n", None),
     ("src/engine/web/browser_loop.cpp", "#include <emscripten.h>\n", None),
     ("src/app/web/web_shell.cpp", "#include <emscripten/html5.h>\n", None),
     ("src/engine/base/log.cpp", BROWSER_GUARDED, None),

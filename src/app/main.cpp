@@ -1,5 +1,6 @@
 #include "engine/base/log.h"
 #include "engine/platform/device_profile.h"
+#include "game/game_manager.h"
 #include "game_host.h"
 #include "options.h"
 
@@ -23,7 +24,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.ShowVersion) {
-        std::cout << "dictation " << DICTATION_VERSION << "\n";
+        std::cout << "dictation " << GameManager::Version << "\n";
         return 0;
     }
     if (options.ListDevices) {

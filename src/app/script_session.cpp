@@ -2,6 +2,7 @@
 
 #include "control_lookup.h"
 #include "engine/base/log.h"
+#include "engine/input/pointer_gestures.h"
 #include "game_host.h"
 #include "output_folder.h"
 
@@ -11,18 +12,15 @@ namespace {
 
 constexpr std::string_view controls = "Canvas/SafeArea/Page_0/";
 constexpr std::string_view next = "Canvas/SafeArea/Navigation/Next";
-// Frames for a press animation and a page's first draw to settle.
-constexpr int settle = 20;
-constexpr int dragSteps = 12;
 
 } // namespace
 
 bool ScriptSession::PlayGame(const std::filesystem::path& outputFolder) {
     folder = outputFolder;
     if (!EnsureOutputFolder(folder)) return false;
-    Wait(settle);
+    Wait(engine::SettleFrames);
     bool played = Shot("boot") && WaitForScreen("game", 600);
-    Wait(settle);
+    Wait(engine::SettleFrames);
     played = played && Shot("first-launch-language") && Tap("FirstStartPage/Panel/Image/Language 01") &&
              Shot("privacy-notice") && Tap("PrivacyPolicyPage/Panel/Image/Accept") && Shot("main-page");
     played = played && Tap("Page_0/Dictations") && Shot("dictation-list") &&
@@ -53,7 +51,7 @@ bool ScriptSession::WaitForScreen(std::string_view name, int limit) {
 bool ScriptSession::PlayGallery(const std::filesystem::path& outputFolder) {
     folder = outputFolder;
     if (!EnsureOutputFolder(folder)) return false;
-    Wait(settle);
+    Wait(engine::SettleFrames);
     bool played = Shot("start");
     for (int tap = 0; tap < 3 && played; ++tap) played = Tap(fmt::format("{}TapButton", controls));
     played = played && Shot("tapped-three-times");
@@ -87,28 +85,14 @@ std::optional<engine::Vector2> ScriptSession::CentreOf(std::string_view path) co
 bool ScriptSession::Tap(std::string_view path) {
     const auto centre = CentreOf(path);
     if (!centre) return false;
-    engine::Input& input = host.GetWorld().GetInput();
-    input.MovePointer(*centre);
-    Wait(1);
-    input.PressPointer(*centre);
-    Wait(2);
-    input.ReleasePointer(*centre);
-    Wait(settle);
+    engine::TapPointer(host.GetWorld().GetInput(), *centre, [this](int frames) { Wait(frames); });
     return true;
 }
 
 bool ScriptSession::Drag(std::string_view path, engine::Vector2 by) {
     const auto centre = CentreOf(path);
     if (!centre) return false;
-    engine::Input& input = host.GetWorld().GetInput();
-    input.PressPointer(*centre);
-    Wait(1);
-    for (int step = 1; step <= dragSteps; ++step) {
-        input.MovePointer(*centre + by * (static_cast<float>(step) / dragSteps));
-        Wait(1);
-    }
-    input.ReleasePointer(*centre + by);
-    Wait(settle);
+    engine::DragPointer(host.GetWorld().GetInput(), *centre, by, [this](int frames) { Wait(frames); });
     return true;
 }
 
@@ -121,7 +105,7 @@ bool ScriptSession::Type(std::string_view text) {
 
 void ScriptSession::PressKey(engine::Key key) {
     host.GetWorld().GetInput().PressKey(key);
-    Wait(settle);
+    Wait(engine::SettleFrames);
 }
 
 void ScriptSession::Wait(int frames) {

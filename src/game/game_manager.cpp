@@ -41,12 +41,7 @@ using Menu = GameManager::GameUI::Menu;
 GameManager::GameManager() = default;
 
 GameManager::GameManager(const GameManager& other)
-    : engine::Cloneable<GameManager>(other), CachedText(other.CachedText),
-      firstStartPage(other.firstStartPage), PrivacyPolicyPage(other.PrivacyPolicyPage),
-      colorButtonTemplate(other.colorButtonTemplate), star(other.star), back(other.back), menu(other.menu),
-      box(other.box), round(other.round), time(other.time), boxChecked(other.boxChecked),
-      roundChecked(other.roundChecked), timeChecked(other.timeChecked), undo(other.undo), point(other.point),
-      boxEmpty(other.boxEmpty), openInBrowser(other.openInBrowser), arrow(other.arrow) {}
+    : engine::Cloneable<GameManager>(other), GameManagerReferences(other) {}
 
 GameManager::~GameManager() = default;
 

@@ -10,18 +10,32 @@
 #include <string>
 #include <string_view>
 
+// What the authored screen hands its controller: the cached labels, two pages, the swatch template and the
+// sprite names. A copy of the controller carries these; everything else it makes fresh for its own screen.
+struct GameManagerReferences {
+    static constexpr int CachedTextCount = 55;
+
+    std::array<engine::ObjectRef<engine::Text>, CachedTextCount> CachedText;
+    engine::ObjectRef<engine::GameObject> firstStartPage;
+    engine::ObjectRef<engine::GameObject> PrivacyPolicyPage;
+    engine::ObjectRef<engine::GameObject> colorButtonTemplate;
+    std::string star, back, menu, box, round, time, boxChecked, roundChecked, timeChecked, undo, point,
+        boxEmpty, openInBrowser;
+    std::array<std::string, 8> arrow;
+};
+
 // The controller of the game screen. Its start-up finds the screen's objects, loads the texts and the
 // catalogue and shows the main page; every frame it watches the back key and the swipe from the left edge;
 // the screen's buttons call its public actions, which hand the work to the sections of GameUI.
 //
 // The sections live in the GameUI this controller owns, so each game screen (and each test) starts with
 // fresh state.
-class GameManager final : public engine::Cloneable<GameManager> {
+class GameManager final : public engine::Cloneable<GameManager>, public GameManagerReferences {
   public:
     class GameUI;
 
-    static constexpr std::string_view Version = "1.4.0";
-    static constexpr int CachedTextCount = 55;
+    // The project's version, from the build.
+    static constexpr std::string_view Version = DICTATION_VERSION;
     // A press this close to the left edge starts a swipe; a release beyond the second limit finishes it.
     static constexpr float SwipeStartLimit = 50;
     static constexpr float SwipeEndLimit = 100;
@@ -30,18 +44,9 @@ class GameManager final : public engine::Cloneable<GameManager> {
     static constexpr std::string_view LanguageChosenKey = "LanguageChosen";
 
     GameManager();
-    // A copy carries the authored references; its sections are made when its own screen starts.
+    // A copy carries the authored references; its sections and running state start fresh with its screen.
     GameManager(const GameManager& other);
     ~GameManager() override;
-
-    // -- authored references, set by the screen
-    std::array<engine::ObjectRef<engine::Text>, CachedTextCount> CachedText;
-    engine::ObjectRef<engine::GameObject> firstStartPage;
-    engine::ObjectRef<engine::GameObject> PrivacyPolicyPage;
-    engine::ObjectRef<engine::GameObject> colorButtonTemplate;
-    std::string star, back, menu, box, round, time, boxChecked, roundChecked, timeChecked, undo, point,
-        boxEmpty, openInBrowser;
-    std::array<std::string, 8> arrow;
 
     // -- state of the running screen
     int timer = 0;

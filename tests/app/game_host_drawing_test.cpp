@@ -1,3 +1,4 @@
+#include "engine/sdl/picture.h"
 #include "engine/services/temp_folder.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -5,7 +6,6 @@
 #include "engine/ui/ui_system.h"
 #include "game/game_manager.h"
 #include "game_host.h"
-#include "sdl/picture.h"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>

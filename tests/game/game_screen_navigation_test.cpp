@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -28,7 +29,9 @@ struct Route {
 
 // Every page the back key acts on, reached the way a player reaches it where the game lets them.
 std::vector<Route> Routes() {
-    auto tap = [](std::string path) { return [path](GameScreenHarness& game, Menu&) { game.Tap(path); }; };
+    auto tap = [](std::string path) {
+        return [path = std::move(path)](GameScreenHarness& game, Menu&) { game.Tap(path); };
+    };
     auto show = [](int page) { return [page](GameScreenHarness&, Menu& menu) { menu.ChangePage(page); }; };
     return {
         {"list", 1, tap("Page_0/Dictations"), "en 1"},

@@ -27,20 +27,27 @@ struct Color {
                 from.a + (to.a - from.a) * t};
     }
 
+    // Channels as bytes, 0..255 each.
+    static constexpr Color FromBytes(int r, int g, int b, int a = 255) {
+        return {ByteToChannel(r), ByteToChannel(g), ByteToChannel(b), ByteToChannel(a)};
+    }
+
     // "#RRGGBB" (opaque) or "#RRGGBBAA", digits in either case; anything else is absent.
     static constexpr std::optional<Color> FromHex(std::string_view text) {
         if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return std::nullopt;
-        float channels[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+        int bytes[4] = {255, 255, 255, 255};
         for (size_t channel = 0; channel * 2 + 1 < text.size(); ++channel) {
             const int high = HexDigit(text[channel * 2 + 1]);
             const int low = HexDigit(text[channel * 2 + 2]);
             if (high < 0 || low < 0) return std::nullopt;
-            channels[channel] = static_cast<float>(high * 16 + low) / 255.0f;
+            bytes[channel] = high * 16 + low;
         }
-        return Color{channels[0], channels[1], channels[2], channels[3]};
+        return FromBytes(bytes[0], bytes[1], bytes[2], bytes[3]);
     }
 
   private:
+    static constexpr float ByteToChannel(int byte) { return static_cast<float>(byte) / 255.0f; }
+
     static constexpr int HexDigit(char c) {
         if (c >= '0' && c <= '9') return c - '0';
         if (c >= 'a' && c <= 'f') return c - 'a' + 10;

@@ -4,10 +4,8 @@
 #include "engine/net/outbox_file.h"
 #include "engine/net/web_address.h"
 #include "engine/services/atomic_file.h"
-#include "engine/services/damaged_copy.h"
-#include "engine/services/whole_file.h"
+#include "engine/services/stored_file.h"
 
-#include <optional>
 #include <string>
 
 namespace engine {
@@ -19,34 +17,14 @@ std::string OutboxAddress(const std::string& address) {
 }
 
 std::vector<FormFields> OutboxStore::Load() {
-    RemoveLeftoverTempFiles(file);
-    std::optional<std::string> bytes;
-    try {
-        bytes = ReadWholeFile(file);
-    } catch (const std::exception& error) {
+    static constexpr StoredFileWords words{.Subject = "[Web form] the outbox",
+                                           .StartFresh = "started with an empty outbox",
+                                           .LeaveAlone = "it is left alone and new posts are not kept"};
+    std::vector<FormFields> posts;
+    if (ReadStoredFile(file, words, [&posts](const std::string& text) { posts = ParseOutbox(text); }) ==
+        StoredFileRead::LeftAlone)
         writable = false;
-        Log::Error(
-            "[Web form] the outbox {} cannot be read ({}); it is left alone and new posts are not kept",
-            file.string(), error.what());
-        return {};
-    }
-    if (!bytes) return {};
-    try {
-        return ParseOutbox(*bytes);
-    } catch (const std::exception& damage) {
-        try {
-            const std::filesystem::path copy = KeepDamagedCopy(file, *bytes);
-            Log::Error(
-                "[Web form] the outbox {} is damaged ({}); kept it as {} and started with an empty outbox",
-                file.string(), ClippedForLog(damage.what()), copy.string());
-        } catch (const std::exception& error) {
-            writable = false;
-            Log::Error("[Web form] the outbox {} is damaged ({}) and no copy could be kept ({}); it is left "
-                       "alone and new posts are not kept",
-                       file.string(), ClippedForLog(damage.what()), error.what());
-        }
-    }
-    return {};
+    return posts;
 }
 
 void OutboxStore::Store(const std::vector<FormFields>& posts) {

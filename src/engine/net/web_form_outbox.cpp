@@ -15,10 +15,10 @@ std::string Describe(const HttpAnswer& answer) {
 
 } // namespace
 
-WebFormOutbox::WebFormOutbox(std::filesystem::path file, std::string address,
+WebFormOutbox::WebFormOutbox(std::filesystem::path file, const std::string& address,
                              std::unique_ptr<IHttpTransport> transport, RetryPolicy retry)
     : store(std::move(file)), address(OutboxAddress(address)), transport(std::move(transport)), retry(retry),
-      worker([this](std::stop_token stop) { Run(std::move(stop)); }) {}
+      worker([this](const std::stop_token& stop) { Run(stop); }) {}
 
 WebFormOutbox::~WebFormOutbox() {
     worker.request_stop();
@@ -33,7 +33,7 @@ void WebFormOutbox::Post(FormFields fields) {
     wake.notify_one();
 }
 
-void WebFormOutbox::Run(std::stop_token stop) {
+void WebFormOutbox::Run(const std::stop_token& stop) {
     Load();
     if (address.empty() && !outbox.empty())
         Log::Warning("[Web form] no web-form address is set; {} posts wait in the outbox", outbox.size());
@@ -78,7 +78,7 @@ bool WebFormOutbox::TakeHandedOver() {
     return true;
 }
 
-void WebFormOutbox::SendDue(std::stop_token stop) {
+void WebFormOutbox::SendDue(const std::stop_token& stop) {
     if (address.empty()) return;
     for (size_t next = 0; next < outbox.size() && !stop.stop_requested();) {
         if (outbox[next].NextTry > Clock::now()) {

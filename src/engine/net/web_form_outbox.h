@@ -32,8 +32,8 @@ class WebFormOutbox final : public IWebForm {
     static constexpr std::string_view FileName = OutboxStore::FileName;
 
     // `address` is the deployment's web-form address; anything but an http(s) address counts as none.
-    WebFormOutbox(std::filesystem::path file, std::string address, std::unique_ptr<IHttpTransport> transport,
-                  RetryPolicy retry = {});
+    WebFormOutbox(std::filesystem::path file, const std::string& address,
+                  std::unique_ptr<IHttpTransport> transport, RetryPolicy retry = {});
     // Stops the worker; a request under way that the transport cuts short leaves its post in the file.
     ~WebFormOutbox() override;
     WebFormOutbox(const WebFormOutbox&) = delete;
@@ -51,12 +51,12 @@ class WebFormOutbox final : public IWebForm {
     };
 
     // -- on the worker thread only
-    void Run(std::stop_token stop);
+    void Run(const std::stop_token& stop);
     void Load();
     void Store();
     // Moves the posts handed over since the last look into the outbox and stores it; false when none came.
     bool TakeHandedOver();
-    void SendDue(std::stop_token stop);
+    void SendDue(const std::stop_token& stop);
     Clock::time_point NextTry() const;
 
     OutboxStore store;

@@ -2,9 +2,8 @@
 
 #include "engine/base/log.h"
 #include "engine/services/atomic_file.h"
-#include "engine/services/damaged_copy.h"
 #include "engine/services/json_text.h"
-#include "engine/services/whole_file.h"
+#include "engine/services/stored_file.h"
 
 #include <climits>
 #include <nlohmann/json.hpp>
@@ -55,44 +54,15 @@ std::string FilePreferenceStore::Text(const PreferenceTable& table) {
 }
 
 FilePreferenceStore::FilePreferenceStore(std::filesystem::path file) : file(std::move(file)) {
-    RemoveLeftoverTempFiles(this->file);
-    Load();
-}
-
-void FilePreferenceStore::Load() {
-    std::optional<std::string> bytes;
-    try {
-        bytes = ReadWholeFile(file);
-    } catch (const std::exception& error) {
-        // Unreadable means we cannot copy it either, so leave it alone rather than overwrite it.
-        writable = false;
-        Log::Error(
-            "Preference file {} cannot be read ({}); starting with empty preferences that will not be saved",
-            file.string(), error.what());
-        return;
-    }
-    if (!bytes) return;
-    try {
-        table = PreferenceTable(ParseText(*bytes));
-    } catch (const std::exception& error) {
-        writable = KeepDamagedCopy(*bytes, error.what());
-        unsaved = writable;
-    }
-}
-
-bool FilePreferenceStore::KeepDamagedCopy(const std::string& bytes, std::string_view reason) {
-    std::filesystem::path copy;
-    try {
-        copy = engine::KeepDamagedCopy(file, bytes);
-    } catch (const std::exception& error) {
-        Log::Error("Preference file {} is damaged ({}) and no copy could be kept ({}); starting with empty "
-                   "preferences that will not be saved, so the file stays as it is",
-                   file.string(), ClippedForLog(reason), error.what());
-        return false;
-    }
-    Log::Error("Preference file {} is damaged ({}); kept it as {} and started with empty preferences",
-               file.string(), ClippedForLog(reason), copy.string());
-    return true;
+    static constexpr StoredFileWords words{
+        .Subject = "Preference file",
+        .StartFresh = "started with empty preferences",
+        .LeaveAlone = "starting with empty preferences that will not be saved, so the file stays as it is"};
+    const StoredFileRead read = ReadStoredFile(
+        this->file, words, [this](const std::string& text) { table = PreferenceTable(ParseText(text)); });
+    writable = read != StoredFileRead::LeftAlone;
+    // The copy is kept; the file itself is replaced by the empty preferences at the first chance.
+    unsaved = read == StoredFileRead::Damaged;
 }
 
 void FilePreferenceStore::WriteIfChanged(bool changed) {

@@ -34,8 +34,6 @@ class FilePreferenceStore : public IPreferenceStore {
     static std::string Text(const PreferenceTable& table);
 
   private:
-    void Load();
-    bool KeepDamagedCopy(const std::string& bytes, std::string_view reason);
     void WriteIfChanged(bool changed);
 
     std::filesystem::path file;

@@ -17,12 +17,13 @@ class TweenOptions : public TweenBase {
         realTime = value;
         return Self();
     }
-    Derived& SetTarget(TweenTarget value) {
+    // Both setters take their value and move it in; clang-tidy 14 does not see the move inside a template.
+    Derived& SetTarget(TweenTarget value) { // NOLINT(performance-unnecessary-value-param)
         target = std::move(value);
         return Self();
     }
     // Runs once when the end is reached, or when the tween is killed with completing.
-    Derived& OnComplete(std::function<void()> callback) {
+    Derived& OnComplete(std::function<void()> callback) { // NOLINT(performance-unnecessary-value-param)
         onComplete = std::move(callback);
         return Self();
     }

@@ -21,7 +21,7 @@ struct Look {
     // The highlight along the top of a progress bar.
     static constexpr engine::Color Shine{1, 1, 1, 0.35f};
     // The first launch's theme colour, which the theme material shows until a theme is applied.
-    static constexpr engine::Color Theme{241 / 255.0f, 196 / 255.0f, 15 / 255.0f, 1};
+    static constexpr engine::Color Theme = engine::Color::FromBytes(241, 196, 15);
 
     // The width of the game's column, the reference canvas's width.
     static constexpr float ColumnWidth = 450;

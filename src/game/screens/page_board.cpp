@@ -9,7 +9,6 @@
 
 using engine::GameObject;
 using engine::Placement;
-using engine::Vector2;
 
 namespace {
 

@@ -25,9 +25,7 @@ constexpr std::array<std::array<int, 3>, 25> themeTable{
 std::vector<engine::Color> GameManager::GameUI::ColorTheme::ThemeTable() {
     std::vector<engine::Color> table;
     table.reserve(themeTable.size());
-    for (const auto& [r, g, b] : themeTable)
-        table.push_back({static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f,
-                         static_cast<float>(b) / 255.0f, 1});
+    for (const auto& [r, g, b] : themeTable) table.push_back(engine::Color::FromBytes(r, g, b));
     return table;
 }
 

@@ -82,7 +82,7 @@ const std::string& GameManager::GameUI::Localization::OtherText(int t) const {
 }
 
 std::string GameManager::GameUI::Localization::InformationBlock(std::string_view parameters) const {
-    const char first = parameters.size() > 0 ? parameters[0] : ' ';
+    const char first = !parameters.empty() ? parameters[0] : ' ';
     const char second = parameters.size() > 1 ? parameters[1] : ' ';
     return cachedText.at(5) + " " + TextChange(first) + " " + cachedText.at(6) + " " + TextChange(second) +
            " " + cachedText.at(7);

@@ -5,27 +5,18 @@
 #include "game/content/direction.h"
 #include "game/game_ui.h"
 #include "game/scene_names.h"
+#include "game/sections/color_theme.h"
 #include "game/sections/dictations.h"
 #include "game/sections/game_state.h"
 #include "game/sections/go.h"
 #include "game/sections/localization.h"
 #include "game/sections/menu.h"
 
-#include <array>
+#include <vector>
 
 namespace {
 
 using GO = GameManager::GameUI::GO;
-
-// The block colours, in the order of the colour words of the text tables.
-constexpr std::array<std::array<int, 3>, 8> puzzlePalette{{{26, 188, 156},
-                                                           {241, 196, 15},
-                                                           {46, 204, 113},
-                                                           {230, 126, 34},
-                                                           {52, 152, 219},
-                                                           {231, 76, 60},
-                                                           {155, 89, 182},
-                                                           {52, 73, 94}}};
 
 // A whole number from `low` to `high`, both included, from the world's dice.
 int RandomFromTo(int low, int high) {
@@ -45,10 +36,9 @@ void ShowBlock(const engine::GameObject& block, const std::string& count, const 
 } // namespace
 
 void GameManager::GameUI::GameState::PuzzleMode::Load() {
-    for (size_t k = 0; k < puzzlePalette.size(); ++k)
-        color[k] = {static_cast<float>(puzzlePalette[k][0]) / 255.0f,
-                    static_cast<float>(puzzlePalette[k][1]) / 255.0f,
-                    static_cast<float>(puzzlePalette[k][2]) / 255.0f, 1};
+    // The block colours are the theme table's even rows, in the order of the colour words of the text tables.
+    const std::vector<engine::Color> theme = ColorTheme::ThemeTable();
+    for (size_t k = 0; k < color.size(); ++k) color[k] = theme.at(2 * k);
 }
 
 void GameManager::GameUI::GameState::PuzzleMode::ChangeText() {

@@ -1,5 +1,6 @@
 #include "game/shots/shot_player.h"
 
+#include "engine/input/pointer_gestures.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/event_system_handlers.h"
 #include "engine/ui/rect_transform.h"
@@ -8,9 +9,6 @@
 
 namespace {
 
-// Frames for a press animation to finish and a page's first draw to settle.
-constexpr int settleFrames = 20;
-constexpr int dragSteps = 12;
 // At most this long for a moving or covered control to come to rest, uncovered, before it is tapped: longer
 // than a banner takes to load and the pages to glide out of its way.
 constexpr double restSeconds = 3;
@@ -59,13 +57,7 @@ bool ShotPlayer::Tap(std::string_view path) {
         problems.push_back(fmt::format("a tap on {} lands on {}", path, hit ? hit->Name() : "nothing"));
         return false;
     }
-    engine::Input& input = world.GetInput();
-    input.MovePointer(*centre);
-    Wait(1);
-    input.PressPointer(*centre);
-    Wait(2);
-    input.ReleasePointer(*centre);
-    Wait(settleFrames);
+    engine::TapPointer(world.GetInput(), *centre, [this](int frames) { Wait(frames); });
     return true;
 }
 
@@ -78,15 +70,7 @@ const engine::GameObject* ShotPlayer::HandlerAt(engine::Vector2 point) const {
 bool ShotPlayer::Drag(std::string_view path, engine::Vector2 by) {
     const auto centre = CentreOf(path);
     if (!centre) return false;
-    engine::Input& input = world.GetInput();
-    input.PressPointer(*centre);
-    Wait(1);
-    for (int step = 1; step <= dragSteps; ++step) {
-        input.MovePointer(*centre + by * (static_cast<float>(step) / dragSteps));
-        Wait(1);
-    }
-    input.ReleasePointer(*centre + by);
-    Wait(settleFrames);
+    engine::DragPointer(world.GetInput(), *centre, by, [this](int frames) { Wait(frames); });
     return true;
 }
 

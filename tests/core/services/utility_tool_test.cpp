@@ -10,6 +10,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 using VeltorCore::AnimationClip;
@@ -221,7 +222,7 @@ TEST_F(UtilityToolTest, ASequenceReplacedByALongerOneStopsWithAWarning) {
     int succeeded = 0;
     UtilityTool::OnSequenceRunningSucceeded = [&] { ++succeeded; };
     const auto run = [&](std::string name, bool endsAtOnce) -> Action {
-        return [&runs, name, endsAtOnce] {
+        return [&runs, name = std::move(name), endsAtOnce] {
             runs.push_back(name);
             if (endsAtOnce) UtilityTool::OnActionEnded();
         };

@@ -12,7 +12,7 @@ using PlayingSoundTest = AudioFixture;
 TEST_F(PlayingSoundTest, ReplacingOrDroppingAHandleStopsItsSound) {
     PlayingSound first = audio->Play(*click, 1, 1, true);
     PlayingSound moved = std::move(first);
-    EXPECT_FALSE(first.IsPlaying());
+    EXPECT_FALSE(first.IsPlaying()); // NOLINT(bugprone-use-after-move): the moved-from handle is the point
     EXPECT_TRUE(moved.IsPlaying());
 
     moved = audio->Play(*music, 1, 1, true);

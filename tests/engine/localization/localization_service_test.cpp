@@ -10,7 +10,6 @@
 #include <vector>
 
 using engine::Locale;
-using engine::LocaleStrings;
 using engine::LocalizationService;
 
 namespace {
@@ -128,9 +127,9 @@ TEST(EnvironmentLanguage, ReadsTheLocaleVariablesAsGettextDoes) {
              {{}, {}},
          }) {
         const engine::EnvironmentSystemLanguage reader(
-            [&environment](const char* name) -> std::optional<std::string> {
-                const auto found = environment.find(name);
-                if (found == environment.end()) return std::nullopt;
+            [&variables = environment](const char* name) -> std::optional<std::string> {
+                const auto found = variables.find(name);
+                if (found == variables.end()) return std::nullopt;
                 return found->second;
             });
         EXPECT_EQ(reader.PreferredLanguages(), tags) << testing::PrintToString(environment);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace engine;
@@ -19,7 +20,7 @@ struct SequenceTest : TweenTest {
 
     // Records which frame a step ran in, counting frames from 1.
     std::function<void()> Mark(std::string name) {
-        return [this, name] { events.push_back(name + "@" + std::to_string(frame)); };
+        return [this, name = std::move(name)] { events.push_back(name + "@" + std::to_string(frame)); };
     }
     void Step(double seconds) {
         ++frame;

@@ -1,4 +1,4 @@
-#include "ads/ads_world.h"
+#include "engine/ads_sdk/ad_phone.h"
 #include "engine/ads_sdk/banner_ad.h"
 #include "engine/ads_sdk/banner_ad_size.h"
 #include "engine/ads_sdk/full_screen_ad_loader.h"
@@ -29,9 +29,9 @@ struct Answers {
 
 // One kind of ad the network loads, requested through its own SDK object; the object lives as long as
 // the returned holder.
-using Request = std::function<std::shared_ptr<void>(AdsWorld&, Answers&)>;
+using Request = std::function<std::shared_ptr<void>(AdPhone&, Answers&)>;
 
-std::shared_ptr<void> RequestBanner(AdsWorld& phone, Answers& answers) {
+std::shared_ptr<void> RequestBanner(AdPhone& phone, Answers& answers) {
     auto banner = std::make_shared<engine::BannerAd>(phone.Network(), "test-banner",
                                                      engine::BannerAdSize::StickySize(phone.screen, 411),
                                                      engine::AdPosition::TopCenter);
@@ -44,7 +44,7 @@ std::shared_ptr<void> RequestBanner(AdsWorld& phone, Answers& answers) {
 }
 
 template <class TLoader>
-std::shared_ptr<void> RequestFullScreen(AdsWorld& phone, Answers& answers, std::string adUnitId) {
+std::shared_ptr<void> RequestFullScreen(AdPhone& phone, Answers& answers, std::string adUnitId) {
     auto loader = std::make_shared<TLoader>(phone.Network());
     loader->OnAdLoaded = [&](auto) { answers.Loaded(phone.world); };
     loader->OnAdFailedToLoad = [&](const engine::AdRequestError& error) {
@@ -67,11 +67,11 @@ const std::vector<std::pair<std::string, Request>>& Kinds() {
     static const std::vector<std::pair<std::string, Request>> kinds{
         {"banner", RequestBanner},
         {"interstitial",
-         [](AdsWorld& phone, Answers& answers) {
+         [](AdPhone& phone, Answers& answers) {
              return RequestFullScreen<engine::InterstitialAdLoader>(phone, answers, "test-interstitial");
          }},
         {"rewarded",
-         [](AdsWorld& phone, Answers& answers) {
+         [](AdPhone& phone, Answers& answers) {
              return RequestFullScreen<engine::RewardedAdLoader>(phone, answers, "test-rewarded");
          }},
     };
@@ -91,7 +91,7 @@ TEST(TestAdNetwork, AnswersEveryKindOfRequestAfterTheLoadDelayAndNeverWithinTheR
                  {0, "failed@4: No fill: the test network fills 0% of requests"},
              }) {
             const std::string label = fmt::format("{} at fill {}", kind, fillRate);
-            AdsWorld phone(AdsWorld::TestSettings(fillRate, 1));
+            AdPhone phone(AdPhone::TestSettings(fillRate, 1));
             Answers answers;
             const auto holder = request(phone, answers);
             EXPECT_TRUE(answers.Lines.empty()) << label;
@@ -105,7 +105,7 @@ TEST(TestAdNetwork, AnswersEveryKindOfRequestAfterTheLoadDelayAndNeverWithinTheR
 }
 
 TEST(TestAdNetwork, AnAnswerWithoutDelayStillWaitsForTheNextFrameAlsoWhenAskedFromAnAnswer) {
-    AdsWorld phone(AdsWorld::TestSettings(1, 0));
+    AdPhone phone(AdPhone::TestSettings(1, 0));
     engine::InterstitialAdLoader loader(phone.Network());
     std::vector<long> frames;
     loader.OnAdLoaded = [&](std::unique_ptr<engine::InterstitialAd>) {
@@ -130,7 +130,7 @@ TEST(TestAdNetwork, AnAnswerWithoutDelayStillWaitsForTheNextFrameAlsoWhenAskedFr
 
 TEST(TestAdNetwork, ANoFillIsLoggedWithTheAdUnit) {
     engine::LogCapture log;
-    AdsWorld phone(AdsWorld::TestSettings(0, 1));
+    AdPhone phone(AdPhone::TestSettings(0, 1));
     Answers answers;
     const auto holder = RequestFullScreen<engine::RewardedAdLoader>(phone, answers, "test-rewarded");
     EXPECT_TRUE(log.Contains("[Ad Network] test-rewarded: No fill: the test network fills 0% of requests"));
@@ -138,7 +138,7 @@ TEST(TestAdNetwork, ANoFillIsLoggedWithTheAdUnit) {
 }
 
 TEST(TestAdNetwork, APartialFillRateDrawsOncePerRequest) {
-    AdsWorld phone(AdsWorld::TestSettings(0.5, 1));
+    AdPhone phone(AdPhone::TestSettings(0.5, 1));
     engine::ScriptedRandom dice;
     const auto lentDice = phone.world.Register<engine::IRandom>(dice);
     for (float draw : {0.49f, 0.5f, 0.0f, 0.97f}) dice.QueueFloat(draw);
@@ -155,7 +155,7 @@ TEST(TestAdNetwork, APartialFillRateDrawsOncePerRequest) {
 
 TEST(TestAdNetwork, ARequesterThatIsGoneGetsNoAnswer) {
     for (const auto& [kind, request] : Kinds()) {
-        AdsWorld phone;
+        AdPhone phone;
         Answers answers;
         auto holder = request(phone, answers);
         phone.StepFrames(2);

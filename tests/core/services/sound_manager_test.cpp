@@ -7,6 +7,7 @@
 #include "engine/services/scripted_random.h"
 #include "engine/services/std_random.h"
 
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -32,7 +33,7 @@ class SoundWorld : public BootWorld {
         booted = Boot({&storage, manager});
     }
 
-    SimpleSound Sound(std::string clip, float volume = 1, SimpleSound::Range pitchRange = {}) const {
+    SimpleSound Sound(const std::string& clip, float volume = 1, SimpleSound::Range pitchRange = {}) const {
         return {audio->LoadClip(clip), volume, pitchRange};
     }
     void SetSoundOn(bool on) const { DataStorage::Instance().PlayerData.isSound = on; }
@@ -52,7 +53,8 @@ class SoundWorld : public BootWorld {
     }
     // Frames of an eighth of a second (exact in binary, and short enough to count whole in game time).
     void Wait(double seconds) {
-        for (int frames = static_cast<int>(seconds / frame + 0.5); frames > 0; --frames) world.Step(frame);
+        for (int frames = static_cast<int>(std::lround(seconds / frame)); frames > 0; --frames)
+            world.Step(frame);
     }
     static constexpr double frame = 0.125;
 

@@ -1,6 +1,6 @@
 #include "core/screen_fit/i_safe_area_offset.h"
 #include "core/screen_fit/safe_area_fit.h"
-#include "core/screen_fit_world.h"
+#include "core/screen_fit/screen_fit_world.h"
 #include "engine/base/log.h"
 #include "event_bus/event_bus.h"
 

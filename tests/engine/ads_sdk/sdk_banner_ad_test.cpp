@@ -1,4 +1,4 @@
-#include "ads/ads_world.h"
+#include "engine/ads_sdk/ad_phone.h"
 #include "engine/ads_sdk/ad_screen_utils.h"
 #include "engine/ads_sdk/banner_ad.h"
 #include "engine/ads_sdk/banner_ad_size.h"
@@ -56,7 +56,7 @@ TEST(TestBanner, ShowsAStripCentredAtTheTopOrTheBottomOfTheSafeArea) {
              {engine::AdPosition::TopCenter, 2204 - 168, 2204},
              {engine::AdPosition::BottomCenter, 63, 63 + 168},
          }) {
-        AdsWorld phone;
+        AdPhone phone;
         engine::BannerAd banner(phone.Network(), "test-banner",
                                 engine::BannerAdSize::StickySize(phone.screen, 411), position);
         banner.LoadAd({});
@@ -83,7 +83,7 @@ TEST(TestBanner, ShowsAStripCentredAtTheTopOrTheBottomOfTheSafeArea) {
 }
 
 TEST(TestBanner, ATapIsAClickThatLeavesForTheAdvertiserAndComesBack) {
-    AdsWorld phone;
+    AdPhone phone;
     engine::BannerAd banner(phone.Network(), "test-banner",
                             engine::BannerAdSize::StickySize(phone.screen, 411),
                             engine::AdPosition::TopCenter);

@@ -3,9 +3,9 @@
 #include "engine/base/log.h"
 #include "engine/scene/world.h"
 #include "engine/sdl/audio/sdl_audio_device.h"
+#include "engine/sdl/audio_scoped_driver.h"
+#include "engine/sdl/audio_wav_file.h"
 #include "engine/services/temp_folder.h"
-#include "sdl/audio_scoped_driver.h"
-#include "sdl/audio_wav_file.h"
 
 #include <SDL.h>
 #include <chrono>

@@ -134,8 +134,12 @@ std::string OutlineFault(const std::string& s) {
         corners.push_back(at);
     }
     if (at != start) return "the outline does not come back to its start";
-    const auto [left, right] = std::ranges::minmax(corners | std::views::keys);
-    const auto [bottom, top] = std::ranges::minmax(corners | std::views::values);
+    const auto [leftmost, rightmost] = std::minmax_element(
+        corners.begin(), corners.end(), [](Point a, Point b) { return a.first < b.first; });
+    const auto [lowest, highest] = std::minmax_element(corners.begin(), corners.end(),
+                                                       [](Point a, Point b) { return a.second < b.second; });
+    const int left = leftmost->first, right = rightmost->first, bottom = lowest->second,
+              top = highest->second;
     if (left != 0 || top != 0) return "the picture does not start at the preview's left and top edges";
     if (right - left > largestExtent || top - bottom > largestExtent) return "larger than the preview's grid";
     // The start dot goes on the sheet at the information characters' cells from its left and top edge.

@@ -1,6 +1,6 @@
 #include "core/screen_fit/safe_area_fitter.h"
+#include "core/screen_fit/screen_fit_world.h"
 #include "core/screen_fit/status_bar_safe_area.h"
-#include "core/screen_fit_world.h"
 #include "engine/base/log.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,8 @@
 #include "engine/curl/curl_http_transport.h"
 #include "engine/net/web_form_outbox.h"
 #include "engine/services/temp_folder.h"
-#include "game_screen_test.h"
+#include "game/game_manager.h"
+#include "game/game_screen_test.h"
 #include "support/curl_environment.h"
 #include "support/form_server.h"
 
@@ -76,7 +77,7 @@ TEST_F(WebFormSubmission, TheFormBodyCarriesTheNamesExactlyAsTyped) {
         Send(picture, author);
         ASSERT_TRUE(server.WaitForRequests(n + 1)) << picture;
         const ReceivedForm form = server.Received()[n];
-        const std::string text = "1.4.0:" + picture + ":" + author + ":2125";
+        const std::string text = std::string(GameManager::Version) + ":" + picture + ":" + author + ":2125";
         EXPECT_EQ(form.Body, "entry.474520548=" + PercentEncoded(text)) << picture;
         EXPECT_EQ(form.ContentType, "application/x-www-form-urlencoded");
         EXPECT_EQ(form.Fields, (std::vector<std::pair<std::string, std::string>>{{"entry.474520548", text}}))

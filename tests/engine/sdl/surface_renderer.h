@@ -46,7 +46,7 @@ class SurfaceRendererTest : public ::testing::Test {
 
     // Writes sprites/NAME.png, each pixel coloured by `paint(x, y)`.
     void MakeSprite(const std::string& name, int width, int height,
-                    std::function<SDL_Color(int, int)> paint) {
+                    const std::function<SDL_Color(int, int)>& paint) {
         engine::SurfaceHandle image(
             SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
         for (int y = 0; y < height; ++y)

@@ -1,4 +1,4 @@
-#include "ads/ads_world.h"
+#include "engine/ads_sdk/ad_phone.h"
 #include "engine/ads_sdk/full_screen_ad_loader.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -14,7 +14,7 @@ namespace {
 // A loaded ad of the kind, its news written down as it comes: "shown@6", "impression", "dismissed@9".
 template <class TAd>
 struct LoadedAd {
-    explicit LoadedAd(AdsWorld& phone) : phone(phone), loader(phone.Network()) {
+    explicit LoadedAd(AdPhone& phone) : phone(phone), loader(phone.Network()) {
         loader.OnAdLoaded = [this](std::unique_ptr<TAd> loaded) { ad = std::move(loaded); };
         loader.LoadAd({"test-ad"});
         phone.StepSeconds(1);
@@ -40,29 +40,29 @@ struct LoadedAd {
         News.push_back(fmt::format("{}@{}", what, phone.world.Time().FrameCount()));
     }
 
-    AdsWorld& phone;
+    AdPhone& phone;
     engine::FullScreenAdLoader<TAd> loader;
     std::unique_ptr<TAd> ad;
     std::vector<std::string> News;
 };
 
-std::string Countdown(AdsWorld& phone) {
+std::string Countdown(AdPhone& phone) {
     return phone.TestAd()->FindPath("SafeArea/Countdown")->template GetComponent<engine::Text>()->GetText();
 }
 
-std::string Hint(AdsWorld& phone) {
+std::string Hint(AdPhone& phone) {
     return phone.TestAd()->FindPath("SafeArea/Hint")->template GetComponent<engine::Text>()->GetText();
 }
 
 // How far the progress bar's fill reaches across its track, 0 to 1.
-float ProgressDrawn(AdsWorld& phone) {
+float ProgressDrawn(AdPhone& phone) {
     return engine::RectTransform::Of(*phone.TestAd()->FindPath("SafeArea/Progress/Fill")).AnchorMax().x;
 }
 
 } // namespace
 
 TEST(TestFullScreenAd, AnInterstitialCoversTheGameUntilThePlayerClosesItAndIsThenDismissed) {
-    AdsWorld phone;
+    AdPhone phone;
     LoadedAd<engine::InterstitialAd> loaded(phone);
     ASSERT_TRUE(loaded.ad);
     const long shownIn = phone.world.Time().FrameCount();
@@ -92,7 +92,7 @@ TEST(TestFullScreenAd, AnInterstitialCoversTheGameUntilThePlayerClosesItAndIsThe
 }
 
 TEST(TestFullScreenAd, ATapOnTheAdItselfIsAClickAndKeepsItUp) {
-    AdsWorld phone;
+    AdPhone phone;
     LoadedAd<engine::InterstitialAd> loaded(phone);
     loaded.ad->Show();
     phone.StepFrames(1);
@@ -116,7 +116,7 @@ TEST(TestFullScreenAd, ARewardedAdPaysOnlyOnceItHasRunItsTime) {
                                                                        {4.5, "Reward in 1 s", false},
                                                                        {4.75, "Reward in 1 s", true},
                                                                        {9, "Reward earned", true}}) {
-        AdsWorld phone;
+        AdPhone phone;
         LoadedAd<engine::RewardedAd> loaded(phone);
         loaded.ad->Show();
         EXPECT_EQ(Countdown(phone), "Reward in 5 s") << closeAfter;
@@ -139,7 +139,7 @@ TEST(TestFullScreenAd, ARewardedAdPaysOnlyOnceItHasRunItsTime) {
 }
 
 TEST(TestFullScreenAd, AnAdThatCannotShowSaysSoInALaterFrame) {
-    AdsWorld phone;
+    AdPhone phone;
     LoadedAd<engine::InterstitialAd> first(phone);
     LoadedAd<engine::RewardedAd> second(phone);
 
@@ -163,7 +163,7 @@ TEST(TestFullScreenAd, AnAdThatCannotShowSaysSoInALaterFrame) {
 }
 
 TEST(TestFullScreenAd, DestroyingAShownAdTakesItDownWithoutNews) {
-    AdsWorld phone;
+    AdPhone phone;
     LoadedAd<engine::RewardedAd> loaded(phone);
     loaded.ad->Show();
     phone.StepFrames(1);
@@ -175,9 +175,9 @@ TEST(TestFullScreenAd, DestroyingAShownAdTakesItDownWithoutNews) {
 }
 
 TEST(TestFullScreenAd, ImpressionsCarryNoDataWhenTheNetworkSendsNone) {
-    engine::Settings settings = AdsWorld::TestSettings();
+    engine::Settings settings = AdPhone::TestSettings();
     settings.TestAds.ImpressionData = false;
-    AdsWorld phone(settings);
+    AdPhone phone(settings);
     LoadedAd<engine::InterstitialAd> loaded(phone);
     loaded.ad->Show();
     phone.StepFrames(1);

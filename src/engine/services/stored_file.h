@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// How a store names its file in the log, and what it does when it starts without the file's contents.
+struct StoredFileWords {
+    // "Preference file", "[Web form] the outbox"
+    std::string_view Subject;
+    // After a damaged file was copied aside: "started with empty preferences".
+    std::string_view StartFresh;
+    // When nothing may be written over the file: "new posts are not kept".
+    std::string_view LeaveAlone;
+};
+
+// What reading a stored file came to.
+enum class StoredFileRead {
+    // There is no file; the store starts empty.
+    Missing,
+    // `parse` took the file's text.
+    Read,
+    // `parse` refused the text; a copy of the file was kept beside it, so it may be written over.
+    Damaged,
+    // The file cannot be read, or is damaged and no copy of it could be kept: nothing may replace it.
+    LeftAlone,
+};
+
+// Reads a file a store keeps for the player, once what an interrupted write left beside it is cleared, and
+// hands its text to `parse`, which throws (std::exception) when the text is damaged. A damaged file is kept
+// as a copy; every outcome but a missing or read file is logged in the store's words.
+StoredFileRead ReadStoredFile(const std::filesystem::path& file, const StoredFileWords& words,
+                              const std::function<void(const std::string& text)>& parse);
+
+} // namespace engine
