@@ -66,7 +66,7 @@ TEST(SystemRegistry, AMovedRegistrationIsOwnedOnceAndAnOverwrittenOneUnregisters
     Dice first, second;
     SystemRegistration held = systems.Register<IDice>(first);
     SystemRegistration moved = std::move(held);
-    EXPECT_FALSE(held.Active());
+    EXPECT_FALSE(held.Active()); // NOLINT(bugprone-use-after-move): the moved-from handle is the point
     held.Reset();
     EXPECT_EQ(systems.Get<IDice>(), &first) << "the moved-from handle unregisters nothing";
 

@@ -24,8 +24,8 @@ struct SmoothScrollRectTest : engine::testing::PointerTestWorld {
     }
 
     template <class View>
-    View& MakeView(std::string name, float x) {
-        GameObject& object = Place(canvasObject, std::move(name),
+    View& MakeView(const std::string& name, float x) {
+        GameObject& object = Place(canvasObject, name,
                                    {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, 0}, {200, 300}})
                                  .GetGameObject();
         object.AddComponent<Image>();

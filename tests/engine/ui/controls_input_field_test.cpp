@@ -121,8 +121,8 @@ struct InputFieldTest : engine::testing::PointerTestWorld {
         first.field->OnValueChanged.RemoveAllListeners();
     }
 
-    Field MakeField(std::string name, float y) {
-        RectTransform& rect = Place(canvasObject, std::move(name),
+    Field MakeField(const std::string& name, float y) {
+        RectTransform& rect = Place(canvasObject, name,
                                     {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, y}, {300, 40}});
         GameObject& object = rect.GetGameObject();
         object.AddComponent<Image>();

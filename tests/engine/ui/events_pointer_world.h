@@ -75,8 +75,8 @@ struct PointerTestWorld : UiTestWorld {
     void Wait(double seconds) { world.StepFrames(static_cast<int>(std::lround(seconds / Frame)), Frame); }
 
     // An image with a button on it, placed under `parent`.
-    static Button& MakeButton(GameObject& parent, std::string name, const Placement& placement) {
-        GameObject& object = Place(parent, std::move(name), placement).GetGameObject();
+    static Button& MakeButton(GameObject& parent, const std::string& name, const Placement& placement) {
+        GameObject& object = Place(parent, name, placement).GetGameObject();
         object.AddComponent<Image>();
         return object.AddComponent<Button>();
     }

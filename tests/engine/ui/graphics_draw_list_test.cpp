@@ -12,8 +12,8 @@ namespace {
 
 struct DrawListTest : engine::testing::UiTestWorld {
     // A plain-colour box at canvas position (x, y), bottom-left pivot.
-    Image& Box(GameObject& parent, std::string name, Vector2 position, Vector2 size, Color color) {
-        RectTransform& rect = Place(parent, std::move(name), {{0, 0}, {0, 0}, {0, 0}, position, size});
+    Image& Box(GameObject& parent, const std::string& name, Vector2 position, Vector2 size, Color color) {
+        RectTransform& rect = Place(parent, name, {{0, 0}, {0, 0}, {0, 0}, position, size});
         return rect.GetGameObject().AddComponent<Image>(color);
     }
 

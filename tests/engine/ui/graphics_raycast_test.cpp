@@ -13,8 +13,8 @@ namespace {
 struct RaycastTest : engine::testing::UiTestWorld {
     RaycastTest() { ResizeWindow({900, 1600}); }
 
-    Image& Box(GameObject& parent, std::string name, Vector2 position, Vector2 size) {
-        RectTransform& rect = Place(parent, std::move(name), {{0, 0}, {0, 0}, {0, 0}, position, size});
+    Image& Box(GameObject& parent, const std::string& name, Vector2 position, Vector2 size) {
+        RectTransform& rect = Place(parent, name, {{0, 0}, {0, 0}, {0, 0}, position, size});
         return rect.GetGameObject().AddComponent<Image>();
     }
 

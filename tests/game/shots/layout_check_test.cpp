@@ -25,9 +25,9 @@
 namespace {
 
 // Placed from the canvas's top left corner.
-engine::RectTransform& Place(engine::GameObject& parent, std::string name, engine::Vector2 position,
+engine::RectTransform& Place(engine::GameObject& parent, const std::string& name, engine::Vector2 position,
                              engine::Vector2 size) {
-    return engine::Place(parent, std::move(name), engine::Placement::At({0, 1}, position, size));
+    return engine::Place(parent, name, engine::Placement::At({0, 1}, position, size));
 }
 
 // A notched phone with one control of each fault and one of each kind that is fine.
