@@ -120,11 +120,11 @@ TEST(AdsProvider, EachBannerRequestMakesANewBannerInPlaceOfTheEarlierOne) {
 TEST(MainMenuBanner, OpeningItsScreenTwiceLeavesOneStrip) {
     AdsWorld phone;
     phone.BootAds(true);
-    phone.world.RegisterScreen("menu", [](engine::Scene& scene) {
-        scene.CreateRoot("MainMenu").AddComponent<MainMenuBanner>();
-    });
+    phone.world.RegisterScreen(
+        "menu", [](engine::Scene& scene) { scene.CreateRoot("MainMenu").AddComponent<MainMenuBanner>(); });
     for (int opening = 1; opening <= 2; ++opening) {
         phone.world.LoadScreen("menu");
+        phone.StepFrames(1);
         phone.StepSeconds(1);
         EXPECT_EQ(phone.BannerStrips().size(), 1u) << "opening " << opening;
     }
