@@ -21,9 +21,8 @@ void AdsProvider::ShowRewarded(Action onClosed, Action rewardAction) {
 }
 
 void AdsProvider::ShowBanner(Action, BannerPosition, std::string_view) {
-    // The earlier banner goes first, its strip with it.
-    banner.reset();
-    banner = std::make_unique<StickyBannerAd>(engine::AdNetwork::Of(world), engine::Settings::Of(world));
+    banners.push_back(
+        std::make_unique<StickyBannerAd>(engine::AdNetwork::Of(world), engine::Settings::Of(world)));
 }
 
 void AdsProvider::HideBanner() {
@@ -35,5 +34,5 @@ void AdsProvider::DestroyBanner() {
 }
 
 engine::Vector2 AdsProvider::GetBannerSize() {
-    return banner ? banner->GetBannerSize() : engine::Vector2{};
+    return banners.empty() ? engine::Vector2{} : banners.back()->GetBannerSize();
 }

@@ -6,6 +6,7 @@
 #include "ads/sticky_banner_ad.h"
 
 #include <memory>
+#include <vector>
 
 namespace engine {
 class World;
@@ -22,8 +23,7 @@ class AdsProvider final : public IAds {
     // Shows the interstitial if one has loaded; the actions are not used.
     void ShowInterstitial(Action onShown, Action onClosed) override;
     void ShowRewarded(Action onClosed, Action rewardAction) override;
-    // Requests a new sticky banner in place of the current one, whose strip leaves the screen; the arguments
-    // are not used.
+    // Requests another sticky banner each time; the arguments are not used and earlier banners stay.
     void ShowBanner(Action onShow, BannerPosition position, std::string_view placementName) override;
     // Neither is supported: each throws AdsNotSupportedError.
     void HideBanner() override;
@@ -32,15 +32,15 @@ class AdsProvider final : public IAds {
     engine::Vector2 GetBannerSize() override;
 
     // Null until the first ShowBanner.
-    const StickyBannerAd* CurrentBanner() const { return banner.get(); }
+    const StickyBannerAd* CurrentBanner() const { return banners.empty() ? nullptr : banners.back().get(); }
     // Null until Initialize.
     const InterstitialAdSlot* GetInterstitialSlot() const { return interstitialSlot.get(); }
     const RewardedAdSlot* GetRewardedSlot() const { return rewardedSlot.get(); }
 
   private:
     engine::World& world;
-    // Every start of a screen with a banner asks again; one banner, so strips do not pile up on the screen.
-    std::unique_ptr<StickyBannerAd> banner;
+    // The current banner is the last; the ones before it are still on the screen, as nothing removes them.
+    std::vector<std::unique_ptr<StickyBannerAd>> banners;
     std::unique_ptr<InterstitialAdSlot> interstitialSlot;
     std::unique_ptr<RewardedAdSlot> rewardedSlot;
 };
