@@ -1,4 +1,6 @@
 #include "../support/bench_game.h"
+#include "engine/ads_sdk/ad_network.h"
+#include "engine/ads_sdk/banner_strip.h"
 #include "engine/base/log.h"
 #include "engine/sdl/sdl_renderer.h"
 #include "engine/services/memory_preference_store.h"
@@ -19,6 +21,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -42,6 +45,7 @@ class GameFrames {
     // The page or overlay as a player reaches it, settled; false when the screen did not start.
     bool Stage(const ShotSetup& shot, std::string_view language) {
         shot.PrepareStore(prefs, language);
+        TakeDownEarlierBanners();
         host.GetWorld().LoadScreen(GameScreenName);
         host.App().Run(startFrames);
         auto* game = host.GetWorld().FindObjectOfType<GameManager>();
@@ -70,6 +74,16 @@ class GameFrames {
     GameHost& Host() { return host; }
 
   private:
+    // A player's run opens the game screen once; staging opens it for every page, and each opening asks for
+    // a banner while the earlier ones stay on the ad layer. Their strips go, so a page is measured as a
+    // player sees it, under one banner.
+    void TakeDownEarlierBanners() {
+        std::vector<engine::GameObject*> strips;
+        for (const auto& child : engine::AdNetwork::Of(host.GetWorld()).AdLayer().Children())
+            if (child->Name() == engine::BannerStrip::ObjectName) strips.push_back(child.get());
+        for (engine::GameObject* strip : strips) host.GetWorld().Destroy(*strip);
+    }
+
     bench::ScratchFolder data;
     GameHost host;
     engine::MemoryPreferenceStore prefs;

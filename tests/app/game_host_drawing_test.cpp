@@ -9,6 +9,8 @@
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -88,16 +90,21 @@ TEST_F(GameHostDrawingTest, HoverRepaintsOnlyTheHoveredControl) {
             }
     ASSERT_NE(hovered, nullptr);
     const SDL_Rect control = Around(place);
-    const long drawnBefore = host.App().Renderer().Count().FramesDrawn;
-    host.GetWorld().GetInput().MovePointer({place.x + place.width / 2, place.y + place.height / 2});
-    host.App().Run(1);
-    ASSERT_GT(host.App().Renderer().Count().FramesDrawn, drawnBefore) << "the hover changes the picture";
-    const auto damage = host.App().Renderer().LastDamage();
-    ASSERT_FALSE(damage.empty());
-    for (const SDL_Rect& rect : damage)
-        EXPECT_TRUE(Contains(control, rect))
-            << rect.x << ", " << rect.y << " " << rect.w << " x " << rect.h << " outside " << control.x
-            << ", " << control.y << " " << control.w << " x " << control.h;
+    // The pointer goes onto the control and off it again: each tint change repaints the control alone.
+    for (const auto& [what, pointer] : std::vector<std::pair<const char*, engine::Vector2>>{
+             {"onto the control", {place.x + place.width / 2, place.y + place.height / 2}},
+             {"off the control", {place.x + place.width / 2, place.y - 4}}}) {
+        const long drawnBefore = host.App().Renderer().Count().FramesDrawn;
+        host.GetWorld().GetInput().MovePointer(pointer);
+        host.App().Run(1);
+        ASSERT_GT(host.App().Renderer().Count().FramesDrawn, drawnBefore) << what << " changes the picture";
+        const auto damage = host.App().Renderer().LastDamage();
+        ASSERT_FALSE(damage.empty()) << what;
+        for (const SDL_Rect& rect : damage)
+            EXPECT_TRUE(Contains(control, rect))
+                << what << ": " << rect.x << ", " << rect.y << " " << rect.w << " x " << rect.h << " outside "
+                << control.x << ", " << control.y << " " << control.w << " x " << control.h;
+    }
     // What the window holds after the partial repaint is the whole frame's picture.
     const auto onWindow = folder.Path() / "window.png";
     ASSERT_EQ(IMG_SavePNG(SDL_GetWindowSurface(&host.App().Window()), onWindow.c_str()), 0);

@@ -5,6 +5,10 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define DICTATION_WIDE_BLEND 1
+#endif
 
 namespace engine {
 
@@ -26,6 +30,44 @@ int ByteOf(Uint32 mask) {
         if (mask == (0xFFu << (8 * byte))) return SDL_BYTEORDER == SDL_LIL_ENDIAN ? byte : 3 - byte;
     return -1;
 }
+
+#ifdef DICTATION_WIDE_BLEND
+// Eight pixels at a time with AVX2, on processors that have it, in the same 16-bit lanes and steps as the
+// four-pixel loop: the full-screen dims are most of an overlay's frame. Returns the pixels it blended.
+__attribute__((target("avx2"))) int BlendEightAtATime(std::uint8_t* row, int width,
+                                                      const std::array<std::uint16_t, 4>& adds,
+                                                      const std::array<std::uint8_t, 4>& keeps,
+                                                      unsigned rest) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i restLanes = _mm256_set1_epi16(static_cast<short>(rest));
+    const __m256i one = _mm256_set1_epi16(1);
+    const __m256i addLanes =
+        _mm256_setr_epi16(adds[0], adds[1], adds[2], adds[3], adds[0], adds[1], adds[2], adds[3], adds[0],
+                          adds[1], adds[2], adds[3], adds[0], adds[1], adds[2], adds[3]);
+    const __m256i keepBytes = _mm256_set1_epi32(static_cast<int>(
+        keeps[0] | (keeps[1] << 8) | (keeps[2] << 16) | (static_cast<unsigned>(keeps[3]) << 24)));
+    int x = 0;
+    for (; x + 8 <= width; x += 8) {
+        auto* at = reinterpret_cast<__m256i*>(row + x * 4);
+        const __m256i pixels = _mm256_loadu_si256(at);
+        // Unpacking and packing both work within each 128-bit half, so the pixels come back in order.
+        __m256i halves[2] = {_mm256_unpacklo_epi8(pixels, zero), _mm256_unpackhi_epi8(pixels, zero)};
+        for (__m256i& lanes : halves) {
+            const __m256i scaled = _mm256_mullo_epi16(lanes, restLanes);
+            const __m256i divided = _mm256_srli_epi16(
+                _mm256_add_epi16(_mm256_add_epi16(scaled, one), _mm256_srli_epi16(scaled, 8)), 8);
+            lanes = _mm256_add_epi16(divided, addLanes);
+        }
+        _mm256_storeu_si256(at, _mm256_and_si256(_mm256_packus_epi16(halves[0], halves[1]), keepBytes));
+    }
+    return x;
+}
+
+bool HasWideBlend() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+#endif
 
 } // namespace
 
@@ -81,9 +123,15 @@ bool BlendFill(SDL_Surface& surface, const SDL_Rect& rect, SDL_Color color) {
         return _mm_add_epi16(divided, addLanes);
     };
 #endif
+#ifdef DICTATION_WIDE_BLEND
+    const bool wide = HasWideBlend();
+#endif
     for (int y = rect.y; y < rect.y + rect.h; ++y) {
         std::uint8_t* row = static_cast<std::uint8_t*>(surface.pixels) + y * surface.pitch + rect.x * 4;
         int x = 0;
+#ifdef DICTATION_WIDE_BLEND
+        if (wide) x = BlendEightAtATime(row, rect.w, adds, keeps, rest);
+#endif
 #ifdef __SSE2__
         for (; x + 4 <= rect.w; x += 4) {
             auto* at = reinterpret_cast<__m128i*>(row + x * 4);

@@ -6,10 +6,10 @@ namespace {
 
 // Rectangle tests per frame; a list far longer than any screen's is painted as it comes rather than
 // planned in quadratic time.
-constexpr long testBudget = 50000;
+constexpr long testBudget = 200000;
 // A fill cut into more pieces than this is painted with what it has: more calls would cost more than the
 // pixels they save.
-constexpr size_t maxPieces = 16;
+constexpr size_t maxPieces = 128;
 // A cover thinner than this either way is painted over rather than cut out: it spares too few pixels.
 constexpr int minCoverSide = 16;
 // SDL fills rows of 64 bytes or more with streaming stores and their unaligned ends with plain ones, which

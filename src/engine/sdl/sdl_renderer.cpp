@@ -147,7 +147,7 @@ SdlRenderer::Counters SdlRenderer::Count() const {
             stretched.Made()};
 }
 
-void SdlRenderer::Expand(const DrawList& list, Painting& into, bool plan) {
+void SdlRenderer::Expand(const DrawList& list, Painting& into) {
     into.Ops.clear();
     into.OpBoxes.clear();
     into.CommandBoxes.assign(list.commands.size(), SDL_Rect{});
@@ -175,7 +175,6 @@ void SdlRenderer::Expand(const DrawList& list, Painting& into, bool plan) {
                 return both;
             }();
     }
-    if (plan && planFills) PlanFills(into);
 }
 
 void SdlRenderer::ExpandCommand(const DrawCommand& command, size_t index, std::vector<PaintOp>& ops) {
@@ -265,12 +264,12 @@ void SdlRenderer::AddPiece(const SpriteCommand& command, const SpriteTexture& sp
                    look.Opaque && tint.a == 255});
 }
 
-void SdlRenderer::PlanFills(const Painting& of) {
+void SdlRenderer::PlanFills(const Painting& of, const SDL_Rect& within) {
     layers.assign(of.Ops.size(), {});
     for (size_t index = 0; index < of.Ops.size(); ++index) {
         const PaintOp& op = of.Ops[index];
         if (op.Type == PaintOp::Kind::PushClip || op.Type == PaintOp::Kind::PopClip) continue;
-        layers[index].Box = of.OpBoxes[index];
+        layers[index].Box = CutTo(of.OpBoxes[index], within);
         if (op.Type == PaintOp::Kind::Fill) layers[index].Fill = op.Color;
     }
     fills.Make(layers);
@@ -305,7 +304,13 @@ SDL_Rect SdlRenderer::BoundsOf(const DrawCommand& command) {
 }
 
 void SdlRenderer::Paint(const DrawList& list, const Painting& of, std::span<const SDL_Rect> areas) {
-    Expand(overlayList, overlayPainting, false);
+    Expand(overlayList, overlayPainting);
+    if (planFills && !areas.empty()) {
+        // Only what is painted is planned: a hover's few pixels do not pay for the whole frame's plan.
+        SDL_Rect bounds = areas.front();
+        for (const SDL_Rect& area : areas) SDL_UnionRect(&bounds, &area, &bounds);
+        PlanFills(of, bounds);
+    }
     for (const SDL_Rect& area : areas) PaintWithin(list, of, area);
     // The next frame starts unclipped, whatever this one left.
     clips.Clear();

@@ -96,13 +96,13 @@ class SdlRenderer final : public IRenderer {
         std::vector<SDL_Rect> CommandBoxes;
     };
 
-    // `plan`: the fills are planned (the overlay is painted as it comes).
-    void Expand(const DrawList& list, Painting& into, bool plan = true);
+    void Expand(const DrawList& list, Painting& into);
     void ExpandCommand(const DrawCommand& command, size_t index, std::vector<PaintOp>& ops);
     void ExpandSprite(const SpriteCommand& command, size_t index, std::vector<PaintOp>& ops);
     void AddPiece(const SpriteCommand& command, const SpriteTexture& sprite, size_t index,
                   const SDL_Rect& source, const SDL_Rect& target, std::vector<PaintOp>& ops);
-    void PlanFills(const Painting& painting);
+    // Plans the fills of the painting for the pixels within `within`.
+    void PlanFills(const Painting& painting, const SDL_Rect& within);
     // Paints the list within each of the areas.
     void Paint(const DrawList& list, const Painting& painting, std::span<const SDL_Rect> areas);
     void PaintWithin(const DrawList& list, const Painting& painting, const SDL_Rect& area);
