@@ -139,8 +139,9 @@ bool GameHost::WriteShots(const std::filesystem::path& folder) {
         options.WindowSize
             ? fmt::format("{}-{}x{}", options.Device, options.WindowSize->first, options.WindowSize->second)
             : options.Device;
-    const auto problems = options.ContactSheet ? WriteContactSheets(world, camera, folder, "01")
-                                               : WriteGameShots(world, camera, folder, prefix);
+    const auto problems = options.ContactSheet
+                              ? WriteContactSheets(world, camera, folder, "01")
+                              : WriteGameShots(world, camera, folder, prefix, options.ShotLanguages);
     for (const auto& problem : problems)
         engine::Log::Error("[Shots] {}: {}", problem.Object, problem.Description);
     return problems.empty();

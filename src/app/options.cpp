@@ -1,7 +1,9 @@
 #include "options.h"
 
 #include "engine/platform/device_profile.h"
+#include "game/content/languages.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fmt/format.h>
 #include <functional>
@@ -42,6 +44,28 @@ std::pair<int, int> ParseWindowSize(std::string_view text) {
     return {width, height};
 }
 
+std::string LanguageCodes() {
+    std::string codes;
+    for (const Language& language : languages)
+        codes += (codes.empty() ? "" : ",") + std::string(language.Code);
+    return codes;
+}
+
+// "en,ru": language codes, each one of the game's.
+void ChooseShotLanguages(AppOptions& options, std::string_view list) {
+    options.ShotLanguages.clear();
+    for (size_t start = 0; start <= list.size();) {
+        const size_t comma = std::min(list.find(',', start), list.size());
+        const std::string_view code = list.substr(start, comma - start);
+        if (std::none_of(languages.begin(), languages.end(),
+                         [code](const Language& language) { return language.Code == code; }))
+            throw OptionError(
+                fmt::format("unknown language '{}' in --languages (the codes: {})", code, LanguageCodes()));
+        options.ShotLanguages.emplace_back(code);
+        start = comma + 1;
+    }
+}
+
 void ChooseDevice(AppOptions& options, std::string_view name) {
     if (name == "help") {
         options.ListDevices = true;
@@ -75,6 +99,8 @@ const std::vector<OptionEntry>& Entries() {
          [](AppOptions& options, std::string_view) { options.Gallery = true; }},
         {"--contact-sheet", "", "with --shots: every catalogue picture, numbered and named, on a few pages",
          [](AppOptions& options, std::string_view) { options.ContactSheet = true; }},
+        {"--languages", "LIST", "with --shots: only these languages' pages (codes, e.g. en,ru)",
+         ChooseShotLanguages},
         {"--help", "", "show this help",
          [](AppOptions& options, std::string_view) { options.ShowHelp = true; }},
         {"--version", "", "show the version",

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace engine {
 struct DeviceProfile;
@@ -34,6 +35,8 @@ struct AppOptions {
     bool Gallery = false;
     // With --shots: the catalogue's pictures on a few pages instead of the game's pages.
     bool ContactSheet = false;
+    // With --shots: the game's pages in these languages only (their codes); empty takes every language.
+    std::vector<std::string> ShotLanguages;
     bool ShowHelp = false;
     bool ShowVersion = false;
 };

@@ -31,9 +31,10 @@ TEST(Options, NoArgumentsPlayInAWindowOnTheDesktop) {
 TEST(Options, EveryOptionIsReadInBothSpellings) {
     for (const auto& arguments : std::vector<std::vector<std::string_view>>{
              {"--headless", "--frames", "12", "--screenshot", "a.png", "--shots", "shots", "--script-session",
-              "session", "--device", "pixel-notch", "--data-dir", "/tmp/d", "--settings", "s.json"},
+              "session", "--device", "pixel-notch", "--data-dir", "/tmp/d", "--settings", "s.json",
+              "--languages", "en,ru"},
              {"--headless", "--frames=12", "--screenshot=a.png", "--shots=shots", "--script-session=session",
-              "--device=pixel-notch", "--data-dir=/tmp/d", "--settings=s.json"}}) {
+              "--device=pixel-notch", "--data-dir=/tmp/d", "--settings=s.json", "--languages=en,ru"}}) {
         const AppOptions options = Parse(arguments);
         EXPECT_TRUE(options.Headless);
         EXPECT_EQ(options.Frames, 12);
@@ -43,6 +44,7 @@ TEST(Options, EveryOptionIsReadInBothSpellings) {
         EXPECT_EQ(options.Device, "pixel-notch");
         EXPECT_EQ(options.DataFolder, std::filesystem::path("/tmp/d"));
         EXPECT_EQ(options.SettingsFile, std::filesystem::path("s.json"));
+        EXPECT_EQ(options.ShotLanguages, (std::vector<std::string>{"en", "ru"}));
     }
 }
 
@@ -75,6 +77,9 @@ TEST(Options, WrongCommandLinesSayWhatIsWrongInOneLine) {
               "option '--frames' needs a whole number of frames above 0, not '99999999999'"},
              {{"--device", "nokia"}, "unknown device 'nokia' (--device help lists them)"},
              {{"--headless=yes"}, "option '--headless' takes no value"},
+             {{"--languages", "en,xx"},
+              "unknown language 'xx' in --languages (the codes: ru,en,de,fr,es,pt,uk)"},
+             {{"--languages", "en,"}, "unknown language '' in --languages (the codes: ru,en,de,fr,es,pt,uk)"},
          }) {
         const std::string error = ErrorOf(arguments);
         EXPECT_EQ(error, message) << arguments.front();
@@ -86,6 +91,6 @@ TEST(Options, HelpListsEveryOption) {
     const std::string usage = UsageText();
     for (std::string_view option :
          {"--headless", "--frames N", "--screenshot FILE", "--shots DIR", "--script-session DIR",
-          "--device NAME", "--data-dir DIR", "--settings FILE", "--help", "--version"})
+          "--device NAME", "--data-dir DIR", "--settings FILE", "--languages LIST", "--help", "--version"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }

@@ -3,6 +3,11 @@
 // and the game's own --shots run inside the page against the native build's pictures.
 //
 //   node web/test/run.mjs --page build/web --native build/release/src/app/dictation [--out DIR]
+//       [--pictures DIR] [--all-shots]
+//
+// The in-page pictures are those of two languages (English, and Russian for its longer words) unless
+// --all-shots asks for every language's. The phone's pictures go to --pictures, what a failure leaves to
+// --out.
 //
 // Every wait is on state the page publishes (window.dictation, the controls' places); the time-outs only
 // stop a run that hangs.
@@ -22,11 +27,16 @@ const { values: options } = parseArgs({
     page: { type: "string", default: "build/web" },
     native: { type: "string", default: "build/release/src/app/dictation" },
     out: { type: "string", default: "build/web-test" },
+    pictures: { type: "string", default: "shots/web" },
+    "all-shots": { type: "boolean", default: false },
     chromium: { type: "string", default: "/usr/bin/chromium" },
   },
 });
 const pageFolder = path.resolve(options.page);
 const outFolder = path.resolve(options.out);
+const picturesFolder = path.resolve(options.pictures);
+// The game's own --shots options for the pictures compared with the native build's.
+const shotLanguages = options["all-shots"] ? [] : ["--languages", "en,ru"];
 const assetsFolder = path.resolve(path.dirname(new URL(import.meta.url).pathname), "../../assets");
 
 // A phone: 390 x 844 CSS pixels at three device pixels each, with a notch and a home bar.
@@ -130,9 +140,10 @@ async function waitForControl(page, control) {
 
 // A finger on the centre of the control, in CSS pixels: the canvas's pixels scaled to its box.
 async function tap(page, control) {
-  // A player taps what stands still: a page sliding in would take the finger somewhere else.
+  // A player taps what stands still: a page sliding in, or gliding down for the banner, would take the
+  // finger somewhere else.
   await waitForControl(page, control);
-  await waitForStillFrames(page, 3);
+  await waitForSettledPage(page);
   const rect = await waitForControl(page, control);
   const box = await page.evaluate(() => {
     const canvas = document.getElementById("canvas");
@@ -162,6 +173,7 @@ async function scrollIntoView(page, control, viewport) {
     return canvas.getBoundingClientRect().width / canvas.width;
   });
   const inside = (rect) => rect.y >= area.y && rect.y + rect.height <= area.y + area.height;
+  await waitForSettledPage(page);
   for (let drag = 0; drag < 20 && !inside(await waitForControl(page, control)); drag += 1) {
     const x = (area.x + area.width / 2) * scale;
     const from = (area.y + area.height * 0.8) * scale;
@@ -188,6 +200,14 @@ async function waitUntilEverySaveIsKept(page) {
     () => !window.dictation.persistPending && window.dictation.persisted === window.dictation.persistRequested,
   );
   assert.equal(await page.evaluate(() => window.dictation.persistError), undefined);
+}
+
+// Three frames without a picture and no news from the ad network on its way: nothing moves the page, nor
+// is about to, until the player does.
+function waitForSettledPage(page) {
+  return page.waitForFunction(
+    () => window.dictation.frames - window.dictation.lastDrawFrame >= 3 && !window.dictation.adNewsPending,
+  );
 }
 
 // Frames after the last picture, counted by the game itself.
@@ -221,7 +241,8 @@ function nativeShots(device) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), "dictation-native-shots-"));
   const run = spawnSync(
     options.native,
-    ["--shots", path.join(folder, "shots"), "--device", device, "--data-dir", path.join(folder, "data")],
+    ["--shots", path.join(folder, "shots"), "--device", device, "--data-dir", path.join(folder, "data"),
+      ...shotLanguages],
     { encoding: "utf8", env: { ...process.env, SDL_AUDIODRIVER: "dummy" } },
   );
   assert.notEqual(run.status, null, `the native --shots run did not end:\n${run.stderr}`);
@@ -229,9 +250,10 @@ function nativeShots(device) {
 }
 
 async function pageShots(device) {
-  const { page, context } = await openGame({
-    query: `?arg=--shots&arg=/shots&arg=--device&arg=${encodeURIComponent(device)}`,
-  });
+  const query = ["--shots", "/shots", "--device", device, ...shotLanguages]
+    .map((arg) => `arg=${encodeURIComponent(arg)}`)
+    .join("&");
+  const { page, context } = await openGame({ query: `?${query}` });
   await page.waitForFunction(
     () => window.dictation.error || window.dictation.exitCode !== undefined,
     { timeout: shotsHangLimitMs },
@@ -274,6 +296,7 @@ function sizesOfAFirstVisit() {
 
 before(async () => {
   fs.mkdirSync(outFolder, { recursive: true });
+  fs.mkdirSync(picturesFolder, { recursive: true });
   server = await startServer(pageFolder);
   browser = await puppeteer.launch({
     executablePath: options.chromium,
@@ -413,7 +436,7 @@ async function screenshotWithTheNotch(page, insets, name) {
     marks.appendChild(notch);
     document.body.appendChild(marks);
   }, insets);
-  await page.screenshot({ path: path.join(outFolder, name) });
+  await page.screenshot({ path: path.join(picturesFolder, name) });
   await page.evaluate(() => document.getElementById("notch-marks").remove());
 }
 
@@ -425,16 +448,35 @@ function outboxPosts(page) {
   });
 }
 
+// The shipped settings name no web form, so the page is given settings of its own: written into its data
+// folder (kept in IndexedDB) and named by --settings in the address from then on.
+async function openWithOwnSettings(settings) {
+  const { page, context } = await openGame();
+  await waitForFirstGameFrame(page);
+  const file = "/data/web-test-settings.json";
+  await page.evaluate((where, text) => {
+    FS.writeFile(where, text);
+    Module.persistFiles();
+  }, file, JSON.stringify(settings));
+  await waitUntilEverySaveIsKept(page);
+  await page.goto(pageUrl(`?arg=--settings&arg=${encodeURIComponent(file)}`));
+  return { page, context };
+}
+
 describe("a player sending a drawing", () => {
   test("posts it through the outbox: kept while the network fails, sent on the next visit", async () => {
-    const settings = JSON.parse(fs.readFileSync(path.join(assetsFolder, "settings.json"), "utf8"));
-    const { page, context } = await openGame();
+    const shipped = JSON.parse(fs.readFileSync(path.join(assetsFolder, "settings.json"), "utf8"));
+    const settings = { ...shipped, webFormAddress: "https://forms.example.com/dictation/formResponse" };
+    const { page, context } = await openWithOwnSettings(settings);
     // The web form's address answers from here: the first post finds no network, the next ones a 200.
     const posts = [];
+    let firstPostArrived;
+    const firstPost = new Promise((resolve) => (firstPostArrived = resolve));
     await page.setRequestInterception(true);
     page.on("request", (request) => {
       if (request.url() !== settings.webFormAddress) return request.continue();
       posts.push({ method: request.method(), body: request.postData() });
+      firstPostArrived();
       if (posts.length === 1) return request.abort("internetdisconnected");
       return request.respond({ status: 200, contentType: "text/html", body: "thanks" });
     });
@@ -464,8 +506,13 @@ describe("a player sending a drawing", () => {
     await tap(page, "Page_11/Panel/Image/Yes");
 
     const wanted = [{ key: "entry.474520548", value: "1.4.0:Cat:Ann:41434547" }];
-    await page.waitForFunction(() => window.dictation.persisted > 0 && !window.dictation.persistPending);
     await waitForControl(page, "Page_0/Create");
+    // The post goes out through fetch after the frame that sent it; a hung run is stopped, nothing waits.
+    let hang;
+    await Promise.race([
+      firstPost,
+      new Promise((resolve) => (hang = setTimeout(resolve, hangLimitMs))),
+    ]).finally(() => clearTimeout(hang));
     assert.equal(posts.length >= 1, true, "the page sent nothing");
     assert.equal(posts[0].method, "POST");
     assert.deepEqual([...new URLSearchParams(posts[0].body)], [[wanted[0].key, wanted[0].value]]);
@@ -523,7 +570,7 @@ describe("a phone with a notch", () => {
     await page.setViewport({ ...phone, width: phone.height, height: phone.width, isLandscape: true });
     await expectArea({ width: phone.height * scale, height: phone.width * scale }, landscapeNotch);
     await screenshotWithTheNotch(page, landscapeNotch, "phone-landscape.png");
-    console.log(`# pictures of the phone in ${outFolder}`);
+    console.log(`# pictures of the phone in ${picturesFolder}`);
     await context.close();
   });
 });

@@ -1,6 +1,7 @@
 #include "web/page_probe.h"
 
 #include "control_lookup.h"
+#include "engine/ads_sdk/ad_network.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -15,11 +16,12 @@ engine::World* probedWorld = nullptr;
 
 EM_JS(void, page_publish_frame,
       (double frames, double draws, const char* screen, int width, int height, float safeX, float safeY,
-       float safeWidth, float safeHeight),
+       float safeWidth, float safeHeight, int adNewsPending),
       {
           const state = window.dictation || (window.dictation = {});
           if (state.draws != draws) state.lastDrawFrame = frames;
           state.frames = frames;
+          state.adNewsPending = adNewsPending != 0;
           state.draws = draws;
           state.screen = UTF8ToString(screen);
           state.screenSize = {width : width, height : height};
@@ -27,6 +29,13 @@ EM_JS(void, page_publish_frame,
           if (state.screen == "game" && draws > 0 && state.firstGameFrameMs == undefined)
               state.firstGameFrameMs = performance.now();
       });
+
+// News from the ad network moves the pages (the banner's arrival glides them down), at a moment of its own.
+bool AdNewsPending(engine::World& world) {
+    const engine::GameObject* holder = world.PersistentScene().FindRoot(engine::AdNetwork::ObjectName);
+    const auto* network = holder ? holder->GetComponent<engine::AdNetwork>() : nullptr;
+    return network && network->HasPendingNews();
+}
 
 } // namespace
 
@@ -67,5 +76,6 @@ void PageProbe::AfterFrame(long framesRun) {
     const engine::Screen& screen = *world.GetSystem<engine::Screen>();
     const engine::Rect safe = screen.SafeArea();
     page_publish_frame(static_cast<double>(framesRun), static_cast<double>(ui.DrawCount()), name.c_str(),
-                       screen.Width(), screen.Height(), safe.x, safe.y, safe.width, safe.height);
+                       screen.Width(), screen.Height(), safe.x, safe.y, safe.width, safe.height,
+                       AdNewsPending(world) ? 1 : 0);
 }

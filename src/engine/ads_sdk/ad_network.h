@@ -48,6 +48,8 @@ class AdNetwork final : public Cloneable<AdNetwork> {
                    std::function<void(std::optional<AdRequestError>)> onAnswer);
     // Runs `call` in a later frame once `delaySeconds` of real time have passed, unless `guard` is gone.
     void Post(const Object& guard, double delaySeconds, std::function<void()> call);
+    // Whether some news (an ad's answer, a show's events) is still to be delivered.
+    bool HasPendingNews() const { return !pending.empty(); }
     // The impression data the network sends with each impression, if it sends any.
     std::optional<ImpressionData> Impression(std::string_view adUnitId, std::string_view format) const;
 

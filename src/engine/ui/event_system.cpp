@@ -149,7 +149,11 @@ void EventSystem::Release(GameObject* over) {
     GameObject* pressTarget = pointer.PointerPress.Get();
     Execute<IPointerUpHandler>(pressTarget,
                                [&](IPointerUpHandler& handler) { handler.OnPointerUp(pointer); });
-    if (eligibleForClick && pressTarget && pressTarget == FindHandler<IPointerClickHandler>(over))
+    // A finger that stayed where it came down meant what it pressed, even when the page glided beneath it
+    // meanwhile (as every page does when the banner arrives).
+    const bool stayedPut = (pointer.Position - pointer.PressPosition).Length() < DragThreshold;
+    if (eligibleForClick && pressTarget && pressTarget->ActiveInHierarchy() &&
+        (stayedPut || pressTarget == FindHandler<IPointerClickHandler>(over)))
         Execute<IPointerClickHandler>(
             pressTarget, [&](IPointerClickHandler& handler) { handler.OnPointerClick(pointer); });
     if (pointer.Dragging)

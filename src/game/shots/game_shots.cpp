@@ -11,6 +11,7 @@
 #include "game/shots/shot_list.h"
 #include "game/shots/shot_player.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 #include <functional>
 #include <optional>
@@ -43,7 +44,8 @@ void CheckEveryListPage(engine::World& world, const ShotCamera& camera, std::str
 } // namespace
 
 std::vector<LayoutProblem> WriteGameShots(engine::World& world, const ShotCamera& camera,
-                                          const std::filesystem::path& folder, std::string_view device) {
+                                          const std::filesystem::path& folder, std::string_view device,
+                                          const std::vector<std::string>& onlyLanguages) {
     std::vector<LayoutProblem> problems;
     engine::MemoryPreferenceStore prefs;
     // Lent while the shots are taken; the player's store and what stood before are in force again after.
@@ -56,6 +58,9 @@ std::vector<LayoutProblem> WriteGameShots(engine::World& world, const ShotCamera
 
     const std::vector<ShotSetup> shots = ShotList();
     for (const Language& language : languages) {
+        if (!onlyLanguages.empty() &&
+            std::find(onlyLanguages.begin(), onlyLanguages.end(), language.Code) == onlyLanguages.end())
+            continue;
         for (size_t n = 0; n < shots.size(); ++n) {
             const ShotSetup& shot = shots[n];
             shot.PrepareStore(prefs, language.Index);

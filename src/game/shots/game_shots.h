@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -14,9 +15,10 @@ struct ShotCamera {
     std::function<bool(const std::filesystem::path& file)> Save;
 };
 
-// Writes "<folder>/<device>-<language>-NN-<name>.png" for every page and overlay in every language, each
-// from a fresh start of the game screen with a store of its own (the player's preferences are never
-// touched), and checks the layout of each picture. Returns the problems found, a file that could not be
-// written among them.
+// Writes "<folder>/<device>-<language>-NN-<name>.png" for every page and overlay in every language (or in
+// those of `onlyLanguages`, by code, when it names any), each from a fresh start of the game screen with a
+// store of its own (the player's preferences are never touched), and checks the layout of each picture.
+// Returns the problems found, a file that could not be written among them.
 std::vector<LayoutProblem> WriteGameShots(engine::World& world, const ShotCamera& camera,
-                                          const std::filesystem::path& folder, std::string_view device);
+                                          const std::filesystem::path& folder, std::string_view device,
+                                          const std::vector<std::string>& onlyLanguages = {});

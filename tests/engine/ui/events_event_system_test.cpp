@@ -105,6 +105,46 @@ TEST_F(EventSystemTest, TopmostActiveRaycastGraphicDecidesWhetherTheButtonIsClic
     }
 }
 
+// The banner's arrival glides every page down while a finger may rest on a button: the finger meant the
+// button it came down on, wherever that has gone, unless it travelled off it.
+TEST_F(EventSystemTest, PageGlidingUnderARestingFingerClicksThePressedButtonOnly) {
+    struct Case {
+        const char* label;
+        Vector2 release;
+        int pressedClicks;
+    };
+    // The pad's two buttons, one above the other; the page glides down by one button's height.
+    const std::vector<Case> cases{
+        {"finger at rest", {}, 1},
+        {"finger slipping a little", {6, 0}, 1},
+        {"finger travelling off", {150, 0}, 0},
+    };
+    for (const Case& test : cases) {
+        RectTransform& page = Place(canvasObject, test.label, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {}});
+        Button& upper = MakeButton(page.GetGameObject(), "Upper",
+                                   {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 50}, {100, 100}});
+        Button& lower = MakeButton(page.GetGameObject(), "Lower",
+                                   {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -50}, {100, 100}});
+        int lowerClicks = 0;
+        int upperClicks = 0;
+        lower.OnClick.AddListener([&] { ++lowerClicks; });
+        upper.OnClick.AddListener([&] { ++upperClicks; });
+        world.Step(Frame);
+
+        const Vector2 finger = CenterOf(*lower.GetComponent<RectTransform>());
+        Press(finger);
+        page.SetAnchoredPosition({0, -100});
+        world.Step(Frame);
+        ASSERT_EQ(CenterOf(*upper.GetComponent<RectTransform>()), finger) << test.label;
+        Release(finger + test.release);
+        EXPECT_EQ(lowerClicks, test.pressedClicks) << test.label;
+        EXPECT_EQ(upperClicks, 0) << test.label;
+
+        world.Destroy(page.GetGameObject());
+        world.Step(Frame);
+    }
+}
+
 TEST_F(EventSystemTest, HigherCanvasOnTopBlocksTheOneBelow) {
     Button& button = MakeButton(canvasObject, "Button", {});
     int clicks = 0;
