@@ -9,9 +9,11 @@
 
 namespace {
 
-// At most this long for a moving or covered control to come to rest, uncovered, before it is tapped: longer
-// than a banner takes to load and the pages to glide out of its way.
-constexpr double restSeconds = 3;
+// At most this many frames for a moving control to come to rest before it is tapped.
+constexpr int restFrames = 60;
+// At most this long for a covered control to be uncovered: longer than a banner takes to load and the pages
+// to glide out of its way.
+constexpr double uncoverSeconds = 3;
 
 } // namespace
 
@@ -36,24 +38,30 @@ std::optional<engine::Vector2> ShotPlayer::CentreOf(std::string_view path) {
     return engine::Vector2{rect->x + rect->width / 2, rect->y + rect->height / 2};
 }
 
-bool ShotPlayer::Tap(std::string_view path) {
-    // A player aims at a control that stands still and that nothing covers: while the pages glide to make
-    // room for a banner that has just arrived, wait for the control to come to rest and be uncovered, as a
-    // press and its release must land on the same control.
+std::optional<engine::Vector2> ShotPlayer::RestingCentreOf(std::string_view path) {
+    // A player aims at a control that stands still: while the pages glide, wait for it to come to rest.
     auto centre = CentreOf(path);
-    const engine::GameObject* hit = nullptr;
-    const engine::GameTime& time = world.Time();
-    const double until = time.RealtimeSinceStartup() + restSeconds;
-    while (centre && time.RealtimeSinceStartup() < until) {
+    for (int frame = 0; centre && frame < restFrames; ++frame) {
         Wait(1);
         const auto next = CentreOf(path);
-        const bool resting = next && next->x == centre->x && next->y == centre->y;
+        if (next && next->x == centre->x && next->y == centre->y) break;
         centre = next;
-        hit = centre ? HandlerAt(*centre) : nullptr;
-        if (resting && hit == Shown(path)) break;
+    }
+    return centre;
+}
+
+bool ShotPlayer::Tap(std::string_view path) {
+    // Nor does a player tap what something covers: a banner strip left by an earlier opening of the screen
+    // lies over the page until the new banner has loaded and the pages have made room for it.
+    auto centre = RestingCentreOf(path);
+    const engine::GameTime& time = world.Time();
+    const double until = time.RealtimeSinceStartup() + uncoverSeconds;
+    while (centre && HandlerAt(*centre) != Shown(path) && time.RealtimeSinceStartup() < until) {
+        Wait(1);
+        centre = RestingCentreOf(path);
     }
     if (!centre) return false;
-    if (hit != Shown(path)) {
+    if (const engine::GameObject* hit = HandlerAt(*centre); hit != Shown(path)) {
         problems.push_back(fmt::format("a tap on {} lands on {}", path, hit ? hit->Name() : "nothing"));
         return false;
     }

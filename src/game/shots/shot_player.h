@@ -36,6 +36,8 @@ class ShotPlayer {
     // The object at the path if it is shown; otherwise a problem is kept.
     engine::GameObject* Shown(std::string_view path);
     std::optional<engine::Vector2> CentreOf(std::string_view path);
+    // The centre of the control once it has stopped moving, or after sixty frames of it moving.
+    std::optional<engine::Vector2> RestingCentreOf(std::string_view path);
     // The control a tap at a window point would press.
     const engine::GameObject* HandlerAt(engine::Vector2 point) const;
 
