@@ -3,9 +3,11 @@
 
 Usage: tools/lint.py BUILD_DIR [JOBS]
 
-Files run in parallel, JOBS at a time. A file that passed is remembered in BUILD_DIR/lint/passed.json with a
-digest of its compile command, its own text and the text of every project header it includes (the build's
-dependency list), so the next run checks only what changed since. Exit code 1 when any file has a finding.
+Files run in parallel, JOBS at a time. A file that passed is remembered with a digest of its compile command,
+its own text and the text of every project header it includes (the build's dependency list), so the next run
+checks only what changed since. The digests are written with the repository's place taken out and kept in the
+user's cache folder (~/.cache/dictation-lint), so a fresh clone on the same machine checks only what differs from
+one that passed. Exit code 1 when any file has a finding.
 """
 
 import concurrent.futures
@@ -53,9 +55,9 @@ def dependencies(build_dir):
 
 def digest(entry, headers, settings):
     hashed = hashlib.sha256(settings)
-    hashed.update(entry["command"].encode())
+    hashed.update(entry["command"].replace(str(ROOT), "<root>").encode())
     for path in [entry["file"]] + sorted(str(ROOT / header) for header in headers):
-        hashed.update(path.encode())
+        hashed.update(path.replace(str(ROOT), "<root>").encode())
         try:
             hashed.update(Path(path).read_bytes())
         except OSError:
@@ -81,16 +83,18 @@ def main():
     settings = version.encode() + (ROOT / ".clang-tidy").read_bytes()
     headers = dependencies(build_dir)
 
-    cache_file = build_dir / "lint" / "passed.json"
-    passed = json.loads(cache_file.read_text()) if cache_file.exists() else {}
+    cache_file = Path(os.environ.get("XDG_CACHE_HOME", Path.home() / ".cache")) / "dictation-lint" / "passed.json"
+    try:
+        passed = json.loads(cache_file.read_text())
+    except (OSError, ValueError):
+        passed = {}
     keys = {}
     for entry in entries:
         built = object_of(entry)
         # A file the build has not compiled yet has no header list, so it is checked and not remembered.
         built_headers = headers.get(built) if built else None
         keys[entry["file"]] = digest(entry, built_headers, settings) if built_headers is not None else None
-    due = [entry["file"] for entry in entries if keys[entry["file"]] is None
-           or passed.get(entry["file"]) != keys[entry["file"]]]
+    due = [entry["file"] for entry in entries if keys[entry["file"]] is None or keys[entry["file"]] not in passed]
 
     failed = []
     with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
@@ -100,13 +104,15 @@ def main():
             code, output = run.result()
             if code == 0:
                 if keys[source]:
-                    passed[source] = keys[source]
+                    passed[keys[source]] = str(project_file(source))
             else:
-                passed.pop(source, None)
                 failed.append(source)
                 print(output.strip(), flush=True)
+    # Written whole and renamed into place, as two clones may lint at once.
     cache_file.parent.mkdir(parents=True, exist_ok=True)
-    cache_file.write_text(json.dumps(passed, indent=0, sort_keys=True))
+    scratch = cache_file.with_name(f".passed.json.{os.getpid()}")
+    scratch.write_text(json.dumps(passed, indent=0, sort_keys=True))
+    scratch.replace(cache_file)
     print(f"lint: {len(due)} of {len(entries)} files checked ({len(entries) - len(due)} unchanged since they "
           f"passed), {len(failed)} with findings")
     return 1 if failed else 0
