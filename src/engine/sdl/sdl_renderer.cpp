@@ -55,6 +55,28 @@ SDL_Rect AsSdlPlacesIt(float x, float y, float width, float height) {
     return {static_cast<int>(x), static_cast<int>(y), static_cast<int>(width), static_cast<int>(height)};
 }
 
+// Rows at least this wide are filled with SDL's surface fill, whose streaming stores do not read the pixels
+// they replace first: a wide fill on a surface larger than the cache costs half as much. Narrower rows stay
+// plain stores: each streamed row's unaligned ends cost about a trip to memory.
+constexpr int streamedRowPixels = 256;
+
+// Paints `part` (within the surface) in one pixel value; the surface's clip is left as the renderer set it.
+void FillOpaque(SDL_Surface& surface, const SDL_Rect& part, Uint32 pixel) {
+    if (part.w >= streamedRowPixels) {
+        SDL_Rect rendererClip{};
+        SDL_GetClipRect(&surface, &rendererClip);
+        SDL_SetClipRect(&surface, nullptr);
+        SDL_FillRect(&surface, &part, pixel);
+        SDL_SetClipRect(&surface, &rendererClip);
+        return;
+    }
+    // The renderer's own fill would be the same pixel value, but each call goes through its command queue.
+    for (int y = part.y; y < part.y + part.h; ++y)
+        std::fill_n(reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface.pixels) + y * surface.pitch) +
+                        part.x,
+                    part.w, pixel);
+}
+
 bool IsSoftware(SDL_Renderer& renderer) {
     SDL_RendererInfo info{};
     return SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -106,11 +128,28 @@ void SdlRenderer::Draw(const DrawList& list) {
     paintWhole = false;
     if (!damage.Rects().empty()) {
         Paint(list, painting, damage.Rects());
-        SDL_RenderPresent(&renderer);
+        Present(damage.Rects());
     }
     lastList = list;
     std::swap(lastPainting, painting);
     ++framesDrawn;
+}
+
+void SdlRenderer::Present(std::span<const SDL_Rect> areas) {
+    // The software renderer's present sends the whole window surface to the screen; the part repainted is
+    // enough, since the rest of the screen still shows the same pixels.
+    SDL_Window* window = software && !ownSurface ? SDL_RenderGetWindow(&renderer) : nullptr;
+    const bool shown =
+        window && (SDL_GetWindowFlags(window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
+    if (shown && DirectSurface()) {
+        SDL_RenderFlush(&renderer);
+        if (SDL_UpdateWindowSurfaceRects(window, areas.data(), static_cast<int>(areas.size())) == 0) {
+            presented.assign(areas.begin(), areas.end());
+            return;
+        }
+    }
+    SDL_RenderPresent(&renderer);
+    presented.assign(1, OutputRect());
 }
 
 void SdlRenderer::Redraw() {
@@ -413,16 +452,10 @@ void SdlRenderer::FillPieces(SDL_Color color, std::span<const SDL_Rect> pieces) 
         for (const SDL_Rect& piece : pieces) {
             const SDL_Rect part = CutTo(piece, within);
             if (IsEmpty(part)) continue;
-            if (color.a != 255) {
+            if (color.a != 255)
                 BlendFill(*surface, part, color);
-                continue;
-            }
-            // SDL's own fill would be the same pixel value, but each call goes through its command queue.
-            for (int y = part.y; y < part.y + part.h; ++y)
-                std::fill_n(
-                    reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch) +
-                        part.x,
-                    part.w, pixel);
+            else
+                FillOpaque(*surface, part, pixel);
         }
         return;
     }
