@@ -55,28 +55,6 @@ SDL_Rect AsSdlPlacesIt(float x, float y, float width, float height) {
     return {static_cast<int>(x), static_cast<int>(y), static_cast<int>(width), static_cast<int>(height)};
 }
 
-// Rows at least this wide are filled with SDL's surface fill, whose streaming stores do not read the pixels
-// they replace first: a wide fill on a surface larger than the cache costs half as much. Narrower rows stay
-// plain stores: each streamed row's unaligned ends cost about a trip to memory.
-constexpr int streamedRowPixels = 256;
-
-// Paints `part` (within the surface) in one pixel value; the surface's clip is left as the renderer set it.
-void FillOpaque(SDL_Surface& surface, const SDL_Rect& part, Uint32 pixel) {
-    if (part.w >= streamedRowPixels) {
-        SDL_Rect rendererClip{};
-        SDL_GetClipRect(&surface, &rendererClip);
-        SDL_SetClipRect(&surface, nullptr);
-        SDL_FillRect(&surface, &part, pixel);
-        SDL_SetClipRect(&surface, &rendererClip);
-        return;
-    }
-    // The renderer's own fill would be the same pixel value, but each call goes through its command queue.
-    for (int y = part.y; y < part.y + part.h; ++y)
-        std::fill_n(reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface.pixels) + y * surface.pitch) +
-                        part.x,
-                    part.w, pixel);
-}
-
 bool IsSoftware(SDL_Renderer& renderer) {
     SDL_RendererInfo info{};
     return SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -452,10 +430,16 @@ void SdlRenderer::FillPieces(SDL_Color color, std::span<const SDL_Rect> pieces) 
         for (const SDL_Rect& piece : pieces) {
             const SDL_Rect part = CutTo(piece, within);
             if (IsEmpty(part)) continue;
-            if (color.a != 255)
+            if (color.a != 255) {
                 BlendFill(*surface, part, color);
-            else
-                FillOpaque(*surface, part, pixel);
+                continue;
+            }
+            // SDL's own fill would be the same pixel value, but each call goes through its command queue.
+            for (int y = part.y; y < part.y + part.h; ++y)
+                std::fill_n(
+                    reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch) +
+                        part.x,
+                    part.w, pixel);
         }
         return;
     }
