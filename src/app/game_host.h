@@ -59,7 +59,7 @@ class GameHost {
 
     AppOptions options;
 #ifndef __EMSCRIPTEN__
-    // First, so libcurl is set up before anything can send and torn down after the last request.
+    // First, so libcurl, set up by the first request, is torn down after the last one.
     engine::CurlLibrary curl;
 #endif
     engine::World world;

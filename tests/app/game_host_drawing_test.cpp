@@ -104,6 +104,12 @@ TEST_F(GameHostDrawingTest, HoverRepaintsOnlyTheHoveredControl) {
             EXPECT_TRUE(Contains(control, rect))
                 << what << ": " << rect.x << ", " << rect.y << " " << rect.w << " x " << rect.h << " outside "
                 << control.x << ", " << control.y << " " << control.w << " x " << control.h;
+        // And only that part of the window goes to the screen.
+        const auto presented = host.App().Renderer().LastPresented();
+        ASSERT_FALSE(presented.empty()) << what;
+        for (const SDL_Rect& rect : presented)
+            EXPECT_TRUE(Contains(control, rect))
+                << what << ": presented " << rect.x << ", " << rect.y << " " << rect.w << " x " << rect.h;
     }
     // What the window holds after the partial repaint is the whole frame's picture.
     const auto onWindow = folder.Path() / "window.png";

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <mutex>
+
 namespace engine {
 
-// libcurl's process-wide set-up, done once at the start of the program on the main thread, before any
-// transfer; it is undone when this goes. Anything that sends over curl takes one, so it cannot outlive it.
+// libcurl's process-wide set-up, done by the first transfer that asks for it, on whichever thread, and
+// undone when this goes: setting up its TLS library costs about 2 MB of memory that a run which sends
+// nothing never needs. Anything that sends over curl takes one, so it cannot outlive it.
 class CurlLibrary {
   public:
     CurlLibrary();
@@ -11,10 +14,12 @@ class CurlLibrary {
     CurlLibrary(const CurlLibrary&) = delete;
     CurlLibrary& operator=(const CurlLibrary&) = delete;
 
-    bool Ready() const { return ready; }
+    // Sets libcurl up the first time; false when it could not start.
+    bool Ready() const;
 
   private:
-    bool ready = false;
+    mutable std::once_flag started;
+    mutable bool ready = false;
 };
 
 } // namespace engine

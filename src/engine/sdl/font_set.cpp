@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 
 namespace engine {
 
@@ -28,7 +26,7 @@ TTF_Font* FontSet::Get(int sizePixels, bool bold) {
     if (FontHandle* open = fonts.Find(key)) return open->get();
     const std::filesystem::path& file = bold ? files.Bold : files.Regular;
     if (file.empty()) return nullptr;
-    const std::vector<char>& data = Bytes(bold);
+    const std::span<const char> data = Bytes(bold);
     // SDL_ttf sizes fonts in points at 72 dpi, which is one pixel per point.
     FontHandle font(
         data.empty()
@@ -42,14 +40,9 @@ TTF_Font* FontSet::Get(int sizePixels, bool bold) {
     return fonts.Insert(key, std::move(font)).get();
 }
 
-const std::vector<char>& FontSet::Bytes(bool bold) {
-    if (!read[bold]) {
-        read[bold] = true;
-        std::ifstream in(bold ? files.Bold : files.Regular, std::ios::binary);
-        bytes[bold].assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (!in.good() && !in.eof()) bytes[bold].clear();
-    }
-    return bytes[bold];
+std::span<const char> FontSet::Bytes(bool bold) {
+    if (!bytes[bold]) bytes[bold] = std::make_unique<MappedFile>(bold ? files.Bold : files.Regular);
+    return bytes[bold]->Bytes();
 }
 
 } // namespace engine

@@ -2,14 +2,16 @@
 
 #include "engine/sdl/font_files.h"
 #include "engine/sdl/lru_cache.h"
+#include "engine/sdl/mapped_file.h"
 #include "engine/sdl/sdl_handles.h"
 
-#include <vector>
+#include <memory>
+#include <span>
 
 namespace engine {
 
-// The open faces, one TTF_Font per whole pixel size and weight, opened on first use. Each file is read once
-// into memory and every size is opened from there.
+// The open faces, one TTF_Font per whole pixel size and weight, opened on first use. Each file is mapped (or
+// read) once and every size is opened from there.
 class FontSet {
   public:
     explicit FontSet(FontFiles files);
@@ -20,13 +22,12 @@ class FontSet {
     static int PixelSize(float sizePixels);
 
   private:
-    // The file's bytes, read on first use; empty when it cannot be read.
-    const std::vector<char>& Bytes(bool bold);
+    // The file's bytes, mapped on first use; empty when it cannot be read.
+    std::span<const char> Bytes(bool bold);
 
     FontFiles files;
     // Before the fonts, which read from them until they close.
-    std::vector<char> bytes[2];
-    bool read[2] = {false, false};
+    std::unique_ptr<MappedFile> bytes[2];
     LruCache<int, FontHandle> fonts;
     bool reported[2] = {false, false};
 };

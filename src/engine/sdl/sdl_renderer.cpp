@@ -106,11 +106,28 @@ void SdlRenderer::Draw(const DrawList& list) {
     paintWhole = false;
     if (!damage.Rects().empty()) {
         Paint(list, painting, damage.Rects());
-        SDL_RenderPresent(&renderer);
+        Present(damage.Rects());
     }
     lastList = list;
     std::swap(lastPainting, painting);
     ++framesDrawn;
+}
+
+void SdlRenderer::Present(std::span<const SDL_Rect> areas) {
+    // The software renderer's present sends the whole window surface to the screen; the part repainted is
+    // enough, since the rest of the screen still shows the same pixels.
+    SDL_Window* window = software && !ownSurface ? SDL_RenderGetWindow(&renderer) : nullptr;
+    const bool shown =
+        window && (SDL_GetWindowFlags(window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
+    if (shown && DirectSurface()) {
+        SDL_RenderFlush(&renderer);
+        if (SDL_UpdateWindowSurfaceRects(window, areas.data(), static_cast<int>(areas.size())) == 0) {
+            presented.assign(areas.begin(), areas.end());
+            return;
+        }
+    }
+    SDL_RenderPresent(&renderer);
+    presented.assign(1, OutputRect());
 }
 
 void SdlRenderer::Redraw() {

@@ -70,6 +70,8 @@ class SdlRenderer final : public IRenderer {
 
     // What the last Draw repainted, in output pixels.
     std::span<const SDL_Rect> LastDamage() const { return damage.Rects(); }
+    // What the last Draw sent to the screen, in output pixels: the whole output, or only what it repainted.
+    std::span<const SDL_Rect> LastPresented() const { return presented; }
     const DrawList& LastList() const { return lastList; }
     Counters Count() const;
 
@@ -106,6 +108,8 @@ class SdlRenderer final : public IRenderer {
     // Paints the list within each of the areas.
     void Paint(const DrawList& list, const Painting& painting, std::span<const SDL_Rect> areas);
     void PaintWithin(const DrawList& list, const Painting& painting, const SDL_Rect& area);
+    // Sends the areas to the screen: only them where the window takes a part of its surface, else the whole.
+    void Present(std::span<const SDL_Rect> areas);
     void PaintOpNow(const DrawList& list, const PaintOp& op, const FillPlan::Fill* planned);
     void FillPieces(SDL_Color color, std::span<const SDL_Rect> pieces);
     SDL_Rect BoundsOf(const DrawCommand& command);
@@ -147,6 +151,7 @@ class SdlRenderer final : public IRenderer {
     Painting lastPainting;
     Painting painting;
     Damage damage;
+    std::vector<SDL_Rect> presented;
     std::vector<SDL_Vertex> vertexBuffer;
     long framesDrawn = 0;
 };
