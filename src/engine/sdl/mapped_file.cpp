@@ -39,8 +39,9 @@ MappedFile::MappedFile(const std::filesystem::path& file) {
 }
 
 MappedFile::~MappedFile() {
+    if (!mapped) return;
 #ifndef __EMSCRIPTEN__
-    if (mapped) munmap(mapped, bytes.size());
+    munmap(mapped, bytes.size());
 #endif
 }
 
