@@ -1,12 +1,10 @@
 #include "engine/sdl/text_blend.h"
 
+#include "engine/sdl/wide_blend.h"
+
 #include <cstdint>
 #ifdef __SSE2__
 #include <emmintrin.h>
-#endif
-#if defined(__x86_64__) && defined(__GNUC__)
-#include <immintrin.h>
-#define DICTATION_WIDE_BLEND 1
 #endif
 
 namespace engine {
@@ -52,11 +50,6 @@ __attribute__((target("avx2"))) int BlendEightAtATime(std::uint8_t* row, const s
         _mm256_storeu_si256(at, _mm256_packus_epi16(halves[0], halves[1]));
     }
     return x;
-}
-
-bool HasWideBlend() {
-    static const bool has = __builtin_cpu_supports("avx2");
-    return has;
 }
 #endif
 

@@ -1,0 +1,17 @@
+#pragma once
+
+// The blend loops that take eight pixels a step are built for x86-64 and run only where the processor has
+// AVX2; elsewhere (the web build included) the four-pixel and plain loops do the work.
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define DICTATION_WIDE_BLEND 1
+
+namespace engine {
+
+inline bool HasWideBlend() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+
+} // namespace engine
+#endif
