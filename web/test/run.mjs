@@ -237,6 +237,14 @@ function differingShare(a, b) {
   return differing / (a.width * a.height);
 }
 
+// The version the build stamps into the game, as the native program of the same sources tells it.
+function gameVersion() {
+  const run = spawnSync(options.native, ["--version"], { encoding: "utf8" });
+  const version = run.stdout.trim().split(" ").pop();
+  assert.ok(run.status === 0 && version, `the native program did not tell its version:\n${run.stderr}`);
+  return version;
+}
+
 function nativeShots(device) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), "dictation-native-shots-"));
   const run = spawnSync(
@@ -505,7 +513,7 @@ describe("a player sending a drawing", () => {
     await page.keyboard.type("Ann");
     await tap(page, "Page_11/Panel/Image/Yes");
 
-    const wanted = [{ key: "entry.474520548", value: "1.4.0:Cat:Ann:41434547" }];
+    const wanted = [{ key: "entry.474520548", value: `${gameVersion()}:Cat:Ann:41434547` }];
     await waitForControl(page, "Page_0/Create");
     // The post goes out through fetch after the frame that sent it; a hung run is stopped, nothing waits.
     let hang;
