@@ -142,33 +142,37 @@ void ForcedRedrawOfPage(benchmark::State& state, const ShotSetup& shot, std::str
     ForcedRatios()[fmt::format("{}/{}", language, shot.Name)] = state.counters["ratio"];
 }
 
-// Where the main page's Settings button lies in the window: the button both hover benchmarks move over.
-std::optional<engine::PixelRect> SettingsButtonInWindow(const engine::World& world) {
-    const engine::GameObject* page = world.Find("Page_0");
+// Where a pointer is over the main page's Settings button and where it is just off it, the page staged:
+// the button both hover benchmarks move over. Nothing when the page cannot be staged, the benchmark skipped.
+struct HoverPoints {
+    engine::Vector2 on;
+    engine::Vector2 off;
+};
+
+std::optional<HoverPoints> StageSettingsHover(GameFrames& game, benchmark::State& state) {
+    if (!game.Stage(ShotList().front(), languages.front().Index)) {
+        state.SkipWithError("the game screen did not start");
+        return std::nullopt;
+    }
+    const engine::GameObject* page = game.Host().GetWorld().Find("Page_0");
     const engine::GameObject* button = page ? page->FindChild("Settings") : nullptr;
     const engine::Graphic* graphic = button ? button->GetComponent<engine::Graphic>() : nullptr;
-    if (!graphic || !graphic->GetCanvas()) return std::nullopt;
-    return graphic->GetCanvas()->CanvasToWindow(graphic->WorldRect());
+    if (!graphic || !graphic->GetCanvas()) {
+        state.SkipWithError("no Settings button on the main page");
+        return std::nullopt;
+    }
+    const engine::PixelRect rect = graphic->GetCanvas()->CanvasToWindow(graphic->WorldRect());
+    return HoverPoints{{rect.x + rect.width / 2, rect.y + rect.height / 2},
+                       {rect.x + rect.width / 2, rect.y - 4}};
 }
 
 // The pointer goes onto a main-page button and off it again, a world frame each time: only that button's
 // tint changes.
 void HoverFrame(benchmark::State& state) {
     GameFrames& game = Game();
-    const auto shots = ShotList();
-    if (!game.Stage(shots.front(), languages.front().Index)) {
-        state.SkipWithError("the game screen did not start");
-        return;
-    }
+    const std::optional<HoverPoints> hover = StageSettingsHover(game, state);
+    if (!hover) return;
     engine::World& world = game.Host().GetWorld();
-    const std::optional<engine::PixelRect> button = SettingsButtonInWindow(world);
-    if (!button) {
-        state.SkipWithError("no Settings button on the main page");
-        return;
-    }
-    const engine::PixelRect rect = *button;
-    const engine::Vector2 onButton{rect.x + rect.width / 2, rect.y + rect.height / 2};
-    const engine::Vector2 offButton{rect.x + rect.width / 2, rect.y - 4};
     // A full frame first, so the measured frames start from the settled page.
     game.ForcedRedraw();
     game.Host().App().Run(2);
@@ -176,7 +180,7 @@ void HoverFrame(benchmark::State& state) {
     bool inside = false;
     for (auto _ : state) {
         inside = !inside;
-        world.GetInput().MovePointer(inside ? onButton : offButton);
+        world.GetInput().MovePointer(inside ? hover->on : hover->off);
         timing.frame += SecondsOf([&] { game.Host().App().Run(1); });
         timing.bare += SecondsOf([&] { game.BareClearAndPresent(); });
     }
@@ -187,25 +191,17 @@ void HoverFrame(benchmark::State& state) {
 // only the repaint of what changed is timed, without the world's frame around it.
 void HoverRepaint(benchmark::State& state) {
     GameFrames& game = Game();
-    if (!game.Stage(ShotList().front(), languages.front().Index)) {
-        state.SkipWithError("the game screen did not start");
-        return;
-    }
+    const std::optional<HoverPoints> hover = StageSettingsHover(game, state);
+    if (!hover) return;
     engine::World& world = game.Host().GetWorld();
-    const std::optional<engine::PixelRect> button = SettingsButtonInWindow(world);
-    if (!button) {
-        state.SkipWithError("no Settings button on the main page");
-        return;
-    }
-    const engine::PixelRect rect = *button;
     engine::UiSystem& ui = *world.GetSystem<engine::UiSystem>();
     const auto frameWithPointerAt = [&](engine::Vector2 pointer) {
         world.GetInput().MovePointer(pointer);
         game.Host().App().Run(10);
         return ui.BuildDrawList();
     };
-    const engine::DrawList away = frameWithPointerAt({rect.x + rect.width / 2, rect.y - 4});
-    const engine::DrawList over = frameWithPointerAt({rect.x + rect.width / 2, rect.y + rect.height / 2});
+    const engine::DrawList away = frameWithPointerAt(hover->off);
+    const engine::DrawList over = frameWithPointerAt(hover->on);
     engine::SdlRenderer& renderer = game.Host().App().Renderer();
     renderer.Draw(away);
     AgainstBare timing;
