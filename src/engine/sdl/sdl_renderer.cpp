@@ -64,7 +64,7 @@ bool IsSoftware(SDL_Renderer& renderer) {
 
 SdlRenderer::SdlRenderer(SDL_Renderer& renderer, SdlRendererSetup setup)
     : renderer(renderer), sprites(renderer, std::move(setup.SpriteFolder)),
-      stretched(renderer, setup.StretchedPixels), tintedPieces(setup.TintedPixels),
+      stretched(renderer, setup.StretchedPixels), tintedPieces(setup.TintedPixels), meshes(setup.Meshes),
       texts(renderer, std::move(setup.Fonts), setup.TextTextures, setup.TextWidths, IsSoftware(renderer)),
       planFills(setup.PlanFills), ownSurface(setup.Surface), software(IsSoftware(renderer)) {
     // A GPU's back buffer is undefined after a present, so there every frame is painted whole.
@@ -160,8 +160,8 @@ void SdlRenderer::SetOverlay(std::vector<DrawCommand> commands) {
 }
 
 SdlRenderer::Counters SdlRenderer::Count() const {
-    return {framesDrawn, texts.Count().TexturesMade, texts.Count().Measured, sprites.Loaded(),
-            stretched.Made()};
+    return {framesDrawn,      texts.Count().TexturesMade, texts.Count().Measured,
+            sprites.Loaded(), stretched.Made(),           static_cast<long>(meshes.Rasterized())};
 }
 
 void SdlRenderer::Expand(const DrawList& list, Painting& into) {
@@ -399,7 +399,7 @@ void SdlRenderer::PaintOpNow(const DrawList& list, const PaintOp& op, const Fill
         DrawText(std::get<TextCommand>(list.commands[op.Command]));
         break;
     case Kind::Triangles:
-        DrawTriangles(std::get<TrianglesCommand>(list.commands[op.Command]));
+        DrawTriangles(std::get<TrianglesCommand>(list.commands[op.Command]), op.Box);
         break;
     default:
         break;
@@ -508,8 +508,20 @@ bool SdlRenderer::BlendTextIntoSurface(const TextCommand& command, const TextTex
     return true;
 }
 
-void SdlRenderer::DrawTriangles(const TrianglesCommand& command) {
+void SdlRenderer::DrawTriangles(const TrianglesCommand& command, const SDL_Rect& bounds) {
     if (command.vertices.empty()) return;
+    // SDL turns a float on screen into its fixed-point steps by cutting it, which moves a point left of or
+    // above the origin differently from one right of it; only a mesh wholly right of and below it is sure
+    // to cover the same pixels once moved.
+    SDL_Surface* surface = DirectSurface();
+    if (surface && ChannelBytesOf(*surface->format).Valid && bounds.x >= 0 && bounds.y >= 0)
+        if (const MeshSpans::Mesh* mesh = meshes.Get(command, bounds)) {
+            // What SDL has queued lands first, so the mesh goes over it.
+            SDL_RenderFlush(&renderer);
+            const SDL_Rect area = CutTo(bounds, CutTo(clipInForce, {0, 0, surface->w, surface->h}));
+            if (!IsEmpty(area)) MeshSpans::Fill(*surface, *mesh, area);
+            return;
+        }
     // Blended triangles go through a scratch surface per triangle in the software renderer; opaque ones are
     // written straight.
     const bool opaque = std::all_of(command.vertices.begin(), command.vertices.end(),

@@ -5,6 +5,7 @@
 #include "engine/sdl/damage.h"
 #include "engine/sdl/fill_plan.h"
 #include "engine/sdl/font_files.h"
+#include "engine/sdl/mesh_spans.h"
 #include "engine/sdl/sprite_cache.h"
 #include "engine/sdl/stretched_pieces.h"
 #include "engine/sdl/text_cache.h"
@@ -25,6 +26,8 @@ struct SdlRendererSetup {
     long StretchedPixels = 1'500'000;
     // Tinted pieces kept ready to blend, in pixels (eight bytes each).
     long TintedPixels = 800'000;
+    // One-colour meshes (drawn pictures) kept as the pixel runs they cover.
+    size_t Meshes = 16;
     // Off, every fill is painted whole and blended in order: the plain picture to compare the plan with.
     bool PlanFills = true;
     // The surface a software renderer made with SDL_CreateSoftwareRenderer draws into, so fills and tinted
@@ -47,6 +50,7 @@ class SdlRenderer final : public IRenderer {
         long TextMeasured = 0;
         long SpritesLoaded = 0;
         long PiecesStretched = 0;
+        long MeshesKept = 0;
     };
 
     // The SDL_Renderer must outlive this object.
@@ -121,7 +125,8 @@ class SdlRenderer final : public IRenderer {
     // Blends the text straight into the surface when SDL would blend it there with the same arithmetic;
     // false when SDL must draw it.
     bool BlendTextIntoSurface(const TextCommand& command, const TextTexture& text);
-    void DrawTriangles(const TrianglesCommand& command);
+    // An opaque mesh of one colour is filled from its kept runs; anything else SDL draws.
+    void DrawTriangles(const TrianglesCommand& command, const SDL_Rect& bounds);
     void ApplyClip();
     // The surface the software renderer paints, when this renderer may write to it directly.
     SDL_Surface* DirectSurface();
@@ -130,6 +135,7 @@ class SdlRenderer final : public IRenderer {
     SpriteCache sprites;
     StretchedPieces stretched;
     TintedPieces tintedPieces;
+    MeshSpans meshes;
     TextCache texts;
     ClipStack clips;
     bool planFills;

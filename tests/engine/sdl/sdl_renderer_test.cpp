@@ -1,5 +1,6 @@
 #include "engine/base/log.h"
 #include "engine/services/full_disk.h"
+#include "engine/ui/polyline_mesh.h"
 #include "surface_renderer.h"
 
 #include <algorithm>
@@ -363,6 +364,50 @@ TEST_F(SdlRendererTest, TrianglesFillTheirAreaWithVertexColours) {
     EXPECT_EQ(shot.CountDifferent(22, 22, 96, 96, redPixel), 0);
     EXPECT_EQ(shot.At(125, 70), navyPixel);
     EXPECT_EQ(shot.At(70, 15), navyPixel);
+}
+
+// A mesh of one opaque colour drawn again comes from the pixel runs SDL covered the first time: the same
+// pixels, without SDL setting up its triangles each frame. Anything else is left to SDL every time.
+TEST_F(SdlRendererTest, OneColourMeshDrawnAgainPaintsWhatSdlPaintedFromItsKeptRuns) {
+    const std::vector<engine::Vector2> zigzag{
+        {12.3f, 140.6f}, {60.5f, 18.2f}, {101.7f, 131.4f}, {187.1f, 9.9f}};
+    const std::vector<engine::Vector2> offLeft{{-30.5f, 100.2f}, {90.4f, 40.7f}};
+    engine::TrianglesCommand twoColours = engine::BuildPolyline(zigzag, 9.5f, red);
+    twoColours.vertices.front().color = Color{0, 1, 0, 1};
+    struct Case {
+        const char* what;
+        engine::TrianglesCommand mesh;
+        long kept;
+    };
+    for (const auto& [what, mesh, kept] : std::vector<Case>{
+             {"a thick zigzag", engine::BuildPolyline(zigzag, 9.5f, red), 1},
+             {"a thin zigzag", engine::BuildPolyline(zigzag, 1.2f, Color{0.2f, 0.7f, 0.1f, 1}), 1},
+             {"translucent", engine::BuildPolyline(zigzag, 9.5f, Color{1, 0, 0, 0.5f}), 0},
+             {"two colours", twoColours, 0},
+             {"reaching left of the surface", engine::BuildPolyline(offLeft, 7, red), 0},
+         }) {
+        Open({}, true);
+        const DrawList list = ListOf({FillRectCommand{{0, 0, Width, Height}, navy}, mesh});
+        renderer->Draw(list);
+        const Picture bySdl = OnSurface();
+        for (int frame = 0; frame < 2; ++frame) {
+            renderer->Invalidate();
+            renderer->Draw(list);
+        }
+        EXPECT_EQ(OnSurface().CountDifferent(bySdl), 0) << what;
+        EXPECT_EQ(bySdl.CountDifferent(0, 0, Width, Height, navyPixel) > 100, true) << what;
+        EXPECT_EQ(renderer->Count().MeshesKept, kept) << what;
+    }
+}
+
+// A line being drawn changes every frame; it is never rasterized for a frame it will not be drawn in again.
+TEST_F(SdlRendererTest, MeshThatChangesEveryFrameIsNeverKept) {
+    Open({}, true);
+    for (int frame = 0; frame < 5; ++frame) {
+        const std::vector<engine::Vector2> line{{10, 10}, {40.0f + 20.0f * static_cast<float>(frame), 120}};
+        renderer->Draw(ListOf({engine::BuildPolyline(line, 6, red)}));
+    }
+    EXPECT_EQ(renderer->Count().MeshesKept, 0);
 }
 
 TEST_F(SdlRendererTest, OverlayIsDrawnOverEveryList) {
