@@ -12,12 +12,6 @@ constexpr long testBudget = 200000;
 constexpr size_t maxPieces = 128;
 // A cover thinner than this either way is painted over rather than cut out: it spares too few pixels.
 constexpr int minCoverSide = 16;
-// SDL fills rows of 64 bytes or more with streaming stores and their unaligned ends with plain ones, which
-// miss the cache: each row an opaque fill is cut into costs about as much as painting a few hundred pixels.
-// So an opaque fill gives up a hidden part only where it keeps narrow strips beside it (filled with plain
-// stores alone) or where the part spares most of a phone-wide row.
-constexpr int narrowRow = 16;
-constexpr int worthwhileRow = 768;
 
 bool IsEmpty(const SDL_Rect& rect) {
     return rect.w <= 0 || rect.h <= 0;
@@ -89,8 +83,6 @@ void FillPlan::CutOutCovers(std::span<const Layer> layers, size_t index, long& b
     fill.Color = solid[index] ? *solid[index] : *layers[index].Fill;
     fill.First = pieces.size();
     pieces.push_back(box);
-    // A blended fill, ten times dearer a pixel, gives up any hidden part.
-    const bool opaque = fill.Color.a == 255;
     for (size_t above = index + 1; above < layers.size() && budget-- > 0; ++above) {
         const SDL_Rect& cover = layers[above].Box;
         if (!solid[above] || IsEmpty(cover) || !Overlap(cover, box)) continue;
@@ -99,10 +91,7 @@ void FillPlan::CutOutCovers(std::span<const Layer> layers, size_t index, long& b
             const SDL_Rect& part = pieces[piece];
             SDL_Rect hidden;
             const bool meets = SDL_IntersectRect(&part, &cover, &hidden) == SDL_TRUE;
-            const bool narrowSides =
-                hidden.x - part.x < narrowRow && part.x + part.w - (hidden.x + hidden.w) < narrowRow;
-            const bool worthCutting = !opaque || narrowSides || hidden.w >= worthwhileRow;
-            if (!meets || hidden.w < minCoverSide || hidden.h < minCoverSide || !worthCutting) {
+            if (!meets || hidden.w < minCoverSide || hidden.h < minCoverSide) {
                 cut.push_back(part);
                 continue;
             }
