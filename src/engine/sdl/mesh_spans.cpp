@@ -3,47 +3,41 @@
 #include "engine/sdl/sdl_handles.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 
 namespace engine {
 
 namespace {
 
-Uint8 Channel(float value) {
-    return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
-}
-
 // The mesh's own numbers, byte for byte: two meshes alike in them draw alike.
-std::string KeyOf(const TrianglesCommand& command, const SDL_Rect& bounds) {
-    std::string key(sizeof bounds + command.vertices.size() * sizeof(Vertex) +
-                        command.indices.size() * sizeof(int),
-                    '\0');
+std::string KeyOf(std::span<const SDL_Vertex> vertices, std::span<const int> indices,
+                  const SDL_Rect& bounds) {
+    std::string key(sizeof bounds + vertices.size_bytes() + indices.size_bytes(), '\0');
     char* at = key.data();
     std::memcpy(at, &bounds, sizeof bounds);
     at += sizeof bounds;
-    if (!command.vertices.empty())
-        std::memcpy(at, command.vertices.data(), command.vertices.size() * sizeof(Vertex));
-    at += command.vertices.size() * sizeof(Vertex);
-    if (!command.indices.empty())
-        std::memcpy(at, command.indices.data(), command.indices.size() * sizeof(int));
+    if (!vertices.empty()) std::memcpy(at, vertices.data(), vertices.size_bytes());
+    at += vertices.size_bytes();
+    if (!indices.empty()) std::memcpy(at, indices.data(), indices.size_bytes());
     return key;
+}
+
+bool SameColor(SDL_Color a, SDL_Color b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
 }
 
 } // namespace
 
-const MeshSpans::Mesh* MeshSpans::Get(const TrianglesCommand& command, const SDL_Rect& bounds) {
-    if (command.vertices.empty() || bounds.w <= 0 || bounds.h <= 0) return nullptr;
-    const Color& first = command.vertices.front().color;
-    const SDL_Color color{Channel(first.r), Channel(first.g), Channel(first.b), Channel(first.a)};
+const MeshSpans::Mesh* MeshSpans::Get(std::span<const SDL_Vertex> vertices, std::span<const int> indices,
+                                      const SDL_Rect& bounds) {
+    if (vertices.empty() || bounds.w <= 0 || bounds.h <= 0) return nullptr;
+    const SDL_Color color = vertices.front().color;
     const bool oneOpaqueColour =
-        color.a == 255 &&
-        std::all_of(command.vertices.begin(), command.vertices.end(), [&](const Vertex& vertex) {
-            return Channel(vertex.color.r) == color.r && Channel(vertex.color.g) == color.g &&
-                   Channel(vertex.color.b) == color.b && Channel(vertex.color.a) == 255;
+        color.a == 255 && std::all_of(vertices.begin(), vertices.end(), [&](const SDL_Vertex& vertex) {
+            return SameColor(vertex.color, color);
         });
     if (!oneOpaqueColour) return nullptr;
-    const std::string key = KeyOf(command, bounds);
+    const std::string key = KeyOf(vertices, indices, bounds);
     if (const Mesh* kept = meshes.Find(key)) return kept;
     if (!seen.Find(key)) {
         seen.Insert(key, true);
@@ -57,17 +51,14 @@ const MeshSpans::Mesh* MeshSpans::Get(const TrianglesCommand& command, const SDL
     if (!scratch) return nullptr;
     RendererHandle painter(SDL_CreateSoftwareRenderer(scratch.get()));
     if (!painter) return nullptr;
-    std::vector<SDL_Vertex> vertices;
-    vertices.reserve(command.vertices.size());
-    for (const Vertex& vertex : command.vertices)
-        vertices.push_back({{vertex.position.x - static_cast<float>(bounds.x),
-                             vertex.position.y - static_cast<float>(bounds.y)},
-                            color,
-                            {0, 0}});
+    std::vector<SDL_Vertex> moved(vertices.begin(), vertices.end());
+    for (SDL_Vertex& vertex : moved) {
+        vertex.position.x -= static_cast<float>(bounds.x);
+        vertex.position.y -= static_cast<float>(bounds.y);
+    }
     SDL_SetRenderDrawBlendMode(painter.get(), SDL_BLENDMODE_NONE);
-    if (SDL_RenderGeometry(painter.get(), nullptr, vertices.data(), static_cast<int>(vertices.size()),
-                           command.indices.empty() ? nullptr : command.indices.data(),
-                           static_cast<int>(command.indices.size())) != 0)
+    if (SDL_RenderGeometry(painter.get(), nullptr, moved.data(), static_cast<int>(moved.size()),
+                           indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size())) != 0)
         return nullptr;
     SDL_RenderFlush(painter.get());
 

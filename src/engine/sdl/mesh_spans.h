@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/render/draw_list.h"
 #include "engine/sdl/lru_cache.h"
 
 #include <SDL.h>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -30,7 +30,8 @@ class MeshSpans {
     // The mesh as SDL draws it within `bounds`, which hold all of it; nullptr when it is not all one opaque
     // colour, cannot be rasterized, or is new: a mesh is kept from the second frame that draws it, so one
     // that changes every frame (a line being drawn) is never rasterized twice over.
-    const Mesh* Get(const TrianglesCommand& command, const SDL_Rect& bounds);
+    const Mesh* Get(std::span<const SDL_Vertex> vertices, std::span<const int> indices,
+                    const SDL_Rect& bounds);
     // Writes the part of the mesh inside `area` of a 32-bit surface; `area` lies inside the surface.
     static void Fill(SDL_Surface& surface, const Mesh& mesh, const SDL_Rect& area);
 

@@ -510,12 +510,15 @@ bool SdlRenderer::BlendTextIntoSurface(const TextCommand& command, const TextTex
 
 void SdlRenderer::DrawTriangles(const TrianglesCommand& command, const SDL_Rect& bounds) {
     if (command.vertices.empty()) return;
+    vertexBuffer.clear();
+    for (const auto& vertex : command.vertices)
+        vertexBuffer.push_back({{vertex.position.x, vertex.position.y}, ToSdl(vertex.color), {0, 0}});
     // SDL turns a float on screen into its fixed-point steps by cutting it, which moves a point left of or
     // above the origin differently from one right of it; only a mesh wholly right of and below it is sure
     // to cover the same pixels once moved.
     SDL_Surface* surface = DirectSurface();
     if (surface && ChannelBytesOf(*surface->format).Valid && bounds.x >= 0 && bounds.y >= 0)
-        if (const MeshSpans::Mesh* mesh = meshes.Get(command, bounds)) {
+        if (const MeshSpans::Mesh* mesh = meshes.Get(vertexBuffer, command.indices, bounds)) {
             // What SDL has queued lands first, so the mesh goes over it.
             SDL_RenderFlush(&renderer);
             const SDL_Rect area = CutTo(bounds, CutTo(clipInForce, {0, 0, surface->w, surface->h}));
@@ -524,12 +527,9 @@ void SdlRenderer::DrawTriangles(const TrianglesCommand& command, const SDL_Rect&
         }
     // Blended triangles go through a scratch surface per triangle in the software renderer; opaque ones are
     // written straight.
-    const bool opaque = std::all_of(command.vertices.begin(), command.vertices.end(),
-                                    [](const Vertex& vertex) { return Channel(vertex.color.a) == 255; });
+    const bool opaque = std::all_of(vertexBuffer.begin(), vertexBuffer.end(),
+                                    [](const SDL_Vertex& vertex) { return vertex.color.a == 255; });
     SDL_SetRenderDrawBlendMode(&renderer, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    vertexBuffer.clear();
-    for (const auto& vertex : command.vertices)
-        vertexBuffer.push_back({{vertex.position.x, vertex.position.y}, ToSdl(vertex.color), {0, 0}});
     SDL_RenderGeometry(&renderer, nullptr, vertexBuffer.data(), static_cast<int>(vertexBuffer.size()),
                        command.indices.empty() ? nullptr : command.indices.data(),
                        static_cast<int>(command.indices.size()));
