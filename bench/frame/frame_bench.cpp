@@ -187,6 +187,37 @@ void HoverFrame(benchmark::State& state) {
     timing.Report(state);
 }
 
+// The same hover in the steady state a player's pointer makes: hover frames one after another, against bare
+// clears one after another. Alternating single frames, as above, each side pays for the other's traffic: the
+// bare clear streams the whole surface out of the cache, and the next hover frame reads its button back in
+// from memory. Here each side runs a burst of its own, the bursts alternating so noise slows both alike.
+void HoverFrameSteady(benchmark::State& state) {
+    constexpr int burst = 16;
+    GameFrames& game = Game();
+    const std::optional<HoverPoints> hover = StageSettingsHover(game, state);
+    if (!hover) return;
+    engine::World& world = game.Host().GetWorld();
+    game.ForcedRedraw();
+    game.Host().App().Run(2);
+    AgainstBare timing;
+    bool inside = false;
+    for (auto _ : state) {
+        timing.frame += SecondsOf([&] {
+                            for (int frame = 0; frame < burst; ++frame) {
+                                inside = !inside;
+                                world.GetInput().MovePointer(inside ? hover->on : hover->off);
+                                game.Host().App().Run(1);
+                            }
+                        }) /
+                        burst;
+        timing.bare += SecondsOf([&] {
+                           for (int frame = 0; frame < burst; ++frame) game.BareClearAndPresent();
+                       }) /
+                       burst;
+    }
+    timing.Report(state);
+}
+
 // The same hover as the renderer sees it: the two frames (the button tinted and not) handed to it in turn, so
 // only the repaint of what changed is timed, without the world's frame around it.
 void HoverRepaint(benchmark::State& state) {
@@ -247,6 +278,7 @@ int main(int argc, char** argv) {
                                          })
                 ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("HoverFrame", HoverFrame)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("HoverFrameSteady", HoverFrameSteady)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("HoverRepaint", HoverRepaint)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("UnchangedFrame", UnchangedFrame)->Unit(benchmark::kMicrosecond);
     benchmark::RunSpecifiedBenchmarks();
