@@ -98,7 +98,11 @@ SDL_Rect SdlRenderer::OutputRect() const {
 }
 
 void SdlRenderer::Draw(const DrawList& list) {
-    Expand(list, painting);
+    // A frame painted whole expands everything afresh, as it does after a page change.
+    if (paintWhole || !keepsPicture)
+        Expand(list, painting);
+    else
+        Expand(list, painting, &lastList, &lastPainting);
     if (paintWhole || !keepsPicture)
         damage.Everything(OutputRect());
     else
@@ -164,12 +168,25 @@ SdlRenderer::Counters SdlRenderer::Count() const {
             sprites.Loaded(), stretched.Made(),           static_cast<long>(meshes.Rasterized())};
 }
 
-void SdlRenderer::Expand(const DrawList& list, Painting& into) {
+void SdlRenderer::Expand(const DrawList& list, Painting& into, const DrawList* before,
+                         const Painting* beforePainting) {
     into.Ops.clear();
+    into.FirstOp.clear();
     into.OpBoxes.clear();
     into.CommandBoxes.assign(list.commands.size(), SDL_Rect{});
-    for (size_t index = 0; index < list.commands.size(); ++index)
-        ExpandCommand(list.commands[index], index, into.Ops);
+    for (size_t index = 0; index < list.commands.size(); ++index) {
+        into.FirstOp.push_back(into.Ops.size());
+        const DrawCommand& command = list.commands[index];
+        // Equal commands expand to equal ops: the sprites they name stay loaded, and text keeps its size.
+        if (before && beforePainting && index < before->commands.size() &&
+            index + 1 < beforePainting->FirstOp.size() && before->commands[index] == command) {
+            for (size_t op = beforePainting->FirstOp[index]; op < beforePainting->FirstOp[index + 1]; ++op)
+                into.Ops.push_back(Reused(beforePainting->Ops[op], command));
+            continue;
+        }
+        ExpandCommand(command, index, into.Ops);
+    }
+    into.FirstOp.push_back(into.Ops.size());
     // Boxes cut to the clips in force, for the fill plan and the damage.
     planClips.Clear();
     for (const PaintOp& op : into.Ops) {
@@ -192,6 +209,12 @@ void SdlRenderer::Expand(const DrawList& list, Painting& into) {
                 return both;
             }();
     }
+}
+
+SdlRenderer::PaintOp SdlRenderer::Reused(const PaintOp& op, const DrawCommand& command) {
+    PaintOp reused = op;
+    if (const auto* sprite = std::get_if<SpriteCommand>(&command)) reused.SpriteName = sprite->sprite;
+    return reused;
 }
 
 void SdlRenderer::ExpandCommand(const DrawCommand& command, size_t index, std::vector<PaintOp>& ops) {

@@ -97,12 +97,19 @@ class SdlRenderer final : public IRenderer {
     };
     struct Painting {
         std::vector<PaintOp> Ops;
+        // The ops of command i are FirstOp[i] up to FirstOp[i + 1].
+        std::vector<size_t> FirstOp;
         // Each op's box cut to its clips (empty when nothing of it shows), and the same per command.
         std::vector<SDL_Rect> OpBoxes;
         std::vector<SDL_Rect> CommandBoxes;
     };
 
-    void Expand(const DrawList& list, Painting& into);
+    // A command equal to the one at its place in `before` takes the ops it had there, rather than being
+    // expanded again.
+    void Expand(const DrawList& list, Painting& into, const DrawList* before = nullptr,
+                const Painting* beforePainting = nullptr);
+    // The op taken from an equal command of an earlier list, its sprite name pointing into `command`.
+    static PaintOp Reused(const PaintOp& op, const DrawCommand& command);
     void ExpandCommand(const DrawCommand& command, size_t index, std::vector<PaintOp>& ops);
     void ExpandSprite(const SpriteCommand& command, size_t index, std::vector<PaintOp>& ops);
     void AddPiece(const SpriteCommand& command, const SpriteTexture& sprite, size_t index,

@@ -537,6 +537,30 @@ TEST_F(SdlRendererTest, ChangedFramesRepaintOnlyTheirDamageAndEndAsAWholePaintWo
     EXPECT_TRUE(renderer->LastDamage().empty()) << "an equal frame repaints nothing";
 }
 
+// A command equal to the last frame's keeps the ops it was expanded to, though the list it came from is gone.
+TEST_F(SdlRendererTest, UnchangedCommandsPaintFromTheirKeptExpansionAsAFreshOneWould) {
+    MakeSprite("round", 12, 12, [](int x, int y) {
+        const int dx = 2 * x - 11, dy = 2 * y - 11;
+        return dx * dx + dy * dy < 100 ? SDL_Color{255, 255, 255, 255} : SDL_Color{255, 255, 255, 60};
+    });
+    const auto frame = [](Color mark) {
+        return ListOf(
+            {FillRectCommand{{0, 0, Width, Height}, {1, 1, 1, 1}},
+             engine::SpriteCommand{"round", {30, 40, 90, 36}, {0.3f, 0.6f, 0.9f, 1}, {4, 4, 4, 4}, 1.5f},
+             engine::SpriteCommand{"round", {20, 90, 50, 50}, Color{1, 1, 1, 1}, {4, 4, 4, 4}, 2},
+             FillRectCommand{{25, 35, 110, 110}, mark}});
+    };
+    Open({}, true);
+    renderer->Draw(frame({1, 0, 0, 0.3f}));
+    // Only the mark changed, and its box holds both sprites: they are painted again from the kept ops.
+    renderer->Draw(frame({0, 0, 1, 0.3f}));
+    ASSERT_EQ(renderer->LastDamage().size(), 1u);
+    const Picture kept = OnSurface();
+    Open({}, true);
+    renderer->Draw(frame({0, 0, 1, 0.3f}));
+    EXPECT_EQ(kept.CountDifferent(OnSurface()), 0);
+}
+
 TEST_F(SdlRendererTest, InvalidatedRendererRepaintsTheWholeFrame) {
     const std::vector<engine::DrawCommand> commands{FillRectCommand{{10, 10, 20, 20}, red}};
     renderer->Draw(ListOf(commands));
