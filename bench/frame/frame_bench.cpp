@@ -167,36 +167,13 @@ std::optional<HoverPoints> StageSettingsHover(GameFrames& game, benchmark::State
 }
 
 // The pointer goes onto a main-page button and off it again, a world frame each time: only that button's
-// tint changes.
-void HoverFrame(benchmark::State& state) {
+// tint changes. Each iteration times `burst` hover frames and then `burst` bare clears.
+void HoverFrames(benchmark::State& state, int burst) {
     GameFrames& game = Game();
     const std::optional<HoverPoints> hover = StageSettingsHover(game, state);
     if (!hover) return;
     engine::World& world = game.Host().GetWorld();
     // A full frame first, so the measured frames start from the settled page.
-    game.ForcedRedraw();
-    game.Host().App().Run(2);
-    AgainstBare timing;
-    bool inside = false;
-    for (auto _ : state) {
-        inside = !inside;
-        world.GetInput().MovePointer(inside ? hover->on : hover->off);
-        timing.frame += SecondsOf([&] { game.Host().App().Run(1); });
-        timing.bare += SecondsOf([&] { game.BareClearAndPresent(); });
-    }
-    timing.Report(state);
-}
-
-// The same hover in the steady state a player's pointer makes: hover frames one after another, against bare
-// clears one after another. Alternating single frames, as above, each side pays for the other's traffic: the
-// bare clear streams the whole surface out of the cache, and the next hover frame reads its button back in
-// from memory. Here each side runs a burst of its own, the bursts alternating so noise slows both alike.
-void HoverFrameSteady(benchmark::State& state) {
-    constexpr int burst = 16;
-    GameFrames& game = Game();
-    const std::optional<HoverPoints> hover = StageSettingsHover(game, state);
-    if (!hover) return;
-    engine::World& world = game.Host().GetWorld();
     game.ForcedRedraw();
     game.Host().App().Run(2);
     AgainstBare timing;
@@ -216,6 +193,18 @@ void HoverFrameSteady(benchmark::State& state) {
                        burst;
     }
     timing.Report(state);
+}
+
+void HoverFrame(benchmark::State& state) {
+    HoverFrames(state, 1);
+}
+
+// The same hover in the steady state a player's pointer makes: hover frames one after another, against bare
+// clears one after another. Alternating single frames, as above, each side pays for the other's traffic: the
+// bare clear streams the whole surface out of the cache, and the next hover frame reads its button back in
+// from memory. Here each side runs a burst of its own, the bursts alternating so noise slows both alike.
+void HoverFrameSteady(benchmark::State& state) {
+    HoverFrames(state, 16);
 }
 
 // The same hover as the renderer sees it: the two frames (the button tinted and not) handed to it in turn, so
