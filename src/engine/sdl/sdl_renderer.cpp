@@ -99,14 +99,13 @@ SDL_Rect SdlRenderer::OutputRect() const {
 
 void SdlRenderer::Draw(const DrawList& list) {
     // A frame painted whole expands everything afresh, as it does after a page change.
-    if (paintWhole || !keepsPicture)
+    if (paintWhole || !keepsPicture) {
         Expand(list, painting);
-    else
-        Expand(list, painting, &lastList, &lastPainting);
-    if (paintWhole || !keepsPicture)
         damage.Everything(OutputRect());
-    else
+    } else {
+        Expand(list, painting, &lastList, &lastPainting);
         damage.Compare(lastList, lastPainting.CommandBoxes, list, painting.CommandBoxes, OutputRect());
+    }
     paintWhole = false;
     if (!damage.Rects().empty()) {
         Paint(list, painting, damage.Rects());
