@@ -2,6 +2,7 @@
 
 #include "engine/sdl/wide_blend.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #ifdef __SSE2__
@@ -62,7 +63,34 @@ __attribute__((target("avx2"))) int BlendEightAtATime(std::uint8_t* row, int wid
 }
 #endif
 
+#ifdef DICTATION_WIDE_BLEND
+// Eight pixels a store: a page's fills are most of the pixels it writes, and four a store leaves the loop
+// waiting on its own instructions.
+__attribute__((target("avx2"))) void FillRowWide(Uint32* row, int width, Uint32 pixel) {
+    const __m256i lanes = _mm256_set1_epi32(static_cast<int>(pixel));
+    int x = 0;
+    for (; x + 8 <= width; x += 8) _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + x), lanes);
+    for (; x < width; ++x) row[x] = pixel;
+}
+#endif
+
 } // namespace
+
+void FillRow(Uint32* row, int width, Uint32 pixel) {
+#ifdef DICTATION_WIDE_BLEND
+    if (HasWideBlend()) {
+        FillRowWide(row, width, pixel);
+        return;
+    }
+#endif
+    std::fill_n(row, width, pixel);
+}
+
+void FillOpaque(SDL_Surface& surface, const SDL_Rect& rect, Uint32 pixel) {
+    for (int y = rect.y; y < rect.y + rect.h; ++y)
+        FillRow(reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface.pixels) + y * surface.pitch) + rect.x,
+                rect.w, pixel);
+}
 
 ChannelBytes ChannelBytesOf(const SDL_PixelFormat& format) {
     if (!EightBitChannels(format)) return {};

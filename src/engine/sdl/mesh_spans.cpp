@@ -1,5 +1,6 @@
 #include "engine/sdl/mesh_spans.h"
 
+#include "engine/sdl/blend_fill.h"
 #include "engine/sdl/sdl_handles.h"
 
 #include <algorithm>
@@ -89,7 +90,7 @@ void MeshSpans::Fill(SDL_Surface& surface, const Mesh& mesh, const SDL_Rect& are
         const int right = std::min(span->Right, area.x + area.w);
         if (left >= right) continue;
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface.pixels) + span->Y * surface.pitch);
-        std::fill(row + left, row + right, pixel);
+        FillRow(row + left, right - left, pixel);
     }
 }
 

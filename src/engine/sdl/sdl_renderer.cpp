@@ -457,11 +457,7 @@ void SdlRenderer::FillPieces(SDL_Color color, std::span<const SDL_Rect> pieces) 
                 continue;
             }
             // SDL's own fill would be the same pixel value, but each call goes through its command queue.
-            for (int y = part.y; y < part.y + part.h; ++y)
-                std::fill_n(
-                    reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch) +
-                        part.x,
-                    part.w, pixel);
+            FillOpaque(*surface, part, pixel);
         }
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "engine/sdl/blend_fill.h"
 #include "engine/sdl/sdl_handles.h"
+#include "engine/sdl/wide_blend.h"
 
 #include <functional>
 #ifdef __SSE2__
@@ -15,6 +16,34 @@ namespace {
 inline unsigned DivideBy255(unsigned x) {
     return (x + 1 + (x >> 8)) >> 8;
 }
+
+#ifdef DICTATION_WIDE_BLEND
+// Eight pixels at a time with AVX2, on processors that have it, in the same lanes and steps as the four-pixel
+// loop. Returns the bytes it blended.
+__attribute__((target("avx2"))) int BlendEightAtATime(std::uint8_t* row, const std::uint8_t* adds,
+                                                      const std::uint8_t* keeps, int bytes) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i one = _mm256_set1_epi16(1);
+    int at = 0;
+    for (; at + 32 <= bytes; at += 32) {
+        const __m256i below = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + at));
+        const __m256i keep = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(keeps + at));
+        const __m256i add = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(adds + at));
+        // Unpacking and packing both work within each 128-bit half, so the pixels come back in order.
+        __m256i halves[2] = {_mm256_unpacklo_epi8(below, zero), _mm256_unpackhi_epi8(below, zero)};
+        const __m256i keepHalves[2] = {_mm256_unpacklo_epi8(keep, zero), _mm256_unpackhi_epi8(keep, zero)};
+        const __m256i addHalves[2] = {_mm256_unpacklo_epi8(add, zero), _mm256_unpackhi_epi8(add, zero)};
+        for (int half = 0; half < 2; ++half) {
+            const __m256i scaled = _mm256_mullo_epi16(halves[half], keepHalves[half]);
+            const __m256i divided = _mm256_srli_epi16(
+                _mm256_add_epi16(_mm256_add_epi16(scaled, one), _mm256_srli_epi16(scaled, 8)), 8);
+            halves[half] = _mm256_add_epi16(divided, addHalves[half]);
+        }
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + at), _mm256_packus_epi16(halves[0], halves[1]));
+    }
+    return at;
+}
+#endif
 
 } // namespace
 
@@ -102,6 +131,9 @@ const TintedPieces::Piece* TintedPieces::Get(std::string_view name, const Sprite
 void TintedPieces::Blend(SDL_Surface& surface, const Piece& piece, const SDL_Rect& place,
                          const SDL_Rect& area) {
     // A padding byte is written as 0, as SDL writes it; its keep is 0 and its add 0.
+#ifdef DICTATION_WIDE_BLEND
+    const bool wide = HasWideBlend();
+#endif
     for (int y = area.y; y < area.y + area.h; ++y) {
         std::uint8_t* row = static_cast<std::uint8_t*>(surface.pixels) + y * surface.pitch + area.x * 4;
         const size_t first = (static_cast<size_t>(y - place.y) * piece.Width + (area.x - place.x)) * 4;
@@ -109,6 +141,9 @@ void TintedPieces::Blend(SDL_Surface& surface, const Piece& piece, const SDL_Rec
         const std::uint8_t* keeps = &piece.Keeps[first];
         const int bytes = area.w * 4;
         int at = 0;
+#ifdef DICTATION_WIDE_BLEND
+        if (wide) at = BlendEightAtATime(row, adds, keeps, bytes);
+#endif
 #ifdef __SSE2__
         const __m128i zero = _mm_setzero_si128();
         const __m128i one = _mm_set1_epi16(1);
