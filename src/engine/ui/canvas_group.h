@@ -18,11 +18,23 @@ class CanvasGroup final : public Cloneable<CanvasGroup> {
     bool BlocksRaycasts() const { return blocksRaycasts; }
     void SetBlocksRaycasts(bool value) { blocksRaycasts = value; }
 
+    // Groups alive anywhere: with none, a control has no group above it to look for.
+    static long Alive() { return AliveCount::count; }
+
   private:
+    struct AliveCount {
+        AliveCount() { ++count; }
+        AliveCount(const AliveCount&) : AliveCount() {}
+        AliveCount& operator=(const AliveCount&) = delete;
+        ~AliveCount() { --count; }
+        static inline long count = 0;
+    };
+
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;
     UiPartToken partToken;
+    AliveCount aliveCount;
 };
 
 } // namespace engine

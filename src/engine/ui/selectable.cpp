@@ -21,6 +21,8 @@ void Selectable::SetInteractable(bool value) {
 
 bool Selectable::IsInteractable() const {
     if (!interactable || !IsActiveAndEnabled()) return false;
+    // Every control asks each frame, and the walk casts every component above it.
+    if (CanvasGroup::Alive() == 0) return true;
     for (const GameObject* object = &GetGameObject(); object; object = object->Parent())
         for (const auto& component : object->Components())
             if (auto* group = dynamic_cast<const CanvasGroup*>(component.get());
