@@ -64,6 +64,32 @@ __attribute__((target("avx2"))) int BlendEightAtATime(std::uint8_t* row, int wid
 #endif
 
 #ifdef DICTATION_WIDE_BLEND
+// Sixteen pixels a step through `table`, what every byte value below keeps of itself: that part of a
+// blend depends only on the byte, and two permutes of a 256-entry table cost far less than the arithmetic.
+// `addBytes` is what the colour adds to each byte of a pixel; bytes outside `kept` (a padding byte) are
+// written as 0. Returns the pixels it blended.
+__attribute__((target("avx512f,avx512bw,avx512vbmi"))) int BlendByLookup(std::uint8_t* row, int width,
+                                                                         const std::uint8_t* table,
+                                                                         std::uint32_t addBytes,
+                                                                         __mmask64 kept) {
+    const __m512i first = _mm512_loadu_si512(table);
+    const __m512i second = _mm512_loadu_si512(table + 64);
+    const __m512i third = _mm512_loadu_si512(table + 128);
+    const __m512i fourth = _mm512_loadu_si512(table + 192);
+    const __m512i adds = _mm512_set1_epi32(static_cast<int>(addBytes));
+    int x = 0;
+    for (; x + 16 <= width; x += 16) {
+        const __m512i below = _mm512_loadu_si512(row + x * 4);
+        // Each permute takes the low seven bits of a byte to pick one of 128 entries; the top bit says which.
+        const __m512i low = _mm512_permutex2var_epi8(first, below, second);
+        const __m512i high = _mm512_permutex2var_epi8(third, below, fourth);
+        const __m512i keptPart = _mm512_mask_blend_epi8(_mm512_movepi8_mask(below), low, high);
+        // A blend never passes 255, so the bytes add without carrying into each other.
+        _mm512_storeu_si512(row + x * 4, _mm512_maskz_add_epi8(kept, keptPart, adds));
+    }
+    return x;
+}
+
 // Eight pixels a store: a page's fills are most of the pixels it writes, and four a store leaves the loop
 // waiting on its own instructions.
 __attribute__((target("avx2"))) void FillRowWide(Uint32* row, int width, Uint32 pixel) {
@@ -146,12 +172,26 @@ bool BlendFill(SDL_Surface& surface, const SDL_Rect& rect, SDL_Color color) {
 #endif
 #ifdef DICTATION_WIDE_BLEND
     const bool wide = HasWideBlend();
+    const bool lookup = HasByteLookup();
+    std::array<std::uint8_t, 256> table{};
+    std::uint32_t addBytes = 0;
+    __mmask64 kept = 0;
+    if (lookup) {
+        for (unsigned value = 0; value < 256; ++value)
+            table[value] = static_cast<std::uint8_t>(DivideBy255(rest * value));
+        for (int channel = 0; channel < 4; ++channel) {
+            if (keeps[channel] == 0) continue;
+            addBytes |= static_cast<std::uint32_t>(adds[channel]) << (8 * channel);
+            for (int pixel = 0; pixel < 16; ++pixel) kept |= __mmask64{1} << (pixel * 4 + channel);
+        }
+    }
 #endif
     for (int y = rect.y; y < rect.y + rect.h; ++y) {
         std::uint8_t* row = static_cast<std::uint8_t*>(surface.pixels) + y * surface.pitch + rect.x * 4;
         int x = 0;
 #ifdef DICTATION_WIDE_BLEND
-        if (wide) x = BlendEightAtATime(row, rect.w, adds, keeps, rest);
+        if (lookup) x = BlendByLookup(row, rect.w, table.data(), addBytes, kept);
+        if (wide) x += BlendEightAtATime(row + x * 4, rect.w - x, adds, keeps, rest);
 #endif
 #ifdef __SSE2__
         for (; x + 4 <= rect.w; x += 4) {

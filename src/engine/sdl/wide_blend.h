@@ -13,5 +13,11 @@ inline bool HasWideBlend() {
     return has;
 }
 
+// AVX-512 with its byte permutes: a 256-entry byte table looked up sixteen pixels a step.
+inline bool HasByteLookup() {
+    static const bool has = __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vbmi");
+    return has;
+}
+
 } // namespace engine
 #endif

@@ -22,14 +22,16 @@ engine::SurfaceHandle Varied(Uint32 format) {
 
 } // namespace
 
-// The wide loops (four and eight pixels a step) and the pixel-by-pixel tail must all write SDL's bytes, so
-// rows of every width up to a few steps are blended, at every offset within a step.
+// The wide loops (four, eight and sixteen pixels a step, by arithmetic or by table) and the pixel-by-pixel
+// tail must all write SDL's bytes, so rows of every width up to a few steps are blended, at every offset
+// within a step, and then the whole surface, every level of every byte.
 TEST(BlendFillTest, WritesTheBytesOfSdlsBlendedFillAtEveryWidthAndOffset) {
     for (Uint32 format : {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_ARGB8888})
         for (SDL_Color color : {SDL_Color{20, 23, 26, 140}, SDL_Color{0, 0, 0, 41},
                                 SDL_Color{255, 255, 255, 1}, SDL_Color{250, 10, 128, 254}}) {
-            for (int width = 1; width <= 27; ++width) {
-                const SDL_Rect row{width % 8, 2 * width, width, 2};
+            for (int width = 1; width <= 41; ++width) {
+                const SDL_Rect row =
+                    width == 41 ? SDL_Rect{0, 0, 256, 64} : SDL_Rect{width % 16, width, width, 2};
                 engine::SurfaceHandle bySdl = Varied(format);
                 engine::SurfaceHandle byUs = Varied(format);
                 {
