@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/sdl/blend_fill.h"
+#include "engine/sdl/piece_blend.h"
 #include "engine/sdl/png_file.h"
 #include "engine/sdl/text_blend.h"
 
@@ -481,18 +482,41 @@ void SdlRenderer::DrawPiece(const PaintOp& op) {
         if (!IsEmpty(area)) TintedPieces::Blend(*surface, *piece, op.Box, area);
         return;
     }
-    SDL_Texture* texture = op.Sprite->Texture.get();
-    const SDL_Rect* from = &op.Source;
-    if (op.Box.w != op.Source.w || op.Box.h != op.Source.h) {
-        // Stretched once and kept; SDL stretches it itself only when the piece cannot be kept.
-        if (SDL_Texture* kept = stretched.Get(op.SpriteName, *op.Sprite, op.Source, op.Box.w, op.Box.h)) {
-            texture = kept;
-            from = nullptr;
-        }
-    }
+    // Stretched once and kept; SDL stretches it itself only when the piece cannot be kept.
+    const bool ownSize = op.Box.w == op.Source.w && op.Box.h == op.Source.h;
+    SDL_Texture* kept =
+        ownSize ? nullptr : stretched.Get(op.SpriteName, *op.Sprite, op.Source, op.Box.w, op.Box.h);
+    // SDL modulates a piece drawn in another colour or faded with other arithmetic.
+    const bool plain = !tinted && op.Color.a == 255;
+    if (plain && (ownSize || kept) && BlendPieceIntoSurface(op, kept)) return;
+    SDL_Texture* texture = kept ? kept : op.Sprite->Texture.get();
     Tint(texture, op.Color);
     SDL_SetTextureBlendMode(texture, op.Replaces ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_RenderCopy(&renderer, texture, from, &op.Box);
+    SDL_RenderCopy(&renderer, texture, kept ? nullptr : &op.Source, &op.Box);
+}
+
+bool SdlRenderer::BlendPieceIntoSurface(const PaintOp& op, SDL_Texture* kept) {
+    SDL_Surface* surface = DirectSurface();
+    if (!surface) return false;
+    // A piece at its own size is read from the sprite's pixels, a stretched one from its kept texture.
+    const SDL_Surface& sprite = *op.Sprite->Pixels;
+    Uint32 format = sprite.format->format;
+    int pitch = sprite.pitch;
+    const Uint8* pixels = static_cast<const Uint8*>(sprite.pixels) + op.Source.y * pitch + op.Source.x * 4;
+    int access = SDL_TEXTUREACCESS_STREAMING;
+    if (kept && SDL_QueryTexture(kept, &format, &access, nullptr, nullptr) != 0) return false;
+    if (access != SDL_TEXTUREACCESS_STREAMING || !CanBlendPiece(format, *surface)) return false;
+    void* lockedPixels = nullptr;
+    if (kept) {
+        if (SDL_LockTexture(kept, nullptr, &lockedPixels, &pitch) != 0) return false;
+        pixels = static_cast<const Uint8*>(lockedPixels);
+    }
+    // What SDL has queued lands first, so the piece goes over it.
+    SDL_RenderFlush(&renderer);
+    const SDL_Rect area = CutTo(op.Box, CutTo(clipInForce, {0, 0, surface->w, surface->h}));
+    if (!IsEmpty(area)) (op.Replaces ? CopyPiece : BlendPiece)(*surface, pixels, pitch, op.Box, area);
+    if (kept) SDL_UnlockTexture(kept);
+    return true;
 }
 
 void SdlRenderer::DrawText(const TextCommand& command) {

@@ -128,6 +128,9 @@ class SdlRenderer final : public IRenderer {
     static SDL_Rect PixelBox(const PixelRect& rect);
     SDL_Rect OutputRect() const;
     void DrawPiece(const PaintOp& op);
+    // Blends or copies an untinted piece straight into the surface, from the sprite's own pixels or its kept
+    // stretched texture, when SDL would write it there with the same arithmetic; false when SDL must draw it.
+    bool BlendPieceIntoSurface(const PaintOp& op, SDL_Texture* kept);
     void DrawText(const TextCommand& command);
     // Blends the text straight into the surface when SDL would blend it there with the same arithmetic;
     // false when SDL must draw it.

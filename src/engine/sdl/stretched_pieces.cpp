@@ -27,8 +27,11 @@ SDL_Texture* StretchedPieces::Get(std::string_view name, const SpriteTexture& sp
     SurfaceHandle stretched(SDL_CreateRGBSurfaceWithFormat(0, width, height, pixelsOf->format->BitsPerPixel,
                                                            pixelsOf->format->format));
     if (!stretched || SDL_SoftStretchLinear(pixelsOf, &source, stretched.get(), nullptr) != 0) return nullptr;
-    TextureHandle texture(SDL_CreateTextureFromSurface(&renderer, stretched.get()));
-    if (!texture) return nullptr;
+    // Streaming, so a software renderer's own loops can read the pixels back where they blend them.
+    TextureHandle texture(
+        SDL_CreateTexture(&renderer, stretched->format->format, SDL_TEXTUREACCESS_STREAMING, width, height));
+    if (!texture || SDL_UpdateTexture(texture.get(), nullptr, stretched->pixels, stretched->pitch) != 0)
+        return nullptr;
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     while (!pieces.empty() && pixelsKept + pixels > pixelBudget) {
         const Key& oldest = pieces.back().Of;

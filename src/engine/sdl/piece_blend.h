@@ -1,0 +1,23 @@
+#pragma once
+
+#include <SDL.h>
+
+namespace engine {
+
+// Whether BlendPiece and CopyPiece can draw sprite pixels of this format into a surface of that one: an
+// ABGR8888 sprite (what a PNG loads as) into the RGB888 surface of a window's software renderer, the pair
+// whose arithmetic they reproduce.
+bool CanBlendPiece(Uint32 pieceFormat, const SDL_Surface& target);
+
+// Blends the part `area` (in surface pixels) of sprite pixels placed at `place` into the surface, to the very
+// bytes SDL's blended copy of an untinted sprite writes: each channel moves from the byte below towards the
+// sprite's by alpha / 256, a clear pixel keeps what is below and an opaque one replaces it.
+void BlendPiece(SDL_Surface& target, const Uint8* pixels, int pitch, const SDL_Rect& place,
+                const SDL_Rect& area);
+
+// Copies that part over what is below, as SDL's unblended copy does: the channels in the surface's order,
+// the padding byte left as it was.
+void CopyPiece(SDL_Surface& target, const Uint8* pixels, int pitch, const SDL_Rect& place,
+               const SDL_Rect& area);
+
+} // namespace engine

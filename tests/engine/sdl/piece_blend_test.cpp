@@ -1,0 +1,81 @@
+#include "engine/sdl/piece_blend.h"
+#include "engine/sdl/sdl_handles.h"
+
+#include <cstring>
+#include <gtest/gtest.h>
+
+namespace {
+
+Uint32& PixelAt(SDL_Surface& surface, int x, int y) {
+    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface.pixels) + y * surface.pitch)[x];
+}
+
+engine::SurfaceHandle Surface(Uint32 format, int width, int height) {
+    return engine::SurfaceHandle(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format));
+}
+
+bool SameBytes(const SDL_Surface& first, const SDL_Surface& second) {
+    for (int y = 0; y < first.h; ++y)
+        if (std::memcmp(static_cast<const Uint8*>(first.pixels) + y * first.pitch,
+                        static_cast<const Uint8*>(second.pixels) + y * second.pitch, first.w * 4) != 0)
+            return false;
+    return true;
+}
+
+// A sprite as a PNG loads (every alpha along x, its channels different levels) over a window's surface
+// (every level along y, the padding byte varied too).
+struct Grid {
+    engine::SurfaceHandle sprite = Surface(SDL_PIXELFORMAT_ABGR8888, 256, 256);
+    engine::SurfaceHandle bySdl = Surface(SDL_PIXELFORMAT_RGB888, 256, 256);
+    engine::SurfaceHandle byUs = Surface(SDL_PIXELFORMAT_RGB888, 256, 256);
+
+    Grid(unsigned level, SDL_BlendMode mode) {
+        for (int y = 0; y < 256; ++y)
+            for (int x = 0; x < 256; ++x) {
+                Uint8* pixel = static_cast<Uint8*>(sprite->pixels) + y * sprite->pitch + x * 4;
+                pixel[0] = static_cast<Uint8>(level);
+                pixel[1] = static_cast<Uint8>((level * 7 + y) & 255);
+                pixel[2] = static_cast<Uint8>(255 - level);
+                pixel[3] = static_cast<Uint8>(x);
+                PixelAt(*bySdl, x, y) = PixelAt(*byUs, x, y) = Uint32((x * 31 + y * 17) & 255) << 24 |
+                                                               Uint32(y) << 16 | Uint32(255 - y) << 8 |
+                                                               (y ^ 0x5A);
+            }
+        SDL_SetSurfaceBlendMode(sprite.get(), mode);
+    }
+};
+
+} // namespace
+
+TEST(PieceBlendTest, BlendsAndCopiesEveryAlphaOverEveryLevelToTheBytesSdlWrites) {
+    struct Case {
+        SDL_BlendMode mode;
+        void (*draw)(SDL_Surface&, const Uint8*, int, const SDL_Rect&, const SDL_Rect&);
+    };
+    for (const auto& [mode, draw] :
+         {Case{SDL_BLENDMODE_BLEND, engine::BlendPiece}, Case{SDL_BLENDMODE_NONE, engine::CopyPiece}})
+        for (unsigned level : {0u, 1u, 77u, 128u, 200u, 254u, 255u}) {
+            Grid grid(level, mode);
+            ASSERT_TRUE(engine::CanBlendPiece(grid.sprite->format->format, *grid.byUs));
+            ASSERT_EQ(SDL_BlitSurface(grid.sprite.get(), nullptr, grid.bySdl.get(), nullptr), 0);
+            const SDL_Rect whole{0, 0, 256, 256};
+            draw(*grid.byUs, static_cast<const Uint8*>(grid.sprite->pixels), grid.sprite->pitch, whole,
+                 whole);
+            EXPECT_TRUE(SameBytes(*grid.bySdl, *grid.byUs)) << "mode " << mode << " level " << level;
+        }
+}
+
+TEST(PieceBlendTest, BlendsOnlyThePartInsideItsAreaFromTheMatchingPixels) {
+    Grid grid(90, SDL_BLENDMODE_BLEND);
+    // The piece placed off the origin, cut to an area whose width is no multiple of four or eight.
+    const SDL_Rect place{3, 5, 240, 240};
+    const SDL_Rect area{10, 9, 131, 77};
+    SDL_Rect clip = area;
+    SDL_SetClipRect(grid.bySdl.get(), &clip);
+    SDL_Rect from{0, 0, 240, 240};
+    SDL_Rect to = place;
+    ASSERT_EQ(SDL_BlitSurface(grid.sprite.get(), &from, grid.bySdl.get(), &to), 0);
+    engine::BlendPiece(*grid.byUs, static_cast<const Uint8*>(grid.sprite->pixels), grid.sprite->pitch, place,
+                       area);
+    EXPECT_TRUE(SameBytes(*grid.bySdl, *grid.byUs));
+}
