@@ -197,6 +197,42 @@ TEST_F(SdlRendererTest, SpriteIsTintedByItsColour) {
     EXPECT_EQ(Shot().At(20, 20), (Pixel{0, 255, 0, 255}));
 }
 
+// On a window's surface the renderer copies and blends untinted pieces itself, at their own size and
+// stretched; tinted and faded ones it leaves to SDL. The picture must be the one SDL draws all alone.
+TEST_F(SdlRendererTest, WindowSurfaceShowsThePiecesSdlWouldDraw) {
+    // 30 x 30: corners fading out towards the outside, translucent edges, an opaque middle.
+    MakeSprite("panel", 30, 30, [](int x, int y) {
+        const int fromEdge = std::min({x, y, 29 - x, 29 - y});
+        if (fromEdge >= 10) return SDL_Color{40, 90, 200, 255};
+        return SDL_Color{static_cast<Uint8>(200 - x * 5), static_cast<Uint8>(y * 8), 120,
+                         static_cast<Uint8>(fromEdge * 25 + 5)};
+    });
+    MakeSprite("tile", 12, 12, [](int x, int y) {
+        return SDL_Color{static_cast<Uint8>(x * 20), static_cast<Uint8>(y * 20), 77, 255};
+    });
+    const std::vector<engine::DrawCommand> commands{
+        FillRectCommand{{0, 0, Width, Height}, {0.9f, 0.85f, 0.6f, 1}},
+        engine::SpriteCommand{"panel", {6, 8, 120, 90}, Color{}, {10, 10, 10, 10}, 1.5f},
+        engine::SpriteCommand{"panel", {130, 10, 30, 30}, Color{}, {}, 1},
+        engine::SpriteCommand{"tile", {140, 60, 12, 12}, Color{}, {}, 1},
+        engine::SpriteCommand{"tile", {160, 60, 30, 41}, Color{}, {}, 1},
+        engine::SpriteCommand{"panel", {20, 100, 60, 50}, Color{1, 0.5f, 0.5f, 1}, {10, 10, 10, 10}, 1},
+        engine::SpriteCommand{"panel", {90, 100, 60, 50}, Color{1, 1, 1, 0.5f}, {10, 10, 10, 10}, 1},
+        engine::PushClipCommand{{100, 20, 47, 33}},
+        engine::SpriteCommand{"panel", {90, 15, 70, 60}, Color{}, {10, 10, 10, 10}, 1},
+        engine::PopClipCommand{},
+    };
+    engine::SdlRendererSetup plain;
+    plain.PlanFills = false;
+    Open(std::move(plain), false, SDL_PIXELFORMAT_RGB888);
+    renderer->Draw(ListOf(commands));
+    const Picture bySdl = OnSurface();
+    Open({}, true, SDL_PIXELFORMAT_RGB888);
+    renderer->Draw(ListOf(commands));
+    EXPECT_EQ(OnSurface().CountDifferent(bySdl), 0);
+    EXPECT_GT(bySdl.CountDifferent(0, 0, Width, Height, bySdl.At(0, 0)), 10000);
+}
+
 TEST_F(SdlRendererTest, MissingOrPathLikeSpriteIsAbsentAndLogged) {
     engine::LogCapture log;
     EXPECT_FALSE(renderer->SpriteSize("nothing-here").has_value());

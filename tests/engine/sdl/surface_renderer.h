@@ -19,11 +19,11 @@ class SurfaceRendererTest : public ::testing::Test {
     SurfaceRendererTest() { Open({}); }
 
     // `direct`: the renderer is told its surface, so it blends translucent fills into it itself, as a
-    // window's software renderer does.
-    void Open(engine::SdlRendererSetup setup, bool direct = false) {
+    // window's software renderer does; a window's surface is SDL_PIXELFORMAT_RGB888.
+    void Open(engine::SdlRendererSetup setup, bool direct = false, Uint32 format = SDL_PIXELFORMAT_RGBA32) {
         renderer.reset();
         sdlRenderer.reset();
-        surface.reset(SDL_CreateRGBSurfaceWithFormat(0, Width, Height, 32, SDL_PIXELFORMAT_RGBA32));
+        surface.reset(SDL_CreateRGBSurfaceWithFormat(0, Width, Height, 32, format));
         sdlRenderer.reset(SDL_CreateSoftwareRenderer(surface.get()));
         setup.SpriteFolder = sprites.Path();
         if (direct) setup.Surface = surface.get();
