@@ -84,7 +84,7 @@ __attribute__((target("avx512f,avx512bw,avx512vbmi"))) int BlendByLookup(std::ui
         const __m512i low = _mm512_permutex2var_epi8(first, below, second);
         const __m512i high = _mm512_permutex2var_epi8(third, below, fourth);
         const __m512i keptPart = _mm512_mask_blend_epi8(_mm512_movepi8_mask(below), low, high);
-        // A blend never passes 255, so the bytes add without carrying into each other.
+        // A blend never passes 255, so no byte wraps.
         _mm512_storeu_si512(row + x * 4, _mm512_maskz_add_epi8(kept, keptPart, adds));
     }
     return x;
@@ -113,9 +113,18 @@ void FillRow(Uint32* row, int width, Uint32 pixel) {
 }
 
 void FillOpaque(SDL_Surface& surface, const SDL_Rect& rect, Uint32 pixel) {
-    for (int y = rect.y; y < rect.y + rect.h; ++y)
+    // Each row is a stream of its own, too short for the processor to see coming, and the first stores to
+    // memory a frame has not touched yet wait on reading it in: the row a few below is asked for meanwhile.
+    constexpr int rowsAhead = 3;
+    for (int y = rect.y; y < rect.y + rect.h; ++y) {
+        if (y + rowsAhead < rect.y + rect.h) {
+            const char* later =
+                static_cast<const char*>(surface.pixels) + (y + rowsAhead) * surface.pitch + rect.x * 4;
+            for (int at = 0; at < rect.w * 4; at += 64) __builtin_prefetch(later + at, 1);
+        }
         FillRow(reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface.pixels) + y * surface.pitch) + rect.x,
                 rect.w, pixel);
+    }
 }
 
 ChannelBytes ChannelBytesOf(const SDL_PixelFormat& format) {
@@ -172,7 +181,8 @@ bool BlendFill(SDL_Surface& surface, const SDL_Rect& rect, SDL_Color color) {
 #endif
 #ifdef DICTATION_WIDE_BLEND
     const bool wide = HasWideBlend();
-    const bool lookup = HasByteLookup();
+    // The table costs a few hundred steps to make, more than a short row saves.
+    const bool lookup = HasByteLookup() && rect.w >= 16;
     std::array<std::uint8_t, 256> table{};
     std::uint32_t addBytes = 0;
     __mmask64 kept = 0;

@@ -1,7 +1,8 @@
 #pragma once
 
-// The blend loops that take eight pixels a step are built for x86-64 and run only where the processor has
-// AVX2; elsewhere (the web build included) the four-pixel and plain loops do the work.
+// The loops that take eight or sixteen pixels a step are built for x86-64 and run only where the processor
+// has AVX2 (or AVX-512 with byte permutes); elsewhere (the web build included) the four-pixel and plain loops
+// do the work.
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
 #define DICTATION_WIDE_BLEND 1
