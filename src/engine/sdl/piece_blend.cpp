@@ -3,6 +3,7 @@
 #include "engine/sdl/wide_blend.h"
 
 #include <cstdint>
+#include <cstring>
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -154,8 +155,20 @@ void BlendPiece(SDL_Surface& target, const Uint8* pixels, int pitch, const SDL_R
         });
 }
 
-void CopyPiece(SDL_Surface& target, const Uint8* pixels, int pitch, const SDL_Rect& place,
+bool CanCopyPiece(Uint32 pieceFormat, const SDL_Surface& target) {
+    return CanBlendPiece(pieceFormat, target) ||
+           (pieceFormat == target.format->format && target.format->BytesPerPixel == 4);
+}
+
+void CopyPiece(SDL_Surface& target, Uint32 pieceFormat, const Uint8* pixels, int pitch, const SDL_Rect& place,
                const SDL_Rect& area) {
+    if (pieceFormat == target.format->format) {
+        ForEachRow(target, pixels, pitch, place, area,
+                   [](std::uint8_t* row, const std::uint8_t* from, int width) {
+                       std::memcpy(row, from, static_cast<size_t>(width) * 4);
+                   });
+        return;
+    }
     ForEachRow(target, pixels, pitch, place, area,
                [](std::uint8_t* row, const std::uint8_t* from, int width) {
                    auto* out = reinterpret_cast<std::uint32_t*>(row);

@@ -505,7 +505,8 @@ bool SdlRenderer::BlendPieceIntoSurface(const PaintOp& op, SDL_Texture* kept) {
     const Uint8* pixels = static_cast<const Uint8*>(sprite.pixels) + op.Source.y * pitch + op.Source.x * 4;
     int access = SDL_TEXTUREACCESS_STREAMING;
     if (kept && SDL_QueryTexture(kept, &format, &access, nullptr, nullptr) != 0) return false;
-    if (access != SDL_TEXTUREACCESS_STREAMING || !CanBlendPiece(format, *surface)) return false;
+    const bool drawable = op.Replaces ? CanCopyPiece(format, *surface) : CanBlendPiece(format, *surface);
+    if (access != SDL_TEXTUREACCESS_STREAMING || !drawable) return false;
     void* lockedPixels = nullptr;
     if (kept) {
         if (SDL_LockTexture(kept, nullptr, &lockedPixels, &pitch) != 0) return false;
@@ -514,7 +515,8 @@ bool SdlRenderer::BlendPieceIntoSurface(const PaintOp& op, SDL_Texture* kept) {
     // What SDL has queued lands first, so the piece goes over it.
     SDL_RenderFlush(&renderer);
     const SDL_Rect area = CutTo(op.Box, CutTo(clipInForce, {0, 0, surface->w, surface->h}));
-    if (!IsEmpty(area)) (op.Replaces ? CopyPiece : BlendPiece)(*surface, pixels, pitch, op.Box, area);
+    if (!IsEmpty(area) && op.Replaces) CopyPiece(*surface, format, pixels, pitch, op.Box, area);
+    if (!IsEmpty(area) && !op.Replaces) BlendPiece(*surface, pixels, pitch, op.Box, area);
     if (kept) SDL_UnlockTexture(kept);
     return true;
 }

@@ -48,12 +48,16 @@ struct Grid {
 } // namespace
 
 TEST(PieceBlendTest, BlendsAndCopiesEveryAlphaOverEveryLevelToTheBytesSdlWrites) {
+    const auto copy = [](SDL_Surface& target, const Uint8* pixels, int pitch, const SDL_Rect& place,
+                         const SDL_Rect& area) {
+        engine::CopyPiece(target, SDL_PIXELFORMAT_ABGR8888, pixels, pitch, place, area);
+    };
     struct Case {
         SDL_BlendMode mode;
         void (*draw)(SDL_Surface&, const Uint8*, int, const SDL_Rect&, const SDL_Rect&);
     };
     for (const auto& [mode, draw] :
-         {Case{SDL_BLENDMODE_BLEND, engine::BlendPiece}, Case{SDL_BLENDMODE_NONE, engine::CopyPiece}})
+         {Case{SDL_BLENDMODE_BLEND, engine::BlendPiece}, Case{SDL_BLENDMODE_NONE, copy}})
         for (unsigned level : {0u, 1u, 77u, 128u, 200u, 254u, 255u}) {
             Grid grid(level, mode);
             ASSERT_TRUE(engine::CanBlendPiece(grid.sprite->format->format, *grid.byUs));

@@ -1,8 +1,10 @@
 #include "engine/base/log.h"
+#include "engine/sdl/sdl_handles.h"
 #include "engine/services/full_disk.h"
 #include "engine/ui/polyline_mesh.h"
 #include "surface_renderer.h"
 
+#include <SDL_image.h>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <optional>
@@ -198,7 +200,8 @@ TEST_F(SdlRendererTest, SpriteIsTintedByItsColour) {
 }
 
 // On a window's surface the renderer copies and blends untinted pieces itself, at their own size and
-// stretched; tinted and faded ones it leaves to SDL. The picture must be the one SDL draws all alone.
+// stretched, with alpha or without; tinted and faded ones it leaves to SDL. The picture must be the one SDL
+// draws all alone.
 TEST_F(SdlRendererTest, WindowSurfaceShowsThePiecesSdlWouldDraw) {
     // 30 x 30: corners fading out towards the outside, translucent edges, an opaque middle.
     MakeSprite("panel", 30, 30, [](int x, int y) {
@@ -210,12 +213,24 @@ TEST_F(SdlRendererTest, WindowSurfaceShowsThePiecesSdlWouldDraw) {
     MakeSprite("tile", 12, 12, [](int x, int y) {
         return SDL_Color{static_cast<Uint8>(x * 20), static_cast<Uint8>(y * 20), 77, 255};
     });
+    // A PNG without alpha, as squared paper is.
+    engine::SurfaceHandle paper(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 24, SDL_PIXELFORMAT_RGB24));
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+            Uint8* pixel = static_cast<Uint8*>(paper->pixels) + y * paper->pitch + x * 3;
+            pixel[0] = static_cast<Uint8>(x * 30);
+            pixel[1] = 200;
+            pixel[2] = static_cast<Uint8>(y * 30);
+        }
+    ASSERT_EQ(IMG_SavePNG(paper.get(), (sprites.Path() / "paper.png").c_str()), 0);
     const std::vector<engine::DrawCommand> commands{
         FillRectCommand{{0, 0, Width, Height}, {0.9f, 0.85f, 0.6f, 1}},
         engine::SpriteCommand{"panel", {6, 8, 120, 90}, Color{}, {10, 10, 10, 10}, 1.5f},
         engine::SpriteCommand{"panel", {130, 10, 30, 30}, Color{}, {}, 1},
         engine::SpriteCommand{"tile", {140, 60, 12, 12}, Color{}, {}, 1},
         engine::SpriteCommand{"tile", {160, 60, 30, 41}, Color{}, {}, 1},
+        engine::SpriteCommand{"paper", {150, 110, 45, 40}, Color{}, {}, 1},
+        engine::SpriteCommand{"paper", {4, 140, 8, 8}, Color{}, {}, 1},
         engine::SpriteCommand{"panel", {20, 100, 60, 50}, Color{1, 0.5f, 0.5f, 1}, {10, 10, 10, 10}, 1},
         engine::SpriteCommand{"panel", {90, 100, 60, 50}, Color{1, 1, 1, 0.5f}, {10, 10, 10, 10}, 1},
         engine::PushClipCommand{{100, 20, 47, 33}},
