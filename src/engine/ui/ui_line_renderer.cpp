@@ -32,8 +32,11 @@ void UILineRenderer::Draw(DrawContext& context) const {
     for (Vector2 point : points)
         pixels.push_back(context.canvas.CanvasToWindow(origin + (corner + point).Scale(scale)));
     const float thickness = lineThickness * context.canvas.ScaleFactor() * std::abs(scale.y);
-    TrianglesCommand mesh = BuildPolyline(pixels, thickness, color);
-    if (!mesh.indices.empty()) context.commands.push_back(std::move(mesh));
+    if (pixels != built.pixels || thickness != built.thickness || color != built.color) {
+        TrianglesCommand mesh = BuildPolyline(pixels, thickness, color);
+        built = {std::move(pixels), thickness, color, std::move(mesh)};
+    }
+    if (!built.mesh.indices.empty()) context.commands.push_back(built.mesh);
 }
 
 } // namespace engine

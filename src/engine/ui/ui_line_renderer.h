@@ -20,8 +20,18 @@ class UILineRenderer final : public Cloneable<UILineRenderer, Graphic> {
     void Draw(DrawContext& context) const override;
 
   private:
+    // The mesh of the last draw, built again only when the line moves, thickens or changes colour on screen:
+    // a drawn picture has hundreds of round corners.
+    struct Built {
+        std::vector<Vector2> pixels;
+        float thickness = 0;
+        Color color;
+        TrianglesCommand mesh;
+    };
+
     std::vector<Vector2> points;
     float lineThickness = 2;
+    mutable Built built;
 };
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #include "ui_test_world.h"
 
 #include <algorithm>
+#include <functional>
 
 using namespace engine;
 
@@ -91,4 +92,41 @@ TEST_F(LineRendererTest, PointsAreInTheGraphicsOwnUnitsFromItsBottomLeft) {
     EXPECT_NEAR(bounds.min.y, 1556, 1e-3f);
     EXPECT_NEAR(bounds.max.y, 1564, 1e-3f);
     EXPECT_EQ(mesh.vertices[0].color, (Color{0, 0, 1, 1}));
+}
+
+// The mesh is kept from one draw to the next; whatever changes the line on screen must show in the next one.
+TEST_F(LineRendererTest, KeptMeshFollowsEveryChangeToTheLineOnScreen) {
+    RectTransform& rect =
+        Place(canvasObject, "Picture", {{0, 0}, {0, 0}, {0.5f, 0.5f}, {60, 70}, {100, 100}});
+    auto& line = rect.GetGameObject().AddComponent<UILineRenderer>();
+    line.SetPoints({{0, 0}, {100, 0}});
+    const auto meshNow = [&] { return std::get<TrianglesCommand>(ui.BuildDrawList().commands.at(0)); };
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+    };
+    for (const auto& [change, make] : std::vector<Case>{
+             {"points",
+              [&] {
+                  line.SetPoints({{0, 0}, {50, 80}});
+              }},
+             {"thickness", [&] { line.SetLineThickness(7); }},
+             {"colour",
+              [&] {
+                  line.SetColor({0.2f, 0.9f, 0.1f, 1});
+              }},
+             {"place",
+              [&] {
+                  rect.SetAnchoredPosition({90, 40});
+              }},
+             {"window",
+              [&] {
+                  ResizeWindow({700, 1200});
+              }},
+         }) {
+        const TrianglesCommand before = meshNow();
+        EXPECT_EQ(meshNow(), before) << change;
+        make();
+        EXPECT_NE(meshNow(), before) << change;
+    }
 }
