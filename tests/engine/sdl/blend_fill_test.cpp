@@ -1,14 +1,13 @@
 #include "engine/sdl/blend_fill.h"
 #include "engine/sdl/sdl_handles.h"
+#include "surface_bytes.h"
 
 #include <cstring>
 #include <gtest/gtest.h>
 
 namespace {
 
-Uint32& PixelAt(SDL_Surface& surface, int x, int y) {
-    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface.pixels) + y * surface.pitch)[x];
-}
+using surface_bytes::PixelAt;
 
 // Every level of every byte somewhere, the padding byte of a window's surface included.
 engine::SurfaceHandle Varied(Uint32 format) {

@@ -1,28 +1,13 @@
-#include "engine/sdl/sdl_handles.h"
 #include "engine/sdl/sdl_libraries.h"
 #include "engine/sdl/sdl_renderer.h"
 #include "engine/sdl/text_blend.h"
+#include "surface_bytes.h"
 
-#include <cstring>
 #include <gtest/gtest.h>
 
 namespace {
 
-Uint32& PixelAt(SDL_Surface& surface, int x, int y) {
-    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface.pixels) + y * surface.pitch)[x];
-}
-
-engine::SurfaceHandle Surface(Uint32 format, int width, int height) {
-    return engine::SurfaceHandle(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format));
-}
-
-bool SameBytes(const SDL_Surface& first, const SDL_Surface& second) {
-    for (int y = 0; y < first.h; ++y)
-        if (std::memcmp(static_cast<const Uint8*>(first.pixels) + y * first.pitch,
-                        static_cast<const Uint8*>(second.pixels) + y * second.pitch, first.w * 4) != 0)
-            return false;
-    return true;
-}
+using namespace surface_bytes;
 
 // A window's surface: every alpha along x, every level below along y, the padding byte varied too.
 struct Grid {
@@ -35,10 +20,9 @@ struct Grid {
             for (int x = 0; x < 256; ++x) {
                 PixelAt(*text, x, y) =
                     Uint32(x) << 24 | level << 16 | ((level * 7 + y) & 255) << 8 | (255 - level);
-                PixelAt(*bySdl, x, y) = PixelAt(*byUs, x, y) = Uint32((x * 31 + y * 17) & 255) << 24 |
-                                                               Uint32(y) << 16 | Uint32(255 - y) << 8 |
-                                                               (y ^ 0x5A);
             }
+        FillWithLevels(*bySdl);
+        FillWithLevels(*byUs);
         SDL_SetSurfaceBlendMode(text.get(), SDL_BLENDMODE_BLEND);
     }
 };
@@ -62,11 +46,7 @@ TEST(TextBlendTest, BlendsOnlyThePartInsideItsAreaFromTheMatchingPixels) {
     // The run placed off the origin, cut to an area whose width is no multiple of four.
     const SDL_Rect place{3, 5, 240, 240};
     const SDL_Rect area{10, 9, 131, 77};
-    SDL_Rect clip = area;
-    SDL_SetClipRect(grid.bySdl.get(), &clip);
-    SDL_Rect from{0, 0, 240, 240};
-    SDL_Rect to = place;
-    ASSERT_EQ(SDL_BlitSurface(grid.text.get(), &from, grid.bySdl.get(), &to), 0);
+    ASSERT_EQ(BlitWithin(*grid.text, *grid.bySdl, place, area), 0);
     engine::BlendText(*grid.byUs, static_cast<const Uint8*>(grid.text->pixels), grid.text->pitch, place,
                       area);
     EXPECT_TRUE(SameBytes(*grid.bySdl, *grid.byUs));
