@@ -15,11 +15,13 @@ struct Grid {
     engine::SurfaceHandle bySdl = Surface(SDL_PIXELFORMAT_RGB888, 256, 256);
     engine::SurfaceHandle byUs = Surface(SDL_PIXELFORMAT_RGB888, 256, 256);
 
-    explicit Grid(unsigned level) {
+    // `strokes`: every other run of eight pixels opaque, as inside a glyph's strokes.
+    explicit Grid(unsigned level, bool strokes = false) {
         for (int y = 0; y < 256; ++y)
             for (int x = 0; x < 256; ++x) {
+                const Uint32 alpha = strokes && (x / 8) % 2 == 0 ? 255 : Uint32(x);
                 PixelAt(*text, x, y) =
-                    Uint32(x) << 24 | level << 16 | ((level * 7 + y) & 255) << 8 | (255 - level);
+                    alpha << 24 | level << 16 | ((level * 7 + y) & 255) << 8 | (255 - level);
             }
         FillWithLevels(*bySdl);
         FillWithLevels(*byUs);
@@ -30,15 +32,16 @@ struct Grid {
 } // namespace
 
 TEST(TextBlendTest, BlendsEveryAlphaOverEveryLevelToTheBytesSdlWrites) {
-    for (unsigned level : {0u, 1u, 77u, 128u, 200u, 254u, 255u}) {
-        Grid grid(level);
-        ASSERT_TRUE(engine::CanBlendText(grid.text->format->format, *grid.byUs));
-        ASSERT_EQ(SDL_BlitSurface(grid.text.get(), nullptr, grid.bySdl.get(), nullptr), 0);
-        const SDL_Rect whole{0, 0, 256, 256};
-        engine::BlendText(*grid.byUs, static_cast<const Uint8*>(grid.text->pixels), grid.text->pitch, whole,
-                          whole);
-        EXPECT_TRUE(SameBytes(*grid.bySdl, *grid.byUs)) << "level " << level;
-    }
+    for (bool strokes : {false, true})
+        for (unsigned level : {0u, 1u, 77u, 128u, 200u, 254u, 255u}) {
+            Grid grid(level, strokes);
+            ASSERT_TRUE(engine::CanBlendText(grid.text->format->format, *grid.byUs));
+            ASSERT_EQ(SDL_BlitSurface(grid.text.get(), nullptr, grid.bySdl.get(), nullptr), 0);
+            const SDL_Rect whole{0, 0, 256, 256};
+            engine::BlendText(*grid.byUs, static_cast<const Uint8*>(grid.text->pixels), grid.text->pitch,
+                              whole, whole);
+            EXPECT_TRUE(SameBytes(*grid.bySdl, *grid.byUs)) << "level " << level << " strokes " << strokes;
+        }
 }
 
 TEST(TextBlendTest, BlendsOnlyThePartInsideItsAreaFromTheMatchingPixels) {
