@@ -39,7 +39,6 @@ __attribute__((target("avx2"))) int BlendEightAtATime(std::uint8_t* row, int wid
                                                       unsigned rest) {
     const __m256i zero = _mm256_setzero_si256();
     const __m256i restLanes = _mm256_set1_epi16(static_cast<short>(rest));
-    const __m256i one = _mm256_set1_epi16(1);
     const __m256i addLanes =
         _mm256_setr_epi16(adds[0], adds[1], adds[2], adds[3], adds[0], adds[1], adds[2], adds[3], adds[0],
                           adds[1], adds[2], adds[3], adds[0], adds[1], adds[2], adds[3]);
@@ -53,9 +52,7 @@ __attribute__((target("avx2"))) int BlendEightAtATime(std::uint8_t* row, int wid
         __m256i halves[2] = {_mm256_unpacklo_epi8(pixels, zero), _mm256_unpackhi_epi8(pixels, zero)};
         for (__m256i& lanes : halves) {
             const __m256i scaled = _mm256_mullo_epi16(lanes, restLanes);
-            const __m256i divided = _mm256_srli_epi16(
-                _mm256_add_epi16(_mm256_add_epi16(scaled, one), _mm256_srli_epi16(scaled, 8)), 8);
-            lanes = _mm256_add_epi16(divided, addLanes);
+            lanes = _mm256_add_epi16(DivideBy255Lanes(scaled), addLanes);
         }
         _mm256_storeu_si256(at, _mm256_and_si256(_mm256_packus_epi16(halves[0], halves[1]), keepBytes));
     }
@@ -166,7 +163,6 @@ bool BlendFill(SDL_Surface& surface, const SDL_Rect& rect, SDL_Color color) {
     // Four pixels at a time, in 16-bit lanes: rest x 255 and the rounding terms still fit.
     const __m128i zero = _mm_setzero_si128();
     const __m128i restLanes = _mm_set1_epi16(static_cast<short>(rest));
-    const __m128i one = _mm_set1_epi16(1);
     const __m128i addLanes =
         _mm_setr_epi16(adds[0], adds[1], adds[2], adds[3], adds[0], adds[1], adds[2], adds[3]);
     const __m128i keepBytes =
@@ -174,9 +170,7 @@ bool BlendFill(SDL_Surface& surface, const SDL_Rect& rect, SDL_Color color) {
                       keeps[0], keeps[1], keeps[2], keeps[3], keeps[0], keeps[1], keeps[2], keeps[3]);
     const auto blendLanes = [&](__m128i lanes) {
         const __m128i scaled = _mm_mullo_epi16(lanes, restLanes);
-        const __m128i divided =
-            _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(scaled, one), _mm_srli_epi16(scaled, 8)), 8);
-        return _mm_add_epi16(divided, addLanes);
+        return _mm_add_epi16(DivideBy255Lanes(scaled), addLanes);
     };
 #endif
 #ifdef DICTATION_WIDE_BLEND

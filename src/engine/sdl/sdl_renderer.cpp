@@ -515,8 +515,12 @@ bool SdlRenderer::BlendPieceIntoSurface(const PaintOp& op, SDL_Texture* kept) {
     // What SDL has queued lands first, so the piece goes over it.
     SDL_RenderFlush(&renderer);
     const SDL_Rect area = CutTo(op.Box, CutTo(clipInForce, {0, 0, surface->w, surface->h}));
-    if (!IsEmpty(area) && op.Replaces) CopyPiece(*surface, format, pixels, pitch, op.Box, area);
-    if (!IsEmpty(area) && !op.Replaces) BlendPiece(*surface, pixels, pitch, op.Box, area);
+    if (!IsEmpty(area)) {
+        if (op.Replaces)
+            CopyPiece(*surface, format, pixels, pitch, op.Box, area);
+        else
+            BlendPiece(*surface, pixels, pitch, op.Box, area);
+    }
     if (kept) SDL_UnlockTexture(kept);
     return true;
 }

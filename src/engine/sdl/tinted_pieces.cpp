@@ -23,7 +23,6 @@ inline unsigned DivideBy255(unsigned x) {
 __attribute__((target("avx2"))) int BlendEightAtATime(std::uint8_t* row, const std::uint8_t* adds,
                                                       const std::uint8_t* keeps, int bytes) {
     const __m256i zero = _mm256_setzero_si256();
-    const __m256i one = _mm256_set1_epi16(1);
     int at = 0;
     for (; at + 32 <= bytes; at += 32) {
         const __m256i below = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + at));
@@ -35,9 +34,7 @@ __attribute__((target("avx2"))) int BlendEightAtATime(std::uint8_t* row, const s
         const __m256i addHalves[2] = {_mm256_unpacklo_epi8(add, zero), _mm256_unpackhi_epi8(add, zero)};
         for (int half = 0; half < 2; ++half) {
             const __m256i scaled = _mm256_mullo_epi16(halves[half], keepHalves[half]);
-            const __m256i divided = _mm256_srli_epi16(
-                _mm256_add_epi16(_mm256_add_epi16(scaled, one), _mm256_srli_epi16(scaled, 8)), 8);
-            halves[half] = _mm256_add_epi16(divided, addHalves[half]);
+            halves[half] = _mm256_add_epi16(DivideBy255Lanes(scaled), addHalves[half]);
         }
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + at), _mm256_packus_epi16(halves[0], halves[1]));
     }
@@ -146,12 +143,9 @@ void TintedPieces::Blend(SDL_Surface& surface, const Piece& piece, const SDL_Rec
 #endif
 #ifdef __SSE2__
         const __m128i zero = _mm_setzero_si128();
-        const __m128i one = _mm_set1_epi16(1);
         const auto blend = [&](__m128i below, __m128i keep, __m128i add) {
             const __m128i scaled = _mm_mullo_epi16(below, keep);
-            const __m128i divided =
-                _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(scaled, one), _mm_srli_epi16(scaled, 8)), 8);
-            return _mm_add_epi16(divided, add);
+            return _mm_add_epi16(DivideBy255Lanes(scaled), add);
         };
         for (; at + 16 <= bytes; at += 16) {
             const __m128i below = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + at));
