@@ -85,7 +85,7 @@ void FillPlan::CutOutCovers(std::span<const Layer> layers, size_t index, long& b
     pieces.push_back(box);
     for (size_t above = index + 1; above < layers.size() && budget-- > 0; ++above) {
         const SDL_Rect& cover = layers[above].Box;
-        if (!solid[above] || IsEmpty(cover) || !Overlap(cover, box)) continue;
+        if ((!solid[above] && !layers[above].Covers) || IsEmpty(cover) || !Overlap(cover, box)) continue;
         cut.clear();
         for (size_t piece = fill.First; piece < pieces.size(); ++piece) {
             const SDL_Rect& part = pieces[piece];

@@ -9,8 +9,8 @@ namespace engine {
 
 // What each filled rectangle of a frame really has to paint. A translucent fill lying wholly on one solid
 // colour is painted opaque in the colour the blend would give, and every fill leaves out what a later opaque
-// fill hides, so SDL's software renderer (where a blended pixel costs ten opaque ones) neither blends where
-// the result is known nor paints pixels that end up covered.
+// fill or picture hides, so SDL's software renderer (where a blended pixel costs ten opaque ones) neither
+// blends where the result is known nor paints pixels that end up covered.
 class FillPlan {
   public:
     // One drawing command as it lands on screen: its box cut to its clip (empty when nothing shows), and its
@@ -18,6 +18,9 @@ class FillPlan {
     struct Layer {
         SDL_Rect Box{};
         std::optional<SDL_Color> Fill;
+        // An opaque picture that replaces every pixel of its box (squared paper): what it hides is left out
+        // as under an opaque fill, though its colour is no one colour to blend with.
+        bool Covers = false;
     };
     struct Fill {
         SDL_Color Color;

@@ -311,6 +311,7 @@ void SdlRenderer::PlanFills(const Painting& of, const SDL_Rect& within) {
         if (op.Type == PaintOp::Kind::PushClip || op.Type == PaintOp::Kind::PopClip) continue;
         layers[index].Box = CutTo(of.OpBoxes[index], within);
         if (op.Type == PaintOp::Kind::Fill) layers[index].Fill = op.Color;
+        layers[index].Covers = op.Type == PaintOp::Kind::Piece && op.Replaces;
     }
     fills.Make(layers);
 }
@@ -380,17 +381,52 @@ void SdlRenderer::PaintWithin(const DrawList& list, const Painting& of, const SD
         SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_NONE);
         SDL_RenderFillRect(&renderer, &area);
     }
+    const bool early = planFills && PaintFillsEarly(of, area, start);
     for (size_t index = 0; index < of.Ops.size(); ++index) {
         const PaintOp& op = of.Ops[index];
         const bool clip = op.Type == PaintOp::Kind::PushClip || op.Type == PaintOp::Kind::PopClip;
         if (!clip && (index < start || SDL_HasIntersection(&of.OpBoxes[index], &area) != SDL_TRUE)) continue;
-        const FillPlan::Fill planned = fills.For(index);
+        FillPlan::Fill planned = fills.For(index);
+        if (early && op.Type == PaintOp::Kind::Fill && planned.Color.a == 255)
+            planned.Pieces = std::span<const SDL_Rect>(waitingPieces)
+                                 .subspan(waitingOf[index].first, waitingOf[index].second);
         PaintOpNow(list, op, planFills ? &planned : nullptr);
     }
     // A list that forgot a PopClip must not hide the overlay.
     clips.Clear();
     ApplyClip();
     for (const PaintOp& op : overlayPainting.Ops) PaintOpNow(overlayList, op, nullptr);
+}
+
+bool SdlRenderer::PaintFillsEarly(const Painting& of, const SDL_Rect& area, size_t start) {
+    SDL_Surface* surface = DirectSurface();
+    if (!surface || !ChannelBytesOf(*surface->format).Valid) return false;
+    const SDL_Rect within = CutTo(area, {0, 0, surface->w, surface->h});
+    earlyFills.Begin(within);
+    waitingPieces.clear();
+    waitingOf.assign(of.Ops.size(), {0, 0});
+    for (size_t index = start; index < of.Ops.size(); ++index) {
+        const PaintOp& op = of.Ops[index];
+        const SDL_Rect box = CutTo(of.OpBoxes[index], within);
+        if (op.Type == PaintOp::Kind::PushClip || op.Type == PaintOp::Kind::PopClip || IsEmpty(box)) continue;
+        const FillPlan::Fill planned = fills.For(index);
+        if (op.Type != PaintOp::Kind::Fill || planned.Color.a != 255) {
+            earlyFills.Painted(box);
+            continue;
+        }
+        const SDL_Color color = planned.Color;
+        const Uint32 pixel = SDL_MapRGBA(surface->format, color.r, color.g, color.b, color.a);
+        waitingOf[index].first = waitingPieces.size();
+        for (const SDL_Rect& piece : planned.Pieces) {
+            const SDL_Rect part = CutTo(piece, box);
+            if (!IsEmpty(part) && !earlyFills.Take(part, pixel)) waitingPieces.push_back(part);
+        }
+        waitingOf[index].second = waitingPieces.size() - waitingOf[index].first;
+    }
+    // What SDL has queued (the clear) lands first.
+    SDL_RenderFlush(&renderer);
+    earlyFills.Paint(*surface);
+    return true;
 }
 
 void SdlRenderer::PaintOpNow(const DrawList& list, const PaintOp& op, const FillPlan::Fill* planned) {

@@ -3,6 +3,7 @@
 #include "engine/render/renderer.h"
 #include "engine/sdl/clip_stack.h"
 #include "engine/sdl/damage.h"
+#include "engine/sdl/early_fills.h"
 #include "engine/sdl/fill_plan.h"
 #include "engine/sdl/font_files.h"
 #include "engine/sdl/mesh_spans.h"
@@ -121,6 +122,10 @@ class SdlRenderer final : public IRenderer {
     void PaintWithin(const DrawList& list, const Painting& painting, const SDL_Rect& area);
     // Sends the areas to the screen: only them where the window takes a part of its surface, else the whole.
     void Present(std::span<const SDL_Rect> areas);
+    // Paints first the planned opaque fills of the area that nothing from op `start` on reaches before them,
+    // and keeps the pieces of each fill that must wait for their turn; false (nothing painted) when this
+    // renderer cannot write to the surface itself.
+    bool PaintFillsEarly(const Painting& painting, const SDL_Rect& area, size_t start);
     void PaintOpNow(const DrawList& list, const PaintOp& op, const FillPlan::Fill* planned);
     void FillPieces(SDL_Color color, std::span<const SDL_Rect> pieces);
     SDL_Rect BoundsOf(const DrawCommand& command);
@@ -157,6 +162,10 @@ class SdlRenderer final : public IRenderer {
     ClipStack planClips;
     std::vector<FillPlan::Layer> layers;
     FillPlan fills;
+    EarlyFills earlyFills;
+    // The pieces of each fill left to paint in order: op i's are waitingOf[i].second from waitingOf[i].first.
+    std::vector<SDL_Rect> waitingPieces;
+    std::vector<std::pair<size_t, size_t>> waitingOf;
     SDL_Rect paintArea{};
     SDL_Rect clipInForce{};
     bool clippedAway = false;

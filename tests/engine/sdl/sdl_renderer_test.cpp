@@ -82,6 +82,10 @@ TEST_F(SdlRendererTest, PlannedFillsPaintWhatBlendingInOrderPaints) {
     const auto fill = [](PixelRect rect, Color color) { return FillRectCommand{rect, color}; };
     const FillRectCommand card{{20, 20, 80, 60}, red};
     const engine::TextCommand mark{"Mark", {10, 10}, 40, true, {1, 1, 1, 1}};
+    MakeSprite("tile", 12, 12, [](int x, int y) {
+        return SDL_Color{static_cast<Uint8>(x * 20), static_cast<Uint8>(y * 20), 77, 255};
+    });
+    const engine::SpriteCommand tile{"tile", {30, 30, 60, 50}, Color{}, {}, 1};
     struct Case {
         const char* what;
         std::vector<engine::DrawCommand> commands;
@@ -109,6 +113,12 @@ TEST_F(SdlRendererTest, PlannedFillsPaintWhatBlendingInOrderPaints) {
              {"opaque fills over one another",
               {fill({0, 0, 150, 150}, {0, 1, 1, 1}), card, fill({40, 40, 20, 20}, {1, 1, 0, 1}),
                fill({10, 10, 150, 20}, {0, 0, 0, 0.5f})}},
+             {"a bar too thin to cut out, down across a card", {card, fill({40, 10, 8, 100}, {1, 1, 0, 1})}},
+             {"a card over text, a thin bar over the card",
+              {mark, card, fill({40, 65, 8, 60}, {0, 1, 1, 1}), fill({0, 130, Width, 30}, {0, 1, 0, 1})}},
+             {"an opaque picture over fills, and fills over it",
+              {fill({0, 0, 120, 120}, {1, 1, 0, 1}), tile, fill({50, 40, 80, 20}, {0, 0, 1, 1}),
+               fill({60, 70, 20, 40}, {1, 1, 1, 0.5f})}},
          }) {
         std::vector<engine::DrawCommand> onPaper{fill({0, 0, Width, Height}, navy)};
         onPaper.insert(onPaper.end(), commands.begin(), commands.end());
@@ -117,12 +127,16 @@ TEST_F(SdlRendererTest, PlannedFillsPaintWhatBlendingInOrderPaints) {
         Open(std::move(plain));
         renderer->Draw(ListOf(onPaper));
         const Picture inOrder = Shot();
-        Open({});
-        renderer->Draw(ListOf({fill({0, 0, Width, Height}, {1, 0, 1, 1})}));
-        renderer->Draw(ListOf(onPaper));
-        const Picture planned = Shot();
-        EXPECT_EQ(planned.CountDifferent(inOrder), 0) << what;
-        EXPECT_EQ(planned.CountDifferent(0, 0, Width, Height, {255, 0, 255, 255}), Width * Height) << what;
+        // Planned both through SDL and by the renderer's own fills straight into the surface.
+        for (const bool direct : {false, true}) {
+            Open({}, direct);
+            renderer->Draw(ListOf({fill({0, 0, Width, Height}, {1, 0, 1, 1})}));
+            renderer->Draw(ListOf(onPaper));
+            const Picture planned = Shot();
+            EXPECT_EQ(planned.CountDifferent(inOrder), 0) << what << (direct ? ", direct" : "");
+            EXPECT_EQ(planned.CountDifferent(0, 0, Width, Height, {255, 0, 255, 255}), Width * Height)
+                << what;
+        }
     }
 }
 
