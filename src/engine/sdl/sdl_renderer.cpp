@@ -381,11 +381,14 @@ void SdlRenderer::PaintWithin(const DrawList& list, const Painting& of, const SD
         SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_NONE);
         SDL_RenderFillRect(&renderer, &area);
     }
+    FindHidden(of, area, start);
     const bool early = planFills && PaintFillsEarly(of, area, start);
     for (size_t index = 0; index < of.Ops.size(); ++index) {
         const PaintOp& op = of.Ops[index];
         const bool clip = op.Type == PaintOp::Kind::PushClip || op.Type == PaintOp::Kind::PopClip;
-        if (!clip && (index < start || SDL_HasIntersection(&of.OpBoxes[index], &area) != SDL_TRUE)) continue;
+        if (!clip &&
+            (index < start || hidden[index] || SDL_HasIntersection(&of.OpBoxes[index], &area) != SDL_TRUE))
+            continue;
         FillPlan::Fill planned = fills.For(index);
         if (early && op.Type == PaintOp::Kind::Fill && planned.Color.a == 255)
             planned.Pieces = std::span<const SDL_Rect>(waitingPieces)
@@ -398,6 +401,30 @@ void SdlRenderer::PaintWithin(const DrawList& list, const Painting& of, const SD
     for (const PaintOp& op : overlayPainting.Ops) PaintOpNow(overlayList, op, nullptr);
 }
 
+void SdlRenderer::FindHidden(const Painting& of, const SDL_Rect& area, size_t start) {
+    // Only large covers are looked at: a few panels and dialogs hide what a page has under them.
+    constexpr int minCoverSide = 32;
+    constexpr size_t maxCovers = 32;
+    hidden.assign(of.Ops.size(), false);
+    covers.clear();
+    if (!planFills) return;
+    for (size_t index = of.Ops.size(); index-- > start;) {
+        const PaintOp& op = of.Ops[index];
+        if (op.Type == PaintOp::Kind::PushClip || op.Type == PaintOp::Kind::PopClip) continue;
+        const SDL_Rect box = CutTo(of.OpBoxes[index], area);
+        if (IsEmpty(box)) continue;
+        const bool opaque = (op.Type == PaintOp::Kind::Fill && op.Color.a == 255) ||
+                            (op.Type == PaintOp::Kind::Piece && op.Replaces);
+        // Fills are cut to what shows by the plan already.
+        if (op.Type != PaintOp::Kind::Fill)
+            hidden[index] = std::any_of(covers.begin(), covers.end(),
+                                        [&](const SDL_Rect& cover) { return Contains(cover, box); });
+        if (opaque && !hidden[index] && box.w >= minCoverSide && box.h >= minCoverSide &&
+            covers.size() < maxCovers)
+            covers.push_back(box);
+    }
+}
+
 bool SdlRenderer::PaintFillsEarly(const Painting& of, const SDL_Rect& area, size_t start) {
     SDL_Surface* surface = DirectSurface();
     if (!surface || !ChannelBytesOf(*surface->format).Valid) return false;
@@ -408,7 +435,9 @@ bool SdlRenderer::PaintFillsEarly(const Painting& of, const SDL_Rect& area, size
     for (size_t index = start; index < of.Ops.size(); ++index) {
         const PaintOp& op = of.Ops[index];
         const SDL_Rect box = CutTo(of.OpBoxes[index], within);
-        if (op.Type == PaintOp::Kind::PushClip || op.Type == PaintOp::Kind::PopClip || IsEmpty(box)) continue;
+        if (op.Type == PaintOp::Kind::PushClip || op.Type == PaintOp::Kind::PopClip || IsEmpty(box) ||
+            hidden[index])
+            continue;
         const FillPlan::Fill planned = fills.For(index);
         if (op.Type != PaintOp::Kind::Fill || planned.Color.a != 255) {
             earlyFills.Painted(box);

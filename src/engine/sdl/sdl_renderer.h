@@ -122,6 +122,9 @@ class SdlRenderer final : public IRenderer {
     void PaintWithin(const DrawList& list, const Painting& painting, const SDL_Rect& area);
     // Sends the areas to the screen: only them where the window takes a part of its surface, else the whole.
     void Present(std::span<const SDL_Rect> areas);
+    // Marks the ops from `start` on that a later opaque fill or picture hides wholly within the area, so they
+    // are not painted at all (when fills are planned).
+    void FindHidden(const Painting& painting, const SDL_Rect& area, size_t start);
     // Paints first the planned opaque fills of the area that nothing from op `start` on reaches before them,
     // and keeps the pieces of each fill that must wait for their turn; false (nothing painted) when this
     // renderer cannot write to the surface itself.
@@ -163,6 +166,8 @@ class SdlRenderer final : public IRenderer {
     std::vector<FillPlan::Layer> layers;
     FillPlan fills;
     EarlyFills earlyFills;
+    std::vector<bool> hidden;
+    std::vector<SDL_Rect> covers;
     // The pieces of each fill left to paint in order: op i's are waitingOf[i].second from waitingOf[i].first.
     std::vector<SDL_Rect> waitingPieces;
     std::vector<std::pair<size_t, size_t>> waitingOf;

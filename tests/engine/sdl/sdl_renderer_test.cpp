@@ -82,6 +82,7 @@ TEST_F(SdlRendererTest, PlannedFillsPaintWhatBlendingInOrderPaints) {
     const auto fill = [](PixelRect rect, Color color) { return FillRectCommand{rect, color}; };
     const FillRectCommand card{{20, 20, 80, 60}, red};
     const engine::TextCommand mark{"Mark", {10, 10}, 40, true, {1, 1, 1, 1}};
+    const engine::TextCommand label{"ab", {30, 30}, 14, false, {0, 0, 0, 1}};
     MakeSprite("tile", 12, 12, [](int x, int y) {
         return SDL_Color{static_cast<Uint8>(x * 20), static_cast<Uint8>(y * 20), 77, 255};
     });
@@ -116,6 +117,8 @@ TEST_F(SdlRendererTest, PlannedFillsPaintWhatBlendingInOrderPaints) {
              {"a bar too thin to cut out, down across a card", {card, fill({40, 10, 8, 100}, {1, 1, 0, 1})}},
              {"a card over text, a thin bar over the card",
               {mark, card, fill({40, 65, 8, 60}, {0, 1, 1, 1}), fill({0, 130, Width, 30}, {0, 1, 0, 1})}},
+             {"text on a card, and text a later card hides",
+              {label, card, label, fill({0, 0, 60, 60}, {1, 1, 0, 1}), mark}},
              {"an opaque picture over fills, and fills over it",
               {fill({0, 0, 120, 120}, {1, 1, 0, 1}), tile, fill({50, 40, 80, 20}, {0, 0, 1, 1}),
                fill({60, 70, 20, 40}, {1, 1, 1, 0.5f})}},
