@@ -23,11 +23,20 @@ inline unsigned DivideBy255(unsigned x) {
 __attribute__((target("avx2"))) int BlendEightAtATime(std::uint8_t* row, const std::uint8_t* adds,
                                                       const std::uint8_t* keeps, int bytes) {
     const __m256i zero = _mm256_setzero_si256();
+    const __m256i full = _mm256_set1_epi8(static_cast<char>(0xFF));
     int at = 0;
     for (; at + 32 <= bytes; at += 32) {
         const __m256i below = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + at));
         const __m256i keep = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(keeps + at));
         const __m256i add = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(adds + at));
+        // A panel's corners and edges are mostly clear or opaque: a byte kept whole is the byte below (a
+        // clear pixel adds nothing), a byte kept not at all is what the piece adds.
+        const __m256i whole = _mm256_cmpeq_epi8(keep, full);
+        if (_mm256_movemask_epi8(_mm256_or_si256(whole, _mm256_cmpeq_epi8(keep, zero))) == -1) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + at),
+                                _mm256_or_si256(_mm256_and_si256(below, whole), add));
+            continue;
+        }
         // Unpacking and packing both work within each 128-bit half, so the pixels come back in order.
         __m256i halves[2] = {_mm256_unpacklo_epi8(below, zero), _mm256_unpackhi_epi8(below, zero)};
         const __m256i keepHalves[2] = {_mm256_unpacklo_epi8(keep, zero), _mm256_unpackhi_epi8(keep, zero)};
