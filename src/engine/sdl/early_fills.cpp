@@ -23,19 +23,23 @@ void EarlyFills::Begin(const SDL_Rect& within) {
     taken.clear();
 }
 
-void EarlyFills::Painted(const SDL_Rect& box) {
+std::pair<size_t, size_t> EarlyFills::BandsOf(const SDL_Rect& box) const {
     const int top = std::max(box.y, area.y);
     const int bottom = std::min(box.y + box.h, area.y + area.h);
-    if (box.w <= 0 || top >= bottom) return;
-    for (int band = (top - area.y) / bandRows; band <= (bottom - 1 - area.y) / bandRows; ++band)
-        paintedByBand[static_cast<size_t>(band)].push_back(box);
+    if (box.w <= 0 || top >= bottom) return {0, 0};
+    return {static_cast<size_t>((top - area.y) / bandRows),
+            static_cast<size_t>((bottom - 1 - area.y) / bandRows) + 1};
+}
+
+void EarlyFills::Painted(const SDL_Rect& box) {
+    const auto [first, end] = BandsOf(box);
+    for (size_t band = first; band < end; ++band) paintedByBand[band].push_back(box);
 }
 
 bool EarlyFills::MeetsPainted(const SDL_Rect& piece) const {
-    const int top = std::max(piece.y, area.y);
-    const int bottom = std::min(piece.y + piece.h, area.y + area.h);
-    for (int band = (top - area.y) / bandRows; band <= (bottom - 1 - area.y) / bandRows; ++band)
-        for (const SDL_Rect& box : paintedByBand[static_cast<size_t>(band)])
+    const auto [first, end] = BandsOf(piece);
+    for (size_t band = first; band < end; ++band)
+        for (const SDL_Rect& box : paintedByBand[band])
             if (Overlap(box, piece)) return true;
     return false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <SDL.h>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -29,6 +30,8 @@ class EarlyFills {
     // What was painted, filed under each band of rows it reaches, so a piece is tested only against what
     // lies near it.
     static constexpr int bandRows = 64;
+    // The bands `box` reaches within the area: from the first up to, not including, the second.
+    std::pair<size_t, size_t> BandsOf(const SDL_Rect& box) const;
     bool MeetsPainted(const SDL_Rect& piece) const;
 
     SDL_Rect area{};
