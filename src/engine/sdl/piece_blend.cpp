@@ -110,10 +110,12 @@ __attribute__((target("avx2"))) int BlendEightAtATime(std::uint8_t* row, const s
 
 template <class PixelStep>
 void ForEachRow(SDL_Surface& target, const Uint8* pixels, int pitch, const SDL_Rect& place,
-                const SDL_Rect& area, PixelStep step) {
-    for (int y = area.y; y < area.y + area.h; ++y)
+                const SDL_Rect& area, std::span<const int> firstOfRun, PixelStep step) {
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        const int row = firstOfRun.empty() ? y - place.y : firstOfRun[static_cast<size_t>(y - place.y)];
         step(static_cast<std::uint8_t*>(target.pixels) + y * target.pitch + area.x * 4,
-             pixels + (y - place.y) * pitch + (area.x - place.x) * 4, area.w);
+             pixels + row * pitch + (area.x - place.x) * 4, area.w);
+    }
 }
 
 } // namespace
@@ -123,12 +125,13 @@ bool CanBlendPiece(Uint32 pieceFormat, const SDL_Surface& target) {
 }
 
 void BlendPiece(SDL_Surface& target, const Uint8* pixels, int pitch, const SDL_Rect& place,
-                const SDL_Rect& area) {
+                const SDL_Rect& area, std::span<const int> firstOfRun) {
 #ifdef DICTATION_WIDE_BLEND
     const bool wide = HasWideBlend();
 #endif
     ForEachRow(
-        target, pixels, pitch, place, area, [&](std::uint8_t* row, const std::uint8_t* from, int width) {
+        target, pixels, pitch, place, area, firstOfRun,
+        [&](std::uint8_t* row, const std::uint8_t* from, int width) {
             int x = 0;
 #ifdef DICTATION_WIDE_BLEND
             if (wide) x = BlendEightAtATime(row, from, width);
@@ -161,15 +164,15 @@ bool CanCopyPiece(Uint32 pieceFormat, const SDL_Surface& target) {
 }
 
 void CopyPiece(SDL_Surface& target, Uint32 pieceFormat, const Uint8* pixels, int pitch, const SDL_Rect& place,
-               const SDL_Rect& area) {
+               const SDL_Rect& area, std::span<const int> firstOfRun) {
     if (pieceFormat == target.format->format) {
-        ForEachRow(target, pixels, pitch, place, area,
+        ForEachRow(target, pixels, pitch, place, area, firstOfRun,
                    [](std::uint8_t* row, const std::uint8_t* from, int width) {
                        std::memcpy(row, from, static_cast<size_t>(width) * 4);
                    });
         return;
     }
-    ForEachRow(target, pixels, pitch, place, area,
+    ForEachRow(target, pixels, pitch, place, area, firstOfRun,
                [](std::uint8_t* row, const std::uint8_t* from, int width) {
                    auto* out = reinterpret_cast<std::uint32_t*>(row);
                    const auto* in = reinterpret_cast<const std::uint32_t*>(from);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <SDL.h>
+#include <span>
 
 namespace engine {
 
@@ -15,12 +16,14 @@ bool CanCopyPiece(Uint32 pieceFormat, const SDL_Surface& target);
 // Blends the part `area` (in surface pixels) of sprite pixels placed at `place` into the surface, to the very
 // bytes SDL's blended copy of an untinted sprite writes: each channel moves from the byte below towards the
 // sprite's by alpha / 256, a clear pixel keeps what is below and an opaque one replaces it.
+// `firstOfRun`, when given, names for each row of the pixels the first of its run of equal rows, which is
+// read in its place.
 void BlendPiece(SDL_Surface& target, const Uint8* pixels, int pitch, const SDL_Rect& place,
-                const SDL_Rect& area);
+                const SDL_Rect& area, std::span<const int> firstOfRun = {});
 
 // Copies that part over what is below, as SDL's unblended copy does: in the surface's own format byte for
 // byte; from ABGR8888, the channels in the surface's order and the padding byte left as it was.
 void CopyPiece(SDL_Surface& target, Uint32 pieceFormat, const Uint8* pixels, int pitch, const SDL_Rect& place,
-               const SDL_Rect& area);
+               const SDL_Rect& area, std::span<const int> firstOfRun = {});
 
 } // namespace engine

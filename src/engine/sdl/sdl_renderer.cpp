@@ -549,18 +549,19 @@ void SdlRenderer::DrawPiece(const PaintOp& op) {
     }
     // Stretched once and kept; SDL stretches it itself only when the piece cannot be kept.
     const bool ownSize = op.Box.w == op.Source.w && op.Box.h == op.Source.h;
-    SDL_Texture* kept =
-        ownSize ? nullptr : stretched.Get(op.SpriteName, *op.Sprite, op.Source, op.Box.w, op.Box.h);
+    const StretchedPieces::Kept kept =
+        ownSize ? StretchedPieces::Kept{}
+                : stretched.Get(op.SpriteName, *op.Sprite, op.Source, op.Box.w, op.Box.h);
     // SDL modulates a piece drawn in another colour or faded with other arithmetic.
     const bool plain = !tinted && op.Color.a == 255;
-    if (plain && (ownSize || kept) && BlendPieceIntoSurface(op, kept)) return;
-    SDL_Texture* texture = kept ? kept : op.Sprite->Texture.get();
+    if (plain && (ownSize || kept.Texture) && BlendPieceIntoSurface(op, kept)) return;
+    SDL_Texture* texture = kept.Texture ? kept.Texture : op.Sprite->Texture.get();
     Tint(texture, op.Color);
     SDL_SetTextureBlendMode(texture, op.Replaces ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_RenderCopy(&renderer, texture, kept ? nullptr : &op.Source, &op.Box);
+    SDL_RenderCopy(&renderer, texture, kept.Texture ? nullptr : &op.Source, &op.Box);
 }
 
-bool SdlRenderer::BlendPieceIntoSurface(const PaintOp& op, SDL_Texture* kept) {
+bool SdlRenderer::BlendPieceIntoSurface(const PaintOp& op, const StretchedPieces::Kept& kept) {
     SDL_Surface* surface = DirectSurface();
     if (!surface) return false;
     // A piece at its own size is read from the sprite's pixels, a stretched one from its kept texture.
@@ -569,12 +570,12 @@ bool SdlRenderer::BlendPieceIntoSurface(const PaintOp& op, SDL_Texture* kept) {
     int pitch = sprite.pitch;
     const Uint8* pixels = static_cast<const Uint8*>(sprite.pixels) + op.Source.y * pitch + op.Source.x * 4;
     int access = SDL_TEXTUREACCESS_STREAMING;
-    if (kept && SDL_QueryTexture(kept, &format, &access, nullptr, nullptr) != 0) return false;
+    if (kept.Texture && SDL_QueryTexture(kept.Texture, &format, &access, nullptr, nullptr) != 0) return false;
     const bool drawable = op.Replaces ? CanCopyPiece(format, *surface) : CanBlendPiece(format, *surface);
     if (access != SDL_TEXTUREACCESS_STREAMING || !drawable) return false;
     void* lockedPixels = nullptr;
-    if (kept) {
-        if (SDL_LockTexture(kept, nullptr, &lockedPixels, &pitch) != 0) return false;
+    if (kept.Texture) {
+        if (SDL_LockTexture(kept.Texture, nullptr, &lockedPixels, &pitch) != 0) return false;
         pixels = static_cast<const Uint8*>(lockedPixels);
     }
     // What SDL has queued lands first, so the piece goes over it.
@@ -582,11 +583,11 @@ bool SdlRenderer::BlendPieceIntoSurface(const PaintOp& op, SDL_Texture* kept) {
     const SDL_Rect area = CutTo(op.Box, CutTo(clipInForce, {0, 0, surface->w, surface->h}));
     if (!IsEmpty(area)) {
         if (op.Replaces)
-            CopyPiece(*surface, format, pixels, pitch, op.Box, area);
+            CopyPiece(*surface, format, pixels, pitch, op.Box, area, kept.FirstOfRun);
         else
-            BlendPiece(*surface, pixels, pitch, op.Box, area);
+            BlendPiece(*surface, pixels, pitch, op.Box, area, kept.FirstOfRun);
     }
-    if (kept) SDL_UnlockTexture(kept);
+    if (kept.Texture) SDL_UnlockTexture(kept.Texture);
     return true;
 }
 

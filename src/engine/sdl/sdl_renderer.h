@@ -138,7 +138,7 @@ class SdlRenderer final : public IRenderer {
     void DrawPiece(const PaintOp& op);
     // Blends or copies an untinted piece straight into the surface, from the sprite's own pixels or its kept
     // stretched texture, when SDL would write it there with the same arithmetic; false when SDL must draw it.
-    bool BlendPieceIntoSurface(const PaintOp& op, SDL_Texture* kept);
+    bool BlendPieceIntoSurface(const PaintOp& op, const StretchedPieces::Kept& kept);
     void DrawText(const TextCommand& command);
     // Blends the text straight into the surface when SDL would blend it there with the same arithmetic;
     // false when SDL must draw it.

@@ -1,8 +1,24 @@
 #include "engine/sdl/stretched_pieces.h"
 
+#include <cstring>
 #include <functional>
 
 namespace engine {
+
+namespace {
+
+std::vector<int> FirstOfRuns(const SDL_Surface& pixels) {
+    std::vector<int> first(static_cast<size_t>(pixels.h));
+    const size_t rowBytes = static_cast<size_t>(pixels.w) * pixels.format->BytesPerPixel;
+    const auto* rows = static_cast<const Uint8*>(pixels.pixels);
+    for (int y = 0; y < pixels.h; ++y) {
+        const Uint8* row = rows + y * pixels.pitch;
+        first[y] = y > 0 && std::memcmp(row, row - pixels.pitch, rowBytes) == 0 ? first[y - 1] : y;
+    }
+    return first;
+}
+
+} // namespace
 
 size_t StretchedPieces::KeyHash::operator()(const Key& key) const {
     size_t hash = std::hash<std::string>{}(key.Sprite);
@@ -14,24 +30,24 @@ size_t StretchedPieces::KeyHash::operator()(const Key& key) const {
 StretchedPieces::StretchedPieces(SDL_Renderer& renderer, long pixelBudget)
     : renderer(renderer), pixelBudget(pixelBudget) {}
 
-SDL_Texture* StretchedPieces::Get(std::string_view name, const SpriteTexture& sprite, const SDL_Rect& source,
-                                  int width, int height) {
+StretchedPieces::Kept StretchedPieces::Get(std::string_view name, const SpriteTexture& sprite,
+                                           const SDL_Rect& source, int width, int height) {
     const long pixels = static_cast<long>(width) * height;
-    if (!sprite.Pixels || width <= 0 || height <= 0 || pixels > pixelBudget) return nullptr;
+    if (!sprite.Pixels || width <= 0 || height <= 0 || pixels > pixelBudget) return {};
     Key key{std::string(name), source.x, source.y, source.w, source.h, width, height};
     if (const auto found = index.find(key); found != index.end()) {
         pieces.splice(pieces.begin(), pieces, found->second);
-        return found->second->Texture.get();
+        return {found->second->Texture.get(), found->second->FirstOfRun};
     }
     SDL_Surface* pixelsOf = sprite.Pixels.get();
     SurfaceHandle stretched(SDL_CreateRGBSurfaceWithFormat(0, width, height, pixelsOf->format->BitsPerPixel,
                                                            pixelsOf->format->format));
-    if (!stretched || SDL_SoftStretchLinear(pixelsOf, &source, stretched.get(), nullptr) != 0) return nullptr;
+    if (!stretched || SDL_SoftStretchLinear(pixelsOf, &source, stretched.get(), nullptr) != 0) return {};
     // Streaming, so a software renderer's own loops can read the pixels back where they blend them.
     TextureHandle texture(
         SDL_CreateTexture(&renderer, stretched->format->format, SDL_TEXTUREACCESS_STREAMING, width, height));
     if (!texture || SDL_UpdateTexture(texture.get(), nullptr, stretched->pixels, stretched->pitch) != 0)
-        return nullptr;
+        return {};
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     while (!pieces.empty() && pixelsKept + pixels > pixelBudget) {
         const Key& oldest = pieces.back().Of;
@@ -39,11 +55,11 @@ SDL_Texture* StretchedPieces::Get(std::string_view name, const SpriteTexture& sp
         index.erase(oldest);
         pieces.pop_back();
     }
-    pieces.push_front({key, std::move(texture)});
+    pieces.push_front({key, std::move(texture), FirstOfRuns(*stretched)});
     index.emplace(std::move(key), pieces.begin());
     pixelsKept += pixels;
     ++made;
-    return pieces.front().Texture.get();
+    return {pieces.front().Texture.get(), pieces.front().FirstOfRun};
 }
 
 const StretchedPieces::Look& StretchedPieces::LookOf(std::string_view name, const SpriteTexture& sprite,

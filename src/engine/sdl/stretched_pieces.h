@@ -5,9 +5,11 @@
 
 #include <list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 
@@ -18,9 +20,16 @@ class StretchedPieces {
   public:
     StretchedPieces(SDL_Renderer& renderer, long pixelBudget);
 
-    // The piece `source` of the sprite stretched to `width` x `height`; nullptr when it cannot be made.
-    SDL_Texture* Get(std::string_view name, const SpriteTexture& sprite, const SDL_Rect& source, int width,
-                     int height);
+    struct Kept {
+        // Null when the piece cannot be made.
+        SDL_Texture* Texture = nullptr;
+        // For each row, the first of the run of equal rows it belongs to: a frame copying the piece reads a
+        // run from one row that stays in the cache (squared paper is mostly runs).
+        std::span<const int> FirstOfRun;
+    };
+    // The piece `source` of the sprite stretched to `width` x `height`.
+    Kept Get(std::string_view name, const SpriteTexture& sprite, const SDL_Rect& source, int width,
+             int height);
     // What the pixels of a piece have in common, found once per piece.
     struct Look {
         // The colour of every pixel, or absent when they differ.
@@ -44,6 +53,7 @@ class StretchedPieces {
     struct Piece {
         Key Of;
         TextureHandle Texture;
+        std::vector<int> FirstOfRun;
     };
     using Pieces = std::list<Piece>;
 

@@ -2,6 +2,9 @@
 #include "surface_bytes.h"
 
 #include <gtest/gtest.h>
+#include <span>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -29,26 +32,29 @@ struct Grid {
     }
 };
 
+using Draw = void(SDL_Surface&, const Uint8*, int, const SDL_Rect&, const SDL_Rect&, std::span<const int>);
+
+void Copy(SDL_Surface& target, const Uint8* pixels, int pitch, const SDL_Rect& place, const SDL_Rect& area,
+          std::span<const int> firstOfRun) {
+    engine::CopyPiece(target, SDL_PIXELFORMAT_ABGR8888, pixels, pitch, place, area, firstOfRun);
+}
+
 } // namespace
 
 TEST(PieceBlendTest, BlendsAndCopiesEveryAlphaOverEveryLevelToTheBytesSdlWrites) {
-    const auto copy = [](SDL_Surface& target, const Uint8* pixels, int pitch, const SDL_Rect& place,
-                         const SDL_Rect& area) {
-        engine::CopyPiece(target, SDL_PIXELFORMAT_ABGR8888, pixels, pitch, place, area);
-    };
     struct Case {
         SDL_BlendMode mode;
-        void (*draw)(SDL_Surface&, const Uint8*, int, const SDL_Rect&, const SDL_Rect&);
+        Draw* draw;
     };
     for (const auto& [mode, draw] :
-         {Case{SDL_BLENDMODE_BLEND, engine::BlendPiece}, Case{SDL_BLENDMODE_NONE, copy}})
+         {Case{SDL_BLENDMODE_BLEND, engine::BlendPiece}, Case{SDL_BLENDMODE_NONE, Copy}})
         for (unsigned level : {0u, 1u, 77u, 128u, 200u, 254u, 255u}) {
             Grid grid(level, mode);
             ASSERT_TRUE(engine::CanBlendPiece(grid.sprite->format->format, *grid.byUs));
             ASSERT_EQ(SDL_BlitSurface(grid.sprite.get(), nullptr, grid.bySdl.get(), nullptr), 0);
             const SDL_Rect whole{0, 0, 256, 256};
-            draw(*grid.byUs, static_cast<const Uint8*>(grid.sprite->pixels), grid.sprite->pitch, whole,
-                 whole);
+            draw(*grid.byUs, static_cast<const Uint8*>(grid.sprite->pixels), grid.sprite->pitch, whole, whole,
+                 {});
             EXPECT_TRUE(SameBytes(*grid.bySdl, *grid.byUs)) << "mode " << mode << " level " << level;
         }
 }
@@ -62,4 +68,27 @@ TEST(PieceBlendTest, BlendsOnlyThePartInsideItsAreaFromTheMatchingPixels) {
     engine::BlendPiece(*grid.byUs, static_cast<const Uint8*>(grid.sprite->pixels), grid.sprite->pitch, place,
                        area);
     EXPECT_TRUE(SameBytes(*grid.bySdl, *grid.byUs));
+}
+
+// A piece whose rows come in runs, each row read from the first of its run, placed off the origin and cut to
+// an area that starts inside a run: the bytes are those of reading every row itself.
+TEST(PieceBlendTest, RowsReadFromTheFirstOfTheirRunGiveTheBytesOfTheirOwn) {
+    constexpr int run = 5;
+    for (const auto& [mode, draw] : {std::pair<SDL_BlendMode, Draw*>{SDL_BLENDMODE_BLEND, engine::BlendPiece},
+                                     std::pair<SDL_BlendMode, Draw*>{SDL_BLENDMODE_NONE, Copy}}) {
+        Grid grid(90, mode);
+        std::vector<int> firstOfRun(256);
+        for (int y = 0; y < 256; ++y) {
+            firstOfRun[static_cast<size_t>(y)] = y - y % run;
+            for (int x = 0; x < 256; ++x)
+                static_cast<Uint8*>(grid.sprite->pixels)[y * grid.sprite->pitch + x * 4 + 1] =
+                    static_cast<Uint8>((y / run) * 37 + x);
+        }
+        const SDL_Rect place{3, 5, 240, 240};
+        const SDL_Rect area{10, 9, 131, 77};
+        ASSERT_EQ(BlitWithin(*grid.sprite, *grid.bySdl, place, area), 0);
+        draw(*grid.byUs, static_cast<const Uint8*>(grid.sprite->pixels), grid.sprite->pitch, place, area,
+             firstOfRun);
+        EXPECT_TRUE(SameBytes(*grid.bySdl, *grid.byUs)) << "mode " << mode;
+    }
 }

@@ -525,9 +525,14 @@ TEST_F(SdlRendererTest, PaintingIntoTheSurfaceItselfGivesSdlsOwnPixels) {
         return SDL_Color{static_cast<Uint8>(16 * x), static_cast<Uint8>(255 - 16 * y), 200,
                          static_cast<Uint8>(x < 3 || y < 3 ? 40 + 50 * std::min(x, y) : 255)};
     });
+    // Opaque, in bands of equal rows that differ at their right edge.
+    MakeSprite("stripes", 6, 6, [](int x, int y) {
+        return SDL_Color{static_cast<Uint8>(60 * (y / 2)), 200, static_cast<Uint8>(x == 5 ? 250 : 10), 255};
+    });
     const auto fill = [](PixelRect rect, Color color) { return FillRectCommand{rect, color}; };
     std::vector<engine::DrawCommand> commands{
         fill({0, 0, Width, Height}, {0.1f, 0.6f, 0.9f, 1}),
+        engine::SpriteCommand{"stripes", {120, 4, 50, 90}, {1, 1, 1, 1}, {}, 1},
         engine::TextCommand{"Mark", {10, 10}, 40, true, {1, 1, 0, 1}},
         fill({3, 5, 150, 97}, {0, 0, 0, 0.55f}),
         fill({40, 20, 101, 33}, {1, 1, 1, 0.16f}),
