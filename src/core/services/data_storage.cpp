@@ -22,7 +22,7 @@ void DataStorage::Init() {
 void DataStorage::LoadData(const std::function<void()>& actionAfterLoad) {
     static constexpr engine::StoredFileWords words{
         .Subject = "[Data Storage] The data at",
-        .StartFresh = "starting from defaults",
+        .StartFresh = "started from defaults",
         .LeaveAlone = "starting from defaults that will not be saved, so the file stays as it is"};
     PlayerData = ::PlayerData();
     const engine::StoredFileRead read = engine::ReadStoredFile(

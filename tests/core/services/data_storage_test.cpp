@@ -204,7 +204,7 @@ TEST(PlayerDataStore, ADamagedFileIsKeptAsACopyAndTheDefaultsAreUsed) {
         EXPECT_TRUE(
             log.Contains("[Data Storage] The data at " + services.DataFile().string() + " is damaged"))
             << shown;
-        EXPECT_TRUE(log.Contains("moved it aside as " + copy.string() + " and starting from defaults"))
+        EXPECT_TRUE(log.Contains("moved it aside as " + copy.string() + " and started from defaults"))
             << shown;
 
         storage.SaveData();
