@@ -29,5 +29,3 @@ BENCHMARK(BM_PlayerDataFileOfManyMembers)
     ->Complexity();
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -3,7 +3,7 @@
 #include "core/services/player_data_json.h"
 #include "engine/base/log.h"
 #include "engine/services/atomic_file.h"
-#include "engine/services/json_text.h"
+#include "engine/services/stored_file.h"
 #include "engine/services/whole_file.h"
 #include "engine/time/date_time.h"
 
@@ -15,42 +15,32 @@ void DataStorage::Init() {
     folder = registered ? *registered : engine::DataFolder();
     dataPath = folder->Path().string() + "/" + std::string(FileName);
     engine::Log::Info("{} Path: {}", prefix, dataPath);
-    engine::RemoveLeftoverTempFiles(dataPath);
     LoadData();
     MarkAsInitialized();
 }
 
 void DataStorage::LoadData(const std::function<void()>& actionAfterLoad) {
-    std::optional<std::string> fileText;
-    try {
-        fileText = engine::ReadWholeFile(dataPath);
-    } catch (const std::system_error& failure) {
-        StartFromDefaults(failure.what(), std::nullopt);
-        return;
-    }
-    if (!fileText) {
+    static constexpr engine::StoredFileWords words{
+        .Subject = "[Data Storage] The data at",
+        .StartFresh = "started from defaults",
+        .LeaveAlone = "starting from defaults that will not be saved, so the file stays as it is"};
+    PlayerData = ::PlayerData();
+    const engine::StoredFileRead read = engine::ReadStoredFile(
+        dataPath, words,
+        [this](const std::string& text) {
+            // The defaults, then the file, as one line each (the file cut to a readable length).
+            engine::Log::Info(PlayerDataToText(::PlayerData()));
+            engine::Log::Info(engine::ClippedForLog(text));
+            PlayerData = PlayerDataFromFileText(text);
+        },
+        DamagedCopyNameNow());
+    writable = read != engine::StoredFileRead::LeftAlone;
+    if (read == engine::StoredFileRead::Missing) {
         engine::Log::Info("{} Creating new data at path: {}", prefix, dataPath);
-        PlayerData = ::PlayerData();
-        return;
+    } else if (read == engine::StoredFileRead::Read) {
+        engine::Log::Info("{} Loaded", prefix);
+        if (actionAfterLoad) actionAfterLoad();
     }
-
-    try {
-        // The defaults, then the file, as one line each (the file cut to a readable length).
-        engine::Log::Info(PlayerDataToText(::PlayerData()));
-        engine::Log::Info(engine::ClippedForLog(*fileText));
-        PlayerData = PlayerDataFromFileText(*fileText);
-    } catch (const engine::JsonReadError& failure) {
-        StartFromDefaults(failure.what(), fileText);
-        return;
-    } catch (const nlohmann::json::exception& failure) {
-        StartFromDefaults(failure.what(), fileText);
-        return;
-    } catch (const PlayerDataFormatError& failure) {
-        StartFromDefaults(failure.what(), fileText);
-        return;
-    }
-    engine::Log::Info("{} Loaded", prefix);
-    if (actionAfterLoad) actionAfterLoad();
 }
 
 void DataStorage::SaveData() {
@@ -58,9 +48,22 @@ void DataStorage::SaveData() {
         engine::Log::Error("{} Not saved: the store has not started", prefix);
         return;
     }
+    if (!writable) {
+        engine::Log::Error("{} Not saved: {} could not be moved aside and stays as it is", prefix, dataPath);
+        return;
+    }
+    const std::string text = PlayerDataToText(PlayerData);
+    // Only a long text read from a file makes the record this large; a larger file would not read back.
+    if (text.size() > engine::LargestReadFile) {
+        engine::Log::Error(
+            "{} Not saved: the record would take {} bytes, more than the {} a start reads; the "
+            "file keeps the record saved last",
+            prefix, text.size(), engine::LargestReadFile);
+        return;
+    }
     folder->Ensure();
     try {
-        engine::WriteFileAtomically(dataPath, PlayerDataToText(PlayerData));
+        engine::WriteFileAtomically(dataPath, text);
     } catch (const std::system_error& failure) {
         // The old file is still whole; the record stays in memory for the next save.
         engine::Log::Error("{} Not saved: {}", prefix, failure.what());
@@ -74,34 +77,10 @@ bool DataStorage::IsDataFound() const {
     return !dataPath.empty() && std::filesystem::exists(dataPath, error);
 }
 
-void DataStorage::StartFromDefaults(std::string_view reason, const std::optional<std::string>& bytes) {
-    PlayerData = ::PlayerData();
-    const std::filesystem::path copy = DamagedCopyPath();
-    std::string kept;
-    try {
-        // The bytes as read, or the file itself moved aside when it could not be read at all.
-        if (bytes)
-            engine::WriteFileAtomically(copy, *bytes);
-        else
-            std::filesystem::rename(dataPath, copy);
-        kept = fmt::format("kept as {}", copy.string());
-    } catch (const std::exception& failure) {
-        kept = fmt::format("no copy could be kept ({})", failure.what());
-    }
-    engine::Log::Error("{} The data at {} cannot be read ({}); {}; starting from defaults", prefix, dataPath,
-                       engine::ClippedForLog(reason), kept);
-}
-
-std::filesystem::path DataStorage::DamagedCopyPath() const {
+engine::DamagedCopyName DataStorage::DamagedCopyNameNow() const {
     const engine::DateTime now = engine::DateTime::Utc(GetWorld().Clock().WallTime());
     const std::filesystem::path original(dataPath);
-    const std::string stem =
-        fmt::format("{}.damaged-{:04}{:02}{:02}-{:02}{:02}{:02}", original.stem().string(), now.Year,
-                    now.Month, now.Day, now.Hour, now.Minute, now.Second);
-    // Never over an earlier copy: each damaged file the player had is kept.
-    std::filesystem::path copy = original.parent_path() / (stem + original.extension().string());
-    std::error_code error;
-    for (int n = 2; std::filesystem::exists(copy, error); ++n)
-        copy = original.parent_path() / fmt::format("{}-{}{}", stem, n, original.extension().string());
-    return copy;
+    return {.Stem = fmt::format("{}.damaged-{:04}{:02}{:02}-{:02}{:02}{:02}", original.stem().string(),
+                                now.Year, now.Month, now.Day, now.Hour, now.Minute, now.Second),
+            .Extension = original.extension().string()};
 }

@@ -2,6 +2,7 @@
 
 #include "core/modules/module_instance.h"
 #include "core/services/player_data.h"
+#include "engine/services/damaged_copy.h"
 #include "engine/services/data_folder.h"
 
 #include <filesystem>
@@ -22,7 +23,7 @@ class DataStorage final : public VeltorCore::ModuleInstance<DataStorage> {
     ::PlayerData PlayerData;
 
     // Lays the file over a record of defaults. A file that is there but cannot be read as the record is
-    // kept as a copy beside it and the defaults are used, so the next save cannot destroy it.
+    // moved aside whole and the defaults are used; when it cannot be moved, nothing is saved over it.
     void LoadData(const std::function<void()>& actionAfterLoad = {});
     // Replaces the file whole through a temp file, so a crash mid-write leaves the old file or the new.
     void SaveData();
@@ -34,9 +35,11 @@ class DataStorage final : public VeltorCore::ModuleInstance<DataStorage> {
   private:
     static constexpr std::string_view prefix = "[Data Storage]";
 
-    void StartFromDefaults(std::string_view reason, const std::optional<std::string>& bytes);
-    std::filesystem::path DamagedCopyPath() const;
+    // "PlayerData.damaged-<YYYYMMDD-HHMMSS>.json" on the world's clock, in UTC.
+    engine::DamagedCopyName DamagedCopyNameNow() const;
 
     std::string dataPath;
     std::optional<engine::DataFolder> folder;
+    // Off while a file that could not be moved aside lies there: saving would destroy the player's record.
+    bool writable = true;
 };

@@ -109,8 +109,7 @@ Json PlayerDataToJson(const PlayerData& data) {
 }
 
 std::string PlayerDataToText(const PlayerData& data) {
-    // A name that is not valid UTF-8 gets replacement characters rather than failing the whole save.
-    return PlayerDataToJson(data).dump(-1, ' ', false, Json::error_handler_t::replace);
+    return engine::CompactJsonText(PlayerDataToJson(data));
 }
 
 PlayerData PlayerDataFromJson(const FileJson& object) {

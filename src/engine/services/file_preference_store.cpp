@@ -49,8 +49,7 @@ std::string FilePreferenceStore::Text(const PreferenceTable& table) {
     nlohmann::json document = nlohmann::json::object();
     for (const auto& entry : table.All())
         std::visit([&](const auto& value) { document[entry.first] = value; }, entry.second);
-    // Text that is not valid UTF-8 is written with replacement characters rather than not written at all.
-    return document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    return CompactJsonText(document);
 }
 
 FilePreferenceStore::FilePreferenceStore(std::filesystem::path file) : file(std::move(file)) {
@@ -61,8 +60,6 @@ FilePreferenceStore::FilePreferenceStore(std::filesystem::path file) : file(std:
     const StoredFileRead read = ReadStoredFile(
         this->file, words, [this](const std::string& text) { table = PreferenceTable(ParseText(text)); });
     writable = read != StoredFileRead::LeftAlone;
-    // The copy is kept; the file itself is replaced by the empty preferences at the first chance.
-    unsaved = read == StoredFileRead::Damaged;
 }
 
 void FilePreferenceStore::WriteIfChanged(bool changed) {
@@ -71,8 +68,22 @@ void FilePreferenceStore::WriteIfChanged(bool changed) {
 
 void FilePreferenceStore::Save() {
     if (!writable) return;
+    const std::string text = Text(table);
+    if (text.size() > LargestFile) {
+        // Logged once until the preferences fit again, however many changes come meanwhile.
+        if (!overBudget)
+            Log::Error(
+                "Could not save preferences to {}: they would take {} bytes, more than the {} a preference "
+                "file may hold; the file keeps what was saved last, and changes from now on last only "
+                "until the game closes",
+                file.string(), text.size(), LargestFile);
+        overBudget = true;
+        unsaved = true;
+        return;
+    }
+    overBudget = false;
     try {
-        WriteFileAtomically(file, Text(table));
+        WriteFileAtomically(file, text);
         unsaved = false;
     } catch (const std::exception& error) {
         unsaved = true;

@@ -7,10 +7,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <system_error>
+#include <vector>
 
 namespace engine {
 
@@ -29,20 +32,37 @@ class SettingsReader {
 
     using Field = std::function<bool(const Json&)>;
 
-    void Read(const Json& object, std::string_view path, const std::map<std::string, Field>& fields) const {
+    void Read(const Json& object, std::string_view path, const std::map<std::string, Field>& fields) {
         for (const auto& [key, value] : object.items()) {
             const std::string name = path.empty() ? key : fmt::format("{}.{}", path, key);
             const auto field = fields.find(key);
-            if (field == fields.end())
-                Log::Warning("[Settings] {}: unknown key \"{}\" is ignored", origin, ClippedForLog(name));
-            else if (!field->second(value))
+            if (field == fields.end()) {
+                if (unknownNames.size() < unknownNamesShown)
+                    unknownNames.push_back(fmt::format("\"{}\"", ClippedForLog(name, longestNameShown)));
+                ++unknownKeys;
+            } else if (!field->second(value)) {
                 Log::Warning("[Settings] {}: \"{}\" has an unusable value {}; the default stays", origin,
-                             name, ClippedForLog(value.dump(-1, ' ', false, Json::error_handler_t::replace)));
+                             name, ClippedForLog(CompactJsonText(value)));
+            }
         }
     }
 
+    // One line for all the keys nobody knows, so a file of very many writes a short log.
+    void LogUnknownKeys() const {
+        if (unknownKeys == 0) return;
+        const size_t unnamed = unknownKeys - unknownNames.size();
+        Log::Warning("[Settings] {}: {} unknown {} ignored: {}{}", origin, unknownKeys,
+                     unknownKeys == 1 ? "key" : "keys", fmt::join(unknownNames, ", "),
+                     unnamed ? fmt::format(" and {} more", unnamed) : "");
+    }
+
   private:
+    static constexpr size_t unknownNamesShown = 5;
+    static constexpr size_t longestNameShown = 80;
+
     std::string_view origin;
+    size_t unknownKeys = 0;
+    std::vector<std::string> unknownNames;
 };
 
 bool Printable(std::string_view text) {
@@ -98,7 +118,7 @@ SettingsReader::Field WebAddress(std::string& target) {
     };
 }
 
-SettingsReader::Field Section(const SettingsReader& reader, std::string path,
+SettingsReader::Field Section(SettingsReader& reader, std::string path,
                               std::map<std::string, SettingsReader::Field> fields) {
     return [&reader, path = std::move(path), fields = std::move(fields)](const Json& value) {
         if (!value.is_object()) return false;
@@ -142,7 +162,7 @@ Settings Settings::Parse(std::string_view json, std::string_view origin) {
         Log::Error("[Settings] {} is not a JSON object; using the defaults", origin);
         return settings;
     }
-    const SettingsReader reader(origin);
+    SettingsReader reader(origin);
     TestAdSettings& test = settings.TestAds;
     reader.Read(
         root, "",
@@ -161,6 +181,7 @@ Settings Settings::Parse(std::string_view json, std::string_view origin) {
          {"webFormAddress", WebAddress(settings.WebFormAddress)},
          {"storePage", WebAddress(settings.StorePage)},
          {"privacyPolicyPage", WebAddress(settings.PrivacyPolicyPage)}});
+    reader.LogUnknownKeys();
     return settings;
 }
 

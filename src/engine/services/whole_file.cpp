@@ -15,6 +15,10 @@ namespace {
     throw std::system_error(error, std::generic_category(), what);
 }
 
+[[noreturn]] void Unfit(int error, const std::string& what) {
+    throw UnfitFileError(error, std::generic_category(), what);
+}
+
 // Closes the descriptor on every way out of the read.
 struct FileDescriptor {
     int fd;
@@ -33,9 +37,9 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, size
     const FileDescriptor closer{fd};
     struct stat status {};
     if (::fstat(fd, &status) != 0) Fail(errno, "cannot inspect " + path.string());
-    if (!S_ISREG(status.st_mode)) Fail(EINVAL, path.string() + " is not a regular file");
+    if (!S_ISREG(status.st_mode)) Unfit(EINVAL, path.string() + " is not a regular file");
     if (static_cast<unsigned long long>(status.st_size) > limit)
-        Fail(EFBIG, fmt::format("{} is larger than {} bytes", path.string(), limit));
+        Unfit(EFBIG, fmt::format("{} is larger than {} bytes", path.string(), limit));
 
     std::string bytes;
     bytes.reserve(static_cast<size_t>(status.st_size));
@@ -49,7 +53,7 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, size
         }
         // The file may grow while it is read.
         if (bytes.size() + static_cast<size_t>(count) > limit)
-            Fail(EFBIG, fmt::format("{} is larger than {} bytes", path.string(), limit));
+            Unfit(EFBIG, fmt::format("{} is larger than {} bytes", path.string(), limit));
         bytes.append(buffer, static_cast<size_t>(count));
     }
     return bytes;

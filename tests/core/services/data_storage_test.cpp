@@ -2,6 +2,8 @@
 #include "core/services/data_storage.h"
 #include "core/services/player_data_json.h"
 #include "engine/base/log.h"
+#include "engine/services/full_disk.h"
+#include "engine/services/unchangeable_folder.h"
 #include "engine/services/whole_file.h"
 
 #include <filesystem>
@@ -165,8 +167,8 @@ TEST(PlayerDataStore, TheCallbackRunsAfterARead) {
     EXPECT_EQ(calls, std::vector<std::string>{"loaded"});
 }
 
-// A file that is there but is not the record: the player's bytes are kept beside it, the boot goes on
-// with the defaults, and the next save replaces the file without touching the copy.
+// A file that is there but is not the record: the player's bytes are moved aside whole, the boot goes on
+// with the defaults, and the next save writes a new file without touching the copy.
 TEST(PlayerDataStore, ADamagedFileIsKeptAsACopyAndTheDefaultsAreUsed) {
     const std::vector<std::string> damaged{
         "{\"currency\":{\"Coins\":5", // cut off mid-write
@@ -196,12 +198,14 @@ TEST(PlayerDataStore, ADamagedFileIsKeptAsACopyAndTheDefaultsAreUsed) {
         const std::string shown = bytes.substr(0, 40);
         EXPECT_EQ(PlayerDataToText(storage.PlayerData), freshRecordText) << shown;
         EXPECT_EQ(ReadBytes(copy), bytes) << shown;
-        EXPECT_EQ(services.ReadDataFile(), bytes) << "loading alone changes nothing: " << shown;
+        EXPECT_FALSE(storage.IsDataFound())
+            << "the place is free, so the next start finds no damage: " << shown;
         EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u) << shown;
         EXPECT_TRUE(
-            log.Contains("[Data Storage] The data at " + services.DataFile().string() + " cannot be read"))
+            log.Contains("[Data Storage] The data at " + services.DataFile().string() + " is damaged"))
             << shown;
-        EXPECT_TRUE(log.Contains("kept as " + copy.string())) << shown;
+        EXPECT_TRUE(log.Contains("moved it aside as " + copy.string() + " and started from defaults"))
+            << shown;
 
         storage.SaveData();
         EXPECT_EQ(services.ReadDataFile(), freshRecordText) << shown;
@@ -233,7 +237,8 @@ TEST(PlayerDataStore, AFifoOrADeviceInTheFilesPlaceIsMovedAsideWithoutBlocking) 
         DataStorage& storage = BootStorage(services);
 
         EXPECT_EQ(PlayerDataToText(storage.PlayerData), freshRecordText) << c.name;
-        EXPECT_TRUE(log.Contains("kept as " + (services.Folder() / damagedCopyName).string())) << c.name;
+        EXPECT_TRUE(log.Contains("moved it aside as " + (services.Folder() / damagedCopyName).string()))
+            << c.name;
         EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(services.DataFile()))) << c.name;
     }
 }
@@ -306,6 +311,67 @@ TEST(PlayerDataStore, AFileThatCannotBeReadAtAllIsMovedAside) {
 
     storage.SaveData();
     EXPECT_EQ(services.ReadDataFile(), freshRecordText);
+}
+
+// A full disk cannot stop the move aside, which is a rename: the damaged record survives whole while the
+// defaults take its place.
+TEST(PlayerDataStore, ADamagedRecordOnAFullDiskIsStillKeptWhole) {
+    const std::string damaged = R"({"playerName":")" + std::string(2000, 'n');
+    engine::LogCapture log;
+    ServiceWorld services;
+    services.WriteDataFile(damaged);
+    {
+        // Room for a fresh record but not for a second copy of the damaged one.
+        const FullDisk full(freshRecordText.size() + 100);
+        DataStorage& storage = BootStorage(services);
+        storage.SaveData();
+    }
+    EXPECT_EQ(ReadBytes(services.Folder() / damagedCopyName), damaged) << testing::PrintToString(log.Texts());
+    EXPECT_EQ(services.ReadDataFile(), freshRecordText);
+}
+
+// When the damaged record cannot be moved aside (a folder the game may read but not change), it is the
+// player's only copy: no save may write the defaults over it, even once the folder can be written again.
+TEST(PlayerDataStore, ADamagedRecordThatCannotBeMovedAsideIsNeverSavedOver) {
+    const std::string damaged = R"({"currency":{"Coins":5)";
+    engine::LogCapture log;
+    ServiceWorld services;
+    services.WriteDataFile(damaged);
+    DataStorage* storage = nullptr;
+    {
+        const UnchangeableFolder unchangeable(services.Folder());
+        if (!unchangeable.Holds()) GTEST_SKIP() << "no way to make a folder unchangeable here";
+        storage = &BootStorage(services);
+    }
+    EXPECT_TRUE(log.Contains("is damaged")) << testing::PrintToString(log.Texts());
+    EXPECT_TRUE(log.Contains("could not be moved aside"));
+    EXPECT_EQ(PlayerDataToText(storage->PlayerData), freshRecordText);
+
+    storage->PlayerData.isSound = false;
+    storage->SaveData();
+
+    EXPECT_EQ(services.ReadDataFile(), damaged);
+    EXPECT_EQ(FileNames(services.Folder()), std::set<std::string>{"PlayerData.json"});
+    EXPECT_TRUE(log.Contains("[Data Storage] Not saved: " + services.DataFile().string()));
+    EXPECT_FALSE(log.Contains("[Data Storage] Saved"));
+}
+
+// Every file a save writes must read back: a record that would pass the read limit (only a long text read
+// from a file makes one) is not written, and the file keeps the record saved last.
+TEST(PlayerDataStore, ARecordLargerThanAStartReadsIsNotSaved) {
+    const std::string name(engine::LargestReadFile - 100, 'n');
+    const std::string file = R"({"playerName":")" + name + R"("})";
+    engine::LogCapture log;
+    ServiceWorld services;
+    services.WriteDataFile(file);
+    DataStorage& storage = BootStorage(services);
+    ASSERT_EQ(storage.PlayerData.playerName, name);
+
+    storage.SaveData();
+
+    EXPECT_EQ(services.ReadDataFile(), file);
+    EXPECT_TRUE(log.Contains("more than the 8388608 a start reads")) << testing::PrintToString(log.Texts());
+    EXPECT_FALSE(log.Contains("[Data Storage] Saved"));
 }
 
 TEST(PlayerDataStore, AFailedSaveIsLoggedAndLeavesWhatWasThere) {

@@ -58,6 +58,28 @@ TEST(JsonText, NestingBeyondTheLimitIsRefusedBeforeItIsBuilt) {
         EXPECT_THROW(engine::ReadJson(text), engine::JsonReadError) << text.substr(0, 20);
 }
 
+TEST(JsonText, OnlyBracketsOutsideStringsCountTowardsTheDepth) {
+    const std::string brackets(100, '[');
+    // Each string is full of brackets, opened by an escaped quote, or closed after an escaped backslash.
+    for (const std::string& text : {R"({"a":")" + brackets + R"("})", R"(["\")" + brackets + R"("])",
+                                    R"(["\\",")" + brackets + R"("])"})
+        EXPECT_NO_THROW(engine::ReadJson(text)) << text;
+    // After a string that ends in an escaped backslash the brackets are real again.
+    EXPECT_THROW(engine::ReadJson(R"(["\\",)" + Nested(engine::DeepestJson) + "]"), engine::JsonReadError);
+    const std::string mixed = std::string(engine::DeepestJson / 2, '[') + R"({"a":)" +
+                              std::string(engine::DeepestJson / 2 - 1, '[') +
+                              std::string(engine::DeepestJson / 2 - 1, ']') + "}" +
+                              std::string(engine::DeepestJson / 2, ']');
+    EXPECT_NO_THROW(engine::ReadJson(mixed));
+    EXPECT_THROW(engine::ReadJson("[" + mixed + "]"), engine::JsonReadError);
+}
+
+TEST(JsonText, AWideArrayOfObjectsReadsWhole) {
+    std::string text = R"({"x":[{})";
+    for (int object = 1; object < 400000; ++object) text += ",{}";
+    EXPECT_EQ(engine::ReadJson(text + "]}")["x"].size(), 400000u);
+}
+
 TEST(LogClipping, LongValuesAreCutAtACharacterBoundaryAndSayHowMuchIsLeftOut) {
     EXPECT_EQ(engine::ClippedForLog("short", 10), "short");
     EXPECT_EQ(engine::ClippedForLog("0123456789abc", 10), "0123456789... (3 more bytes)");

@@ -3,8 +3,10 @@
 #include "engine/services/file_preference_store.h"
 #include "engine/services/memory_preference_store.h"
 #include "engine/services/temp_folder.h"
+#include "engine/services/whole_file.h"
 
 #include <climits>
+#include <fmt/format.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -121,8 +123,37 @@ TEST_F(FilePreferenceStoreTest, TheFileIsOneJsonObjectAndNoTempFileStays) {
     store.SetInt("Sound", 1);
     store.SetString("State", "0120");
 
-    EXPECT_EQ(nlohmann::json::parse(ReadBytes(file)), nlohmann::json({{"Sound", 1}, {"State", "0120"}}));
+    EXPECT_EQ(ReadBytes(file), R"({"Sound":1,"State":"0120"})") << "compact, without a byte of whitespace";
     EXPECT_EQ(FileNames(folder.Path()), std::set<std::string>{"preferences.json"});
+}
+
+// Every file a save writes must read back at the next start: a change that would pass the budget is not
+// saved, the file keeps what was saved last, and the game goes on with the change in memory until it closes.
+TEST_F(FilePreferenceStoreTest, ASaveThatWouldPassTheBudgetKeepsTheFileSavedLast) {
+    FilePreferenceStore store(file);
+    store.SetString("State", "0120");
+    const std::string saved = ReadBytes(file);
+    LogCapture log;
+
+    // As large as a start reads at most, and so past it once written as a file.
+    const std::string huge(engine::LargestReadFile, 'x');
+    store.SetString("Name", huge);
+    store.SetInt("Color", 3);
+
+    EXPECT_EQ(ReadBytes(file), saved);
+    EXPECT_EQ(store.GetString("Name"), huge);
+    EXPECT_EQ(store.GetInt("Color"), 3);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1u) << "one line while the preferences stay too large";
+    EXPECT_TRUE(log.Contains(
+        fmt::format("more than the {} a preference file may hold", FilePreferenceStore::LargestFile)))
+        << testing::PrintToString(log.Texts());
+    EXPECT_TRUE(log.Contains("changes from now on last only until the game closes"));
+    EXPECT_EQ(FilePreferenceStore(file).GetString("State"), "0120");
+
+    store.SetString("Name", std::string(FilePreferenceStore::LargestFile - 100, 'y'));
+    FilePreferenceStore reloaded(file);
+    EXPECT_EQ(reloaded.GetInt("Color"), 3) << "saved again once the preferences fit";
+    EXPECT_EQ(reloaded.GetString("Name").size(), FilePreferenceStore::LargestFile - 100);
 }
 
 TEST_F(FilePreferenceStoreTest, SettingTheSameValueAgainDoesNotRewriteTheFile) {
@@ -207,8 +238,8 @@ TEST_F(FilePreferenceStoreTest, AFailedWriteIsLoggedAndRetriedWithTheNextChange)
 }
 
 TEST_F(FilePreferenceStoreTest, AnUnreadableFileIsLoggedAndLeftAlone) {
-    // A folder in the file's place opens but cannot be read, and cannot be copied aside either.
-    std::filesystem::create_directories(file / "inside");
+    // A link that leads back to itself cannot be opened; mended by hand it may read again, so it stays.
+    std::filesystem::create_symlink(file.filename(), file);
     LogCapture log;
 
     FilePreferenceStore store(file);
@@ -216,7 +247,7 @@ TEST_F(FilePreferenceStoreTest, AnUnreadableFileIsLoggedAndLeftAlone) {
 
     EXPECT_TRUE(log.Contains("cannot be read")) << testing::PrintToString(log.Texts());
     EXPECT_EQ(store.GetInt("Sound"), 1);
-    EXPECT_TRUE(std::filesystem::is_directory(file / "inside"));
+    EXPECT_TRUE(std::filesystem::is_symlink(std::filesystem::symlink_status(file)));
     EXPECT_TRUE(DamagedCopies().empty());
 }
 

@@ -4,6 +4,7 @@
 #include "engine/services/temp_folder.h"
 #include "engine/time/clock.h"
 
+#include <fmt/format.h>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
@@ -115,13 +116,31 @@ TEST(Settings, AnUnusableValueIsLoggedAndLeavesItsDefaultWhileTheOthersApply) {
     }
 }
 
-TEST(Settings, AnUnknownKeyIsNamedInTheLog) {
-    engine::LogCapture log;
-    const engine::Settings settings =
-        engine::Settings::Parse(R"({"ads": {"isCanShowAd": false, "testNetwork": {"fill": 0}}})", "typo");
-    EXPECT_EQ(Describe(settings), defaults);
-    EXPECT_TRUE(log.Contains(R"([Settings] typo: unknown key "ads.isCanShowAd" is ignored)"));
-    EXPECT_TRUE(log.Contains(R"([Settings] typo: unknown key "ads.testNetwork.fill" is ignored)"));
+// Unknown keys are counted on one line that names the first few, so a file of very many keeps the log short.
+TEST(Settings, UnknownKeysAreCountedOnOneLineThatNamesTheFirst) {
+    std::string many = R"({"webFormAddress": "https://example.org/form")";
+    for (int key = 0; key < 300000; ++key) many += fmt::format(R"(, "k{}": {})", key, key);
+    many += "}";
+    struct Case {
+        std::string json;
+        std::string line;
+    };
+    const std::vector<Case> cases{
+        {R"({"ads": {"isCanShowAd": false}})",
+         R"([Settings] typo: 1 unknown key ignored: "ads.isCanShowAd")"},
+        {R"({"ads": {"isCanShowAd": false, "testNetwork": {"fill": 0}}})",
+         R"([Settings] typo: 2 unknown keys ignored: "ads.isCanShowAd", "ads.testNetwork.fill")"},
+        {many,
+         R"([Settings] typo: 300000 unknown keys ignored: "k0", "k1", "k10", "k100", "k1000" and 299995 more)"},
+    };
+    for (const auto& [json, line] : cases) {
+        engine::LogCapture log;
+        const engine::Settings settings = engine::Settings::Parse(json, "typo");
+        engine::Settings expected;
+        if (json == many) expected.WebFormAddress = "https://example.org/form";
+        EXPECT_EQ(Describe(settings), Describe(expected)) << line;
+        EXPECT_EQ(log.Texts(), std::vector<std::string>{line});
+    }
 }
 
 TEST(Settings, TheWorldsOwnSettingsComeFirst) {
