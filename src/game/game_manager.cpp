@@ -1,5 +1,6 @@
 #include "game/game_manager.h"
 
+#include "engine/ads_sdk/full_screen_ad_view.h"
 #include "engine/base/log.h"
 #include "engine/input/input.h"
 #include "engine/services/settings.h"
@@ -78,6 +79,11 @@ void GameManager::Start() {
 }
 
 void GameManager::Update() {
+    // Nothing reaches the pages under a full-screen ad; the ad answers the back key itself.
+    if (engine::FullScreenAdView::Shown(GetWorld())) {
+        isSwiping = false;
+        return;
+    }
     const engine::Input& input = GetWorld().GetInput();
     if (input.KeyWentDown(engine::Key::Back) && !AnswerTopOverlay()) ChangeMenu(MenuCode::Back);
     HandleSwipe();
