@@ -37,5 +37,5 @@ void BuildPreviewPage(const PageBuilder& make, GameObject& pages) {
     make.CachedButton(
         TextIndex::PreviewBack, page, "Back",
         Placement::Bottom(Look::Margin, Look::ControlHeight, Look::Margin),
-        [](GameManager& game) { game.ChangeMenu(MenuCode::Board); }, ButtonLook::Plain);
+        [](GameManager& game) { game.ChangeMenu(MenuCode::Back); }, ButtonLook::Plain);
 }
