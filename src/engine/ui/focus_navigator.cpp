@@ -129,8 +129,8 @@ std::vector<Selectable*> FocusNavigator::FocusOrder() const {
     if (!ui) return {};
     std::vector<Selectable*> controls;
     for (const Canvas* canvas : ui->Canvases()) CollectControls(canvas->GetGameObject(), controls);
-    // A scroll view's controls keep together, in their own reading order, where the view lies among the
-    // rest of the page; those scrolled above the view still come first.
+    // A scroll view's controls keep together where the view lies among the rest of the page, in their own
+    // reading order however far the view is scrolled.
     std::vector<Placed> outside;
     std::vector<std::pair<ScrollRect*, std::vector<Placed>>> scrolled;
     for (Selectable* control : controls) {
