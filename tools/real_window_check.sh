@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Plays the game in a real X window under Xvfb, as a new player would: the first-launch pages by keyboard,
-# then main page -> list -> back -> settings -> Esc with real pointer clicks (xdotool), then the window
-# resized to three sizes. A screenshot of the whole X screen follows each step; the check fails when the
-# game dies, a picture is blank or a click did not change the page.
+# then main page -> list -> back -> settings -> Esc with real pointer clicks (xdotool), the longest board
+# scrolled by a wheel notch and gone through by Tab, then the window resized to three sizes. A screenshot of
+# the whole X screen follows each step; the check fails when the game dies, a picture is blank, a click did
+# not change the page or the focus ring is missing.
 #   tools/real_window_check.sh GAME_BINARY [OUTPUT_FOLDER]
 set -euo pipefail
 
@@ -95,6 +96,51 @@ expect_changed "$main" "$last" "the click on Settings"
 xdotool key Escape
 shot back-to-main
 [ "$(differ "$main" "$last")" -lt 2000 ] || fail "Esc did not return to the main page"
+
+# The catalogue's longest dictation, found as a player finds it: the wheel turns the list's pages, then its
+# round button (entries 73 pixels apart). Its board is far taller than the window: a wheel notch scrolls it,
+# and Tab brings the ring through every row to "It came out right" below them (the header's button, the rows,
+# then the answer), scrolling it into sight.
+read -r pages slot rows < <(python3 - "$(dirname "$0")/../assets/resources/Dictations.txt" <<'EOF'
+import sys
+records = [r for r in open(sys.argv[1], encoding="utf-8").read().split(";") if ":" in r]
+moves = [(len(r.split(":", 1)[1].strip()) - 4) // 2 for r in records]
+longest = moves.index(max(moves))
+print(longest // 8, longest % 8, -(-moves[longest] // 3))
+EOF
+)
+click 225 426 # "Dictations"
+xdotool mousemove --window "$window" 225 400
+for _ in $(seq 1 "$pages"); do
+    xdotool click 5
+    sleep 0.15
+done
+click 333 $((166 + 73 * slot))
+shot longest-board
+board="$last"
+xdotool mousemove --window "$window" 225 500
+xdotool click 5
+shot longest-board-wheel
+expect_changed "$board" "$last" "a wheel notch on the board"
+wheeled="$last"
+# The pointer away from the rows, so no row is lit under it.
+xdotool mousemove --window "$window" 440 790
+for _ in $(seq 1 $((rows + 2))); do
+    xdotool key Tab
+    sleep 0.05
+done
+shot longest-board-tab-to-the-answer
+expect_changed "$wheeled" "$last" "Tab down to the answers"
+# The ring is on the answer, in the window's bottom 100 pixels.
+read -r left top < <(xdotool getwindowgeometry "$window" | awk '/Position/ { split($2, at, ","); print at[1], at[2] }')
+ring="$(convert "$last" -crop "450x100+$left+$((top + 700))" -fuzz 4% -fill black +opaque "rgb(26,107,242)" \
+    -fill white -opaque "rgb(26,107,242)" -format '%[fx:round(mean*w*h)]' info:)"
+[ "$ring" -gt 300 ] || fail "Tab did not bring the ring to the answer below the rows ($ring pixels of its colour)"
+xdotool key Escape
+sleep 0.3
+xdotool key Escape
+shot main-after-the-board
+[ "$(differ "$main" "$last")" -lt 2000 ] || fail "Esc twice did not return from the board to the main page"
 
 for size in 1280x720 800x600 360x640; do
     xdotool windowsize "$window" "${size%x*}" "${size#*x}"

@@ -1,5 +1,6 @@
 #include "game/game_manager.h"
 
+#include "engine/ads_sdk/full_screen_ad_view.h"
 #include "engine/base/log.h"
 #include "engine/input/input.h"
 #include "engine/services/settings.h"
@@ -19,6 +20,7 @@
 #include "game/sections/menu.h"
 #include "game/services/app_shell.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -78,6 +80,11 @@ void GameManager::Start() {
 }
 
 void GameManager::Update() {
+    // Nothing reaches the pages under a full-screen ad; the ad answers the back key itself.
+    if (engine::FullScreenAdView::Shown(GetWorld())) {
+        isSwiping = false;
+        return;
+    }
     const engine::Input& input = GetWorld().GetInput();
     if (input.KeyWentDown(engine::Key::Back) && !AnswerTopOverlay()) ChangeMenu(MenuCode::Back);
     HandleSwipe();
@@ -104,6 +111,13 @@ constexpr std::array<OverlayAnswer, 6> overlayAnswers{{
 // The back key belongs to what is on top: the first-launch pages offer no way back, so it does nothing
 // there; an overlay page is answered by its own close or "no" control; only with none shown does the
 // page beneath act.
+bool GameManager::OverlayShown() const {
+    const Menu& menu = ui->Get<GameUI::Menu>();
+    return std::any_of(overlayAnswers.begin(), overlayAnswers.end(), [&menu](const OverlayAnswer& overlay) {
+        return menu.pages[overlay.Page]->ActiveSelf();
+    });
+}
+
 bool GameManager::AnswerTopOverlay() {
     if (firstStartPage->ActiveSelf() || PrivacyPolicyPage->ActiveSelf()) return true;
     const Menu& menu = ui->Get<GameUI::Menu>();
@@ -124,8 +138,25 @@ void GameManager::HandleSwipe() {
     if (input.PointerWentDown() && input.PointerPosition().x < SwipeStartLimit) isSwiping = true;
     if (input.PointerWentUp() && isSwiping) {
         isSwiping = false;
-        if (input.PointerPosition().x > SwipeEndLimit) ui->Get<GameUI::Menu>().ChangePage(GamePage::Main);
+        if (input.PointerPosition().x > SwipeEndLimit) SwipeToMainPage();
     }
+}
+
+// The swipe shows the main page at once, without the click or the page's own back action. In the editor
+// the drawing is the player's own work: there the swipe asks first, as the back key does, and leaves a
+// dialog that is already asking something to its answer.
+void GameManager::SwipeToMainPage() {
+    Menu& menu = ui->Get<GameUI::Menu>();
+    if (menu.activeMenu == GamePage::Editor) {
+        if (OverlayShown()) return;
+        GameUI::DictationCreation& creation = ui->Get<GameUI::DictationCreation>();
+        if (creation.instruction) {
+            menu.ShowOrHidePage(GamePage::LeaveEditor, true);
+            return;
+        }
+        creation.ResetCreateMode();
+    }
+    menu.ChangePage(GamePage::Main);
 }
 
 // ---- pages, header and settings
@@ -154,6 +185,10 @@ void GameManager::ChangeMenu(int i) {
     case GamePage::Board:
         ui->Get<GameUI::GameState>().CheckDestroy();
         ui->LoadPage(GamePage::List);
+        break;
+    case GamePage::Preview:
+        // Back to the board or the puzzle the picture was opened from; the preview's Back button does this.
+        ui->LoadPage(GamePage::Board);
         break;
     case GamePage::Editor:
         ui->Get<GameUI::DictationCreation>().CheckShowWarning();

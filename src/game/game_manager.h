@@ -108,6 +108,9 @@ class GameManager final : public engine::Cloneable<GameManager>, public GameMana
 
   private:
     void HandleSwipe();
+    void SwipeToMainPage();
+    // Whether one of the overlay pages (the dialogs) is shown.
+    bool OverlayShown() const;
     // Answers the back key for the topmost overlay, if one is shown; false when none is.
     bool AnswerTopOverlay();
 

@@ -217,6 +217,12 @@ TEST_F(EditorTest, FiveHundredMovesFillTheDrawingAndAnUndoMakesRoomForOneMore) {
     EXPECT_EQ(Pen(), GridPoint(1, 1));
 }
 
+// The back key and the swipe from the left edge both leave the editor, and both ask first.
+const std::vector<std::pair<const char*, std::function<void(GameScreenHarness&)>>> waysOut{
+    {"Esc", [](GameScreenHarness& game) { game.PressBack(); }},
+    {"swipe", [](GameScreenHarness& game) { game.Swipe(20, 300); }},
+};
+
 TEST_F(EditorTest, LeavingWarnsExactlyWhileMovesAreRecorded) {
     struct Case {
         const char* name;
@@ -248,30 +254,52 @@ TEST_F(EditorTest, LeavingWarnsExactlyWhileMovesAreRecorded) {
                   test.Undo();
               },
               false},
-         }) {
-        game.Game().ChangeMenu(7);
-        ASSERT_EQ(game.ActivePage(), 9) << name;
-        draw(*this);
-        game.PressBack();
-        if (warns) {
-            EXPECT_EQ(game.ShownPages(), (std::vector<int>{9, 10})) << name;
-            game.Tap("Page_10/Panel/Image/Yes");
+         })
+        for (const auto& [way, leave] : waysOut) {
+            const std::string label = std::string(name) + ", " + way;
+            game.Game().ChangeMenu(7);
+            ASSERT_EQ(game.ActivePage(), 9) << label;
+            draw(*this);
+            leave(game);
+            if (warns) {
+                EXPECT_EQ(game.ShownPages(), (std::vector<int>{9, 10})) << label;
+                game.Tap("Page_10/Panel/Image/Yes");
+            }
+            EXPECT_EQ(game.ShownPages(), std::vector<int>{0}) << label;
+            EXPECT_FALSE(game.IsShown(counter)) << label;
         }
-        EXPECT_EQ(game.ShownPages(), std::vector<int>{0}) << name;
-    }
 }
 
+// "Keep drawing" goes back to the drawing as it was, however the warning came up; a swipe or a second
+// Esc while the warning asks does not get past it.
 TEST_F(EditorTest, TheLeaveWarningCanReturnToTheDrawingUnchanged) {
+    std::vector<std::pair<const char*, std::function<void(GameScreenHarness&)>>> ways = waysOut;
+    ways.emplace_back("header button", [](GameScreenHarness& game) { game.Tap("HeadLineButton"); });
     Confirm();
     Press("12");
-    game.Tap("HeadLineButton");
-    ASSERT_EQ(game.ShownPages(), (std::vector<int>{9, 10}));
-    game.Tap("Page_10/Panel/Image/No");
-    EXPECT_EQ(game.ShownPages(), std::vector<int>{9});
-    EXPECT_EQ(game.Label(counter), "2/500");
-    EXPECT_EQ(Pen(), GridPoint(1, 2));
+    for (const auto& [way, ask] : ways) {
+        ask(game);
+        ASSERT_EQ(game.ShownPages(), (std::vector<int>{9, 10})) << way;
+        game.Swipe(20, 300);
+        EXPECT_EQ(game.ShownPages(), (std::vector<int>{9, 10})) << way << ": a swipe under the warning";
+        game.Tap("Page_10/Panel/Image/No");
+        EXPECT_EQ(game.ShownPages(), std::vector<int>{9}) << way;
+        EXPECT_EQ(game.Label(counter), "2/500") << way;
+        EXPECT_EQ(Pen(), GridPoint(1, 2)) << way;
+    }
     Press(5);
     EXPECT_EQ(game.Label(counter), "3/500");
+}
+
+// With the send dialog open a swipe leaves the dialog and the drawing where they are.
+TEST_F(EditorTest, ASwipeDoesNotGetPastTheSendDialog) {
+    Confirm();
+    Press("15");
+    game.Tap(finishButton);
+    ASSERT_EQ(game.ShownPages(), (std::vector<int>{9, 11}));
+    game.Swipe(20, 300);
+    EXPECT_EQ(game.ShownPages(), (std::vector<int>{9, 11}));
+    EXPECT_EQ(Editor().instruction, "15");
 }
 
 TEST_F(EditorTest, EveryOpeningStartsAFreshDrawing) {
@@ -285,7 +313,11 @@ TEST_F(EditorTest, EveryOpeningStartsAFreshDrawing) {
                   game.PressBack();
                   game.Tap("Page_10/Panel/Image/Yes");
               }},
-             {"by a swipe", [](GameScreenHarness& game) { game.Swipe(10, 300); }},
+             {"by a swipe and the warning",
+              [](GameScreenHarness& game) {
+                  game.Swipe(10, 300);
+                  game.Tap("Page_10/Panel/Image/Yes");
+              }},
          }) {
         Press("33");
         Confirm();

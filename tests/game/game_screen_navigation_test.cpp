@@ -72,7 +72,7 @@ TEST_F(GameScreenNavigation, TheMainPageButtonsOpenTheirPagesWithAClick) {
 }
 
 TEST_F(GameScreenNavigation, TheBackKeyGoesWhereEachPageSays) {
-    const std::map<int, int> backTo{{1, 0}, {2, 1}, {3, 0}, {4, 0}, {5, 0}, {6, 6}, {9, 0}, {13, 0}, {14, 5}};
+    const std::map<int, int> backTo{{1, 0}, {2, 1}, {3, 0}, {4, 0}, {5, 0}, {6, 2}, {9, 0}, {13, 0}, {14, 5}};
     for (const Route& route : Routes()) {
         Pages().ChangePage(0);
         route.reach(game, Pages());

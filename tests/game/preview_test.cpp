@@ -2,6 +2,7 @@
 #include "game/sections/go.h"
 #include "play_test.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,38 @@ TEST_F(Preview, TheHeaderButtonIsRoundAfterABoardAndStaysAsItWasAfterAPuzzle) {
     EXPECT_EQ(game.Sprite("HeadLineButton"), before);
     EXPECT_EQ(before, "back");
     EXPECT_EQ(Points().size(), 5u) << "the puzzle's dictation is drawn";
+}
+
+// Esc and the header button take the player back to the board or the finished puzzle, as the page's own
+// Back button does, with what was on the page still there to report.
+TEST_F(Preview, EveryWayBackLeadsToThePageThePictureWasOpenedFrom) {
+    struct Way {
+        const char* name;
+        std::function<void(GameScreenHarness&)> leave;
+    };
+    const std::vector<Way> ways{
+        {"Back button", [](GameScreenHarness& game) { game.Tap("Page_6/Back"); }},
+        {"Esc", [](GameScreenHarness& game) { game.PressBack(); }},
+        {"header button", [](GameScreenHarness& game) { game.Tap("HeadLineButton"); }}};
+    LaunchWith({"530203050701", "53024315"});
+    for (const Way& way : ways) {
+        OpenPreviewOfBoard(1);
+        way.leave(game);
+        EXPECT_EQ(game.ShownPages(), std::vector<int>{2}) << way.name << ", after the board";
+        EXPECT_TRUE(game.IsShown(Row(0))) << way.name << ", after the board";
+        game.PressBack();
+
+        OpenPuzzle(0);
+        StartPuzzle();
+        PlayPuzzleToTheEnd();
+        game.Tap(In(CheckArea, "Preview"));
+        ASSERT_EQ(game.ActivePage(), 6) << way.name;
+        way.leave(game);
+        EXPECT_EQ(game.ShownPages(), std::vector<int>{2}) << way.name << ", after the puzzle";
+        EXPECT_TRUE(game.IsShown(CheckArea)) << way.name << ", after the puzzle";
+        game.PressBack();
+        ASSERT_EQ(game.ActivePage(), 1) << way.name;
+    }
 }
 
 TEST_F(Preview, EachOpeningScrollsBackToTheOrigin) {

@@ -1,10 +1,13 @@
 #include "engine/ads_sdk/full_screen_ad_view.h"
 
+#include "engine/ads_sdk/ad_network.h"
+#include "engine/input/input.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/placement.h"
 #include "engine/ui/rect_transform.h"
@@ -54,7 +57,10 @@ FullScreenAdView& FullScreenAdView::Build(GameObject& parent, const Screen& scre
 
     const UiBuilder make(adStyle);
     GameObject& page = make.Panel(root, "Background", Placement::Fill(), pageColor);
-    page.AddComponent<Button>().OnClick.AddListener(view, &FullScreenAdView::Click);
+    auto& advertiser = page.AddComponent<Button>();
+    advertiser.OnClick.AddListener(view, &FullScreenAdView::Click);
+    // Tab reaches the close control only: a key should never open the advertiser's page.
+    advertiser.SetNavigable(false);
 
     // The controls keep to the safe area, as a real ad's do, so the notch never hides the close control.
     const Rect safe = screen.SafeArea();
@@ -82,7 +88,35 @@ FullScreenAdView& FullScreenAdView::Build(GameObject& parent, const Screen& scre
     GameObject& close = make.Panel(area, "Close", Placement::At({1, 1}, {-16, -16}, {96, 48}), closeColor);
     close.AddComponent<Button>().OnClick.AddListener(view, &FullScreenAdView::Close);
     Label(make, close, "Label", "Close", {}, {96, 48}, {.Size = 20, .Bold = true, .Color = pageColor});
+
+    if (auto* events = root.GetWorld().GetSystem<EventSystem>()) {
+        events->SetSelected(nullptr);
+        events->ForgetPresses();
+    }
     return view;
+}
+
+FullScreenAdView* FullScreenAdView::Shown(World& world) {
+    const GameObject* layer = world.PersistentScene().FindRoot(AdNetwork::ObjectName);
+    const GameObject* shown = layer ? layer->FindChild(ObjectName) : nullptr;
+    auto* view = shown ? shown->GetComponent<FullScreenAdView>() : nullptr;
+    return view && view->IsActiveAndEnabled() ? view : nullptr;
+}
+
+void FullScreenAdView::OnEnable() {
+    inputHook = GetWorld().AddFrameHook(FramePhase::Input, [this] { TakeBackKey(); });
+}
+
+void FullScreenAdView::OnDisable() {
+    GetWorld().RemoveFrameHook(inputHook);
+    inputHook = 0;
+}
+
+void FullScreenAdView::TakeBackKey() {
+    Input& input = GetWorld().GetInput();
+    if (!input.KeyWentDown(Key::Back)) return;
+    input.UseKey(Key::Back);
+    Close();
 }
 
 void FullScreenAdView::Update() {

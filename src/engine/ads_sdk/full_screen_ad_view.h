@@ -13,6 +13,7 @@ class GameObject;
 class Screen;
 class RectTransform;
 class Text;
+class World;
 
 // What a full-screen test ad shows and what its controls do.
 struct FullScreenAdContent {
@@ -29,6 +30,8 @@ struct FullScreenAdContent {
 // A full-screen test ad over the whole game: a dark page that takes every tap, the words "Test ad", a
 // close control in the safe area's top right corner, and for a rewarded ad a countdown to its reward, a
 // line that says what closing early costs and a progress bar that fills as the video plays.
+// As a phone's ad runs in a screen of its own, it takes all input while it is up: the game's press under
+// way is let go, a text field stops editing, and the back key closes the ad as its close control does.
 class FullScreenAdView final : public Cloneable<FullScreenAdView> {
   public:
     // Above every canvas of the game, the test banner included.
@@ -41,7 +44,11 @@ class FullScreenAdView final : public Cloneable<FullScreenAdView> {
 
     // Builds the ad on a canvas of its own under `parent`.
     static FullScreenAdView& Build(GameObject& parent, const Screen& screen, FullScreenAdContent content);
+    // The full-screen ad of the world's ad network that is on the screen, or null.
+    static FullScreenAdView* Shown(World& world);
 
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
     void OnCloned(const CloneMap& map) override;
 
@@ -58,6 +65,8 @@ class FullScreenAdView final : public Cloneable<FullScreenAdView> {
 
   private:
     double Elapsed() const;
+    // Run before the game's own updates, so the back key never reaches the page under the ad.
+    void TakeBackKey();
 
     FullScreenAdContent content;
     double shownAt = 0;
@@ -65,6 +74,7 @@ class FullScreenAdView final : public Cloneable<FullScreenAdView> {
     ObjectRef<Text> countdown;
     ObjectRef<Text> hint;
     ObjectRef<RectTransform> progress;
+    int inputHook = 0;
 };
 
 } // namespace engine

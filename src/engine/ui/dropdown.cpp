@@ -50,7 +50,6 @@ void Dropdown::Show() {
     Canvas* canvas = own ? own->GetCanvas() : nullptr;
     if (!canvas) return;
     GameObject& root = canvas->GetGameObject();
-    const Rect at = own->WorldRect();
 
     // Last under the canvas, so both draw over everything and are hit first.
     GameObject& shield = root.CreateChild("Dropdown Blocker");
@@ -63,14 +62,10 @@ void Dropdown::Show() {
 
     const float contentHeight = ItemHeight * static_cast<float>(options.size());
     const float height = std::min(contentHeight, MaxListHeight);
-    // Below the dropdown when there is room, else above it.
-    const bool below = at.y - height >= 0;
     GameObject& panel = root.CreateChild("Dropdown List");
-    RectTransform& panelRect = RectTransform::Of(panel);
-    panelRect.SetAnchors({0, 0}, {0, 0});
-    panelRect.SetPivot({0, below ? 1.0f : 0.0f});
-    panelRect.SetAnchoredPosition({at.x, below ? at.y : at.Max().y});
-    panelRect.SetSizeDelta({at.width, height});
+    RectTransform::Of(panel).SetAnchors({0, 0}, {0, 0});
+    popup.list = &panel;
+    PlaceList();
     panel.AddComponent<Image>(ListColor);
     panel.AddComponent<RectMask>();
     auto& scroll = panel.AddComponent<ScrollRect>();
@@ -86,7 +81,28 @@ void Dropdown::Show() {
         {0, std::clamp(ItemHeight * static_cast<float>(value), 0.0f, contentHeight - height)});
     scroll.SetContent(&contentRect);
     for (size_t index = 0; index < options.size(); ++index) BuildItem(content, static_cast<int>(index));
-    popup.list = &panel;
+}
+
+void Dropdown::PlaceList() {
+    const RectTransform* own = GetComponent<RectTransform>();
+    GameObject* panel = popup.list.Get();
+    if (!own || !panel) return;
+    const Rect at = own->WorldRect();
+    popup.placedAt = at;
+    const float height = std::min(ItemHeight * static_cast<float>(options.size()), MaxListHeight);
+    // Below the dropdown when there is room, else above it.
+    const bool below = at.y - height >= 0;
+    RectTransform& panelRect = RectTransform::Of(*panel);
+    panelRect.SetPivot({0, below ? 1.0f : 0.0f});
+    panelRect.SetAnchoredPosition({at.x, below ? at.y : at.Max().y});
+    panelRect.SetSizeDelta({at.width, height});
+}
+
+void Dropdown::Update() {
+    Selectable::Update();
+    // The open list stays with its field when the window's shape moves the field.
+    const RectTransform* own = GetComponent<RectTransform>();
+    if (IsExpanded() && own && own->WorldRect() != popup.placedAt) PlaceList();
 }
 
 void Dropdown::BuildItem(GameObject& content, int index) {

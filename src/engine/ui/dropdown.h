@@ -2,6 +2,7 @@
 
 #include "engine/base/object.h"
 #include "engine/math/color.h"
+#include "engine/math/rect.h"
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/event_listeners.h"
@@ -54,6 +55,7 @@ class Dropdown final : public Cloneable<Dropdown, Selectable>, public IPointerCl
     GameObject* List() const { return popup.list.Get(); }
 
     void OnPointerClick(PointerEventData& data) override;
+    void Update() override;
     void OnDisable() override;
     void OnDestroy() override;
     void OnCloned(const CloneMap& map) override;
@@ -62,6 +64,8 @@ class Dropdown final : public Cloneable<Dropdown, Selectable>, public IPointerCl
     void Set(int index, bool notify);
     void Choose(int index);
     void BuildItem(GameObject& content, int index);
+    // Puts the open list under its field (over it when there is no room below), as wide as the field.
+    void PlaceList();
 
     std::vector<std::string> options;
     int value = 0;
@@ -73,6 +77,8 @@ class Dropdown final : public Cloneable<Dropdown, Selectable>, public IPointerCl
         Popup& operator=(const Popup&) = delete;
         ObjectRef<GameObject> blocker;
         ObjectRef<GameObject> list;
+        // Where the field was when the list was last placed.
+        Rect placedAt;
     };
     Popup popup;
 };

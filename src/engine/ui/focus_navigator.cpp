@@ -10,18 +10,23 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_system.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace engine {
 
 namespace {
 
+// A control, or a scroll view standing for the controls in its content, at its place in the window.
 struct Placed {
     Selectable* control;
+    ScrollRect* scroll;
     PixelRect window;
 };
 
@@ -45,11 +50,37 @@ Vector2 Middle(const PixelRect& rect) {
     return {rect.x + rect.width / 2, rect.y + rect.height / 2};
 }
 
-// Rows first: a control whose middle lies within the first one's height of a row joins that row.
-std::vector<Selectable*> ReadingOrder(std::vector<Placed> placed) {
+bool Contains(const PixelRect& rect, Vector2 point) {
+    return point.x >= rect.x && point.x <= rect.x + rect.width && point.y >= rect.y &&
+           point.y <= rect.y + rect.height;
+}
+
+bool Within(const GameObject* object, const GameObject& ancestor) {
+    for (; object; object = object->Parent())
+        if (object == &ancestor) return true;
+    return false;
+}
+
+std::optional<PixelRect> WindowRectOf(const Component& component) {
+    const auto* rect = component.GetComponent<RectTransform>();
+    const auto window = rect ? rect->WindowRect() : std::nullopt;
+    if (!window || window->width <= 0 || window->height <= 0) return std::nullopt;
+    return window;
+}
+
+// The scroll view whose content holds the control, if any.
+ScrollRect* ScrollingAncestor(const Selectable& control) {
+    for (GameObject* object = control.GetGameObject().Parent(); object; object = object->Parent())
+        if (auto* scroll = object->GetComponent<ScrollRect>();
+            scroll && scroll->IsActiveAndEnabled() && scroll->Content() && scroll->Viewport())
+            return scroll;
+    return nullptr;
+}
+
+// Rows first: an entry whose middle lies within the first one's height of a row joins that row.
+void SortInReadingOrder(std::vector<Placed>& placed) {
     std::stable_sort(placed.begin(), placed.end(),
                      [](const Placed& a, const Placed& b) { return a.window.y < b.window.y; });
-    std::vector<Selectable*> order;
     for (size_t start = 0; start < placed.size();) {
         const PixelRect& first = placed[start].window;
         size_t end = start + 1;
@@ -57,10 +88,8 @@ std::vector<Selectable*> ReadingOrder(std::vector<Placed> placed) {
         std::stable_sort(placed.begin() + static_cast<std::ptrdiff_t>(start),
                          placed.begin() + static_cast<std::ptrdiff_t>(end),
                          [](const Placed& a, const Placed& b) { return a.window.x < b.window.x; });
-        for (size_t k = start; k < end; ++k) order.push_back(placed[k].control);
         start = end;
     }
-    return order;
 }
 
 PointerEventData TapAt(Vector2 position) {
@@ -77,16 +106,22 @@ bool FocusNavigator::RingShown() const {
     return ring && ring->ActiveSelf();
 }
 
-bool FocusNavigator::Reachable(const Selectable& control) const {
+bool FocusNavigator::TapReaches(const Selectable& control) const {
     if (!control.IsInteractable()) return false;
-    const auto* rect = control.GetComponent<RectTransform>();
-    const auto window = rect ? rect->WindowRect() : std::nullopt;
-    if (!window || window->width <= 0 || window->height <= 0) return false;
-    // Reachable is what a tap on its middle would reach: covered controls and those of pages under an
-    // overlay are left out.
-    for (GameObject* hit = events.ObjectUnder(Middle(*window)); hit; hit = hit->Parent())
-        if (hit == &control.GetGameObject()) return true;
-    return false;
+    const auto window = WindowRectOf(control);
+    // What a tap on its middle would reach: covered controls and those of pages under an overlay are left
+    // out.
+    return window && Within(events.ObjectUnder(Middle(*window)), control.GetGameObject());
+}
+
+bool FocusNavigator::InRing(const Selectable& control) const {
+    if (TapReaches(control)) return true;
+    // A control its scroll view has moved out of sight is one scroll away, when a tap reaches the view.
+    ScrollRect* scroll = ScrollingAncestor(control);
+    const auto window = WindowRectOf(control);
+    const auto view = scroll ? WindowRectOf(*scroll->Viewport()) : std::nullopt;
+    return control.IsInteractable() && window && view && !Contains(*view, Middle(*window)) &&
+           Within(events.ObjectUnder(Middle(*view)), scroll->GetGameObject());
 }
 
 std::vector<Selectable*> FocusNavigator::FocusOrder() const {
@@ -94,11 +129,41 @@ std::vector<Selectable*> FocusNavigator::FocusOrder() const {
     if (!ui) return {};
     std::vector<Selectable*> controls;
     for (const Canvas* canvas : ui->Canvases()) CollectControls(canvas->GetGameObject(), controls);
-    std::vector<Placed> placed;
-    for (Selectable* control : controls)
-        if (Reachable(*control))
-            placed.push_back({control, *control->GetComponent<RectTransform>()->WindowRect()});
-    return ReadingOrder(std::move(placed));
+    // A scroll view's controls keep together where the view lies among the rest of the page, in their own
+    // reading order however far the view is scrolled.
+    std::vector<Placed> outside;
+    std::vector<std::pair<ScrollRect*, std::vector<Placed>>> scrolled;
+    for (Selectable* control : controls) {
+        if (!InRing(*control)) continue;
+        const Placed placed{control, nullptr, *WindowRectOf(*control)};
+        ScrollRect* scroll = ScrollingAncestor(*control);
+        const auto view = scroll ? WindowRectOf(*scroll->Viewport()) : std::nullopt;
+        if (!view) {
+            outside.push_back(placed);
+            continue;
+        }
+        auto group = std::find_if(scrolled.begin(), scrolled.end(),
+                                  [scroll](const auto& entry) { return entry.first == scroll; });
+        if (group == scrolled.end()) {
+            outside.push_back({nullptr, scroll, *view});
+            group = scrolled.insert(scrolled.end(), {scroll, {}});
+        }
+        group->second.push_back(placed);
+    }
+    SortInReadingOrder(outside);
+    std::vector<Selectable*> order;
+    for (const Placed& entry : outside) {
+        if (entry.control) {
+            order.push_back(entry.control);
+            continue;
+        }
+        auto& group = std::find_if(scrolled.begin(), scrolled.end(), [&entry](const auto& item) {
+                          return item.first == entry.scroll;
+                      })->second;
+        SortInReadingOrder(group);
+        for (const Placed& inside : group) order.push_back(inside.control);
+    }
+    return order;
 }
 
 void FocusNavigator::Move(bool backwards) {
@@ -116,12 +181,14 @@ void FocusNavigator::Move(bool backwards) {
     else
         index = ((at - order.begin()) + (backwards ? count - 1 : 1)) % count;
     focused = order[static_cast<size_t>(index)];
+    if (ScrollRect* scroll = ScrollingAncestor(*focused))
+        scroll->ScrollIntoView(*focused->GetComponent<RectTransform>(), RingGap + RingThickness);
     ShowRing();
 }
 
 void FocusNavigator::PressFocused() {
     Selectable* control = focused.Get();
-    if (!control || !Reachable(*control)) return;
+    if (!control || !TapReaches(*control)) return;
     GameObject* target = &control->GetGameObject();
     PointerEventData data = TapAt(Middle(*control->GetComponent<RectTransform>()->WindowRect()));
     // As a tap would: a text field starts editing, anything else ends the editing of one.
@@ -139,6 +206,11 @@ bool FocusNavigator::CloseOpenDropdown() const {
     if (!ui) return false;
     std::vector<Dropdown*> open;
     for (const Canvas* canvas : ui->Canvases()) CollectDropdowns(canvas->GetGameObject(), open);
+    // Only a list in sight: one under something else (a full-screen ad) is not what Esc answers.
+    std::erase_if(open, [this](const Dropdown* dropdown) {
+        const auto window = WindowRectOf(*dropdown->List()->GetComponent<RectTransform>());
+        return !window || !Within(events.ObjectUnder(Middle(*window)), *dropdown->List());
+    });
     for (Dropdown* dropdown : open) dropdown->Hide();
     return !open.empty();
 }
@@ -166,13 +238,15 @@ void FocusNavigator::Process(Input& input, bool pointerWentDown) {
         input.UseKey(Key::Space);
     }
     // The ring follows its control; when the control goes (a page change, a disabled button) the focus
-    // starts again from the top.
+    // starts again from the top. A control scrolled out of sight keeps the focus without a ring, so the
+    // next Tab goes on from it.
     if (!RingShown()) return;
-    if (Selectable* control = focused.Get(); control && Reachable(*control)) {
+    Selectable* control = focused.Get();
+    if (control && TapReaches(*control)) {
         ShowRing();
         return;
     }
-    focused = nullptr;
+    if (!control || !InRing(*control)) focused = nullptr;
     HideRing();
 }
 

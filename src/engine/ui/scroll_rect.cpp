@@ -3,6 +3,7 @@
 #include "engine/scene/clone_map.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
+#include "engine/tween/tween_manager.h"
 #include "engine/ui/rect_transform.h"
 
 #include <algorithm>
@@ -149,6 +150,40 @@ void ScrollRect::SetNormalizedAlong(int axis, float value) {
 void ScrollRect::SetNormalizedPosition(Vector2 value) {
     SetNormalizedAlong(0, value.x);
     SetNormalizedAlong(1, value.y);
+}
+
+void ScrollRect::ScrollIntoView(const RectTransform& target, float margin) {
+    RectTransform* moving = content.Get();
+    const RectTransform* view = Viewport();
+    if (!moving || !view) return;
+    GetWorld().Tweens().KillAll(*this, true);
+    const Vector2 scale = view->WorldScale();
+    if (scale.x == 0 || scale.y == 0) return;
+    const Rect shown = view->WorldRect();
+    const Rect wanted = target.WorldRect();
+    Vector2 shift;
+    for (int axis = 0; axis < 2; ++axis) {
+        if (!(axis == 0 ? Horizontal : Vertical)) continue;
+        const float low = Along(wanted.Min(), axis) - margin;
+        const float high = Along(wanted.Max(), axis) + margin;
+        const float viewLow = Along(shown.Min(), axis);
+        const float viewHigh = Along(shown.Max(), axis);
+        float& by = Along(shift, axis);
+        // World y grows upwards: the top edge is the high one.
+        if (high - low > viewHigh - viewLow)
+            by = axis == 0 ? viewLow - low : viewHigh - high;
+        else if (low < viewLow)
+            by = viewLow - low;
+        else if (high > viewHigh)
+            by = viewHigh - high;
+    }
+    if (shift == Vector2{}) return;
+    const Vector2 current = moving->AnchoredPosition();
+    Vector2 position = current + Vector2{shift.x / scale.x, shift.y / scale.y};
+    if (Movement != MovementType::Unrestricted)
+        position += OffsetToInside(ComputeBounds(), position - current);
+    StopMovement();
+    SetContentPosition(position);
 }
 
 void ScrollRect::OnBeginDrag(PointerEventData& data) {

@@ -45,8 +45,13 @@ class ScrollRect : public Cloneable<ScrollRect>,
     // A let-go drag keeps moving, slowing down by DecelerationRate each second.
     bool Inertia = true;
     float DecelerationRate = 0.135f;
+    // A wheel notch scrolls three lines of body text (20-unit type, lines 24 units apart), as desktop
+    // toolkits scroll: enough to read on, little enough to keep one's place.
+    static constexpr float WheelLines = 3;
+    static constexpr float LineUnits = 24;
+    static constexpr float WheelStep = WheelLines * LineUnits;
     // Content units moved per wheel step.
-    float ScrollSensitivity = 1;
+    float ScrollSensitivity = WheelStep;
 
     // In content units per second.
     Vector2 Velocity() const { return velocity; }
@@ -59,6 +64,10 @@ class ScrollRect : public Cloneable<ScrollRect>,
         return {HorizontalNormalizedPosition(), VerticalNormalizedPosition()};
     }
     void SetNormalizedPosition(Vector2 value);
+    // Moves the content the least that brings `target` (a rectangle within it) wholly into view, with
+    // `margin` world units to spare; a target longer than the view shows its top or left edge. A glide under
+    // way ends first. The content keeps within its edges unless it moves unrestricted.
+    void ScrollIntoView(const RectTransform& target, float margin = 0);
     float HorizontalNormalizedPosition() const { return NormalizedAlong(0); }
     void SetHorizontalNormalizedPosition(float value) { SetNormalizedAlong(0, value); }
     float VerticalNormalizedPosition() const { return NormalizedAlong(1); }

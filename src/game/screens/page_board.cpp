@@ -1,6 +1,6 @@
 #include "engine/ui/rect_mask.h"
-#include "engine/ui/scroll_rect.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/smooth_scroll_rect.h"
 #include "game/screens/pages.h"
 #include "game/screens/sprites.h"
 
@@ -101,7 +101,7 @@ GameObject& BuildInstructionRow(const PageBuilder& make, GameObject& parent, std
 void BuildBoardPage(const PageBuilder& make, GameObject& pages) {
     GameObject& page = make.Page(pages, GamePage::Board);
     GameObject& scroll = make.Group(page, "Scroll", Placement::Fill());
-    auto& view = scroll.AddComponent<engine::ScrollRect>();
+    auto& view = scroll.AddComponent<engine::SmoothScrollRect>();
     GameObject& viewport = make.Panel(scroll, "Viewport", Placement::Fill(), {1, 1, 1, 0});
     viewport.AddComponent<engine::RectMask>();
     engine::RectTransform::Of(viewport).SetPivot({0.5f, 1});

@@ -1,5 +1,5 @@
 #include "engine/ui/rect_mask.h"
-#include "engine/ui/scroll_rect.h"
+#include "engine/ui/smooth_scroll_rect.h"
 #include "game/screens/pages.h"
 
 using engine::GameObject;
@@ -25,7 +25,7 @@ void BuildPreviewPage(const PageBuilder& make, GameObject& pages) {
     GameObject& placeholder = make.Tag(make.Group(card, SceneTag::LinesPlaceholder, Placement::Fill(1)),
                                        SceneTag::LinesPlaceholder);
     placeholder.AddComponent<engine::RectMask>();
-    auto& view = placeholder.AddComponent<engine::ScrollRect>();
+    auto& view = placeholder.AddComponent<engine::SmoothScrollRect>();
     view.Horizontal = true;
     view.Vertical = true;
     // The sheet fills the card; the picture keeps to its top left, where the preview's grid starts.
@@ -37,5 +37,5 @@ void BuildPreviewPage(const PageBuilder& make, GameObject& pages) {
     make.CachedButton(
         TextIndex::PreviewBack, page, "Back",
         Placement::Bottom(Look::Margin, Look::ControlHeight, Look::Margin),
-        [](GameManager& game) { game.ChangeMenu(MenuCode::Board); }, ButtonLook::Plain);
+        [](GameManager& game) { game.ChangeMenu(MenuCode::Back); }, ButtonLook::Plain);
 }

@@ -117,3 +117,25 @@ TEST_F(DropdownTest, NotInteractableDropdownDoesNotOpen) {
     Tap(*object.GetComponent<RectTransform>());
     EXPECT_FALSE(dropdown.IsExpanded());
 }
+
+TEST_F(DropdownTest, AnOpenListFollowsItsFieldWhenTheWindowChangesShape) {
+    Tap(*object.GetComponent<RectTransform>());
+    ASSERT_TRUE(dropdown.IsExpanded());
+    for (const Vector2 window : {Vector2{800, 600}, Vector2{450, 300}, Vector2{450, 800}}) {
+        ResizeWindow(window);
+        world.Step(Frame);
+        const Rect field = object.GetComponent<RectTransform>()->WorldRect();
+        const Rect list = dropdown.List()->GetComponent<RectTransform>()->WorldRect();
+        const std::string label = std::to_string(window.x) + " x " + std::to_string(window.y);
+        EXPECT_NEAR(list.x, field.x, 1e-3) << label;
+        EXPECT_NEAR(list.width, field.width, 1e-3) << label;
+        // Below the field where there is room for it, else above it.
+        if (field.y >= list.height)
+            EXPECT_NEAR(list.Max().y, field.y, 1e-3) << label;
+        else
+            EXPECT_NEAR(list.y, field.Max().y, 1e-3) << label;
+    }
+    EXPECT_NEAR(dropdown.List()->GetComponent<RectTransform>()->WorldRect().Max().y,
+                object.GetComponent<RectTransform>()->WorldRect().y, 1e-3)
+        << "back in the first window, below the field again";
+}

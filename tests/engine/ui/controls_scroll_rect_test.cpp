@@ -142,3 +142,32 @@ TEST_F(ScrollRectTest, ListenersHearTheNormalizedPositionWhenTheContentMoves) {
     ASSERT_EQ(heard.size(), 1u);
     EXPECT_NEAR(heard[0], 0.5f, 1e-5);
 }
+
+TEST_F(ScrollRectTest, ScrollingARectangleIntoViewMovesTheLeastAndKeepsTheEdges) {
+    struct Case {
+        const char* label;
+        float start;
+        // The rectangle's top, counted down from the content's top, and its height.
+        float top;
+        float height;
+        float moved;
+    };
+    // The view shows 300 units from the content's top at Y; 5 units to spare around the rectangle.
+    const std::vector<Case> cases{
+        {"below the view: its bottom comes up to the view's", 0, 500, 40, 245},
+        {"above the view: its top comes down to the view's", 300, 100, 40, 95},
+        {"in view: nothing moves", 100, 150, 40, 100},
+        {"taller than the view: its top shows", 0, 200, 500, 195},
+        {"at the content's end: no further than the edge", 0, 980, 20, 700},
+        {"at the content's top: no further than the edge", 400, 0, 40, 0},
+    };
+    RectTransform& target = Place(content.GetGameObject(), "Target", {{0, 1}, {1, 1}, {0.5f, 1}, {}, {}});
+    for (const Case& test : cases) {
+        content.SetAnchoredPosition({0, test.start});
+        target.SetAnchoredPosition({0, -test.top});
+        target.SetSizeDelta({0, test.height});
+        scroll.ScrollIntoView(target, 5);
+        EXPECT_NEAR(Y(), test.moved, 1e-3) << test.label;
+        EXPECT_EQ(scroll.Velocity(), Vector2{}) << test.label;
+    }
+}
