@@ -39,7 +39,8 @@ namespace engine::web {
 BrowserWebFormOutbox::BrowserWebFormOutbox(std::filesystem::path file, std::string address, RetryPolicy retry)
     : store(std::move(file)), address(OutboxAddress(address)), retry(retry) {
     theOutbox = this;
-    for (FormFields& fields : store.Load()) outbox.push_back({std::move(fields), 0, Clock::now()});
+    for (FormFields& fields : store.Load())
+        outbox.push_back({++lastTicket, std::move(fields), 0, Clock::now()});
     if (this->address.empty() && !outbox.empty())
         Log::Warning("[Web form] no web-form address is set; {} posts wait in the outbox", outbox.size());
     SendDue();
@@ -50,19 +51,31 @@ BrowserWebFormOutbox::~BrowserWebFormOutbox() {
     theOutbox = nullptr;
 }
 
-void BrowserWebFormOutbox::Post(FormFields fields) {
-    outbox.push_back({std::move(fields), 0, Clock::now()});
+PostReceipt BrowserWebFormOutbox::Post(FormFields fields) {
+    outbox.push_back({++lastTicket, std::move(fields), 0, Clock::now()});
+    const PostReceipt receipt{lastTicket,
+                              address.empty() ? PostStatus::WaitsForAddress : PostStatus::Sending};
     Store();
     if (address.empty())
         Log::Warning("[Web form] no web-form address is set; {} posts wait in the outbox", outbox.size());
     SendDue();
+    return receipt;
+}
+
+PostStatus BrowserWebFormOutbox::StatusOf(PostTicket ticket) const {
+    if (ticket == 0 || ticket > lastTicket) return PostStatus::Refused;
+    const auto waiting =
+        std::find_if(outbox.begin(), outbox.end(), [ticket](const Waiting& w) { return w.Ticket == ticket; });
+    if (waiting == outbox.end()) return PostStatus::Delivered;
+    if (address.empty()) return PostStatus::WaitsForAddress;
+    return waiting->Failures == 0 ? PostStatus::Sending : PostStatus::WaitsForNetwork;
 }
 
 void BrowserWebFormOutbox::Store() {
     std::vector<FormFields> posts;
     posts.reserve(outbox.size());
     for (const Waiting& waiting : outbox) posts.push_back(waiting.Fields);
-    store.Store(posts);
+    store.Store(OutboxText(posts));
 }
 
 void BrowserWebFormOutbox::SendDue() {
