@@ -132,11 +132,11 @@ void WebFormOutbox::Run(const std::stop_token& stop) {
         const std::optional<size_t> due = NextDue();
         if (!due) {
             RecordDeliveries(lock);
-            const auto due_now = [this] { return NextDue().has_value(); };
+            const auto dueNow = [this] { return NextDue().has_value(); };
             if (outbox.empty())
-                wake.wait(lock, stop, due_now);
+                wake.wait(lock, stop, dueNow);
             else
-                wake.wait_until(lock, stop, NextTry(), due_now);
+                wake.wait_until(lock, stop, NextTry(), dueNow);
             continue;
         }
         const PostTicket ticket = outbox[*due].Ticket;
