@@ -52,10 +52,17 @@ BrowserWebFormOutbox::~BrowserWebFormOutbox() {
 }
 
 PostReceipt BrowserWebFormOutbox::Post(FormFields fields) {
-    outbox.push_back({++lastTicket, std::move(fields), 0, Clock::now()});
-    const PostReceipt receipt{lastTicket,
+    outbox.push_back({lastTicket + 1, std::move(fields), 0, Clock::now()});
+    const std::string text = Text();
+    if (text.size() > OutboxBudget) {
+        outbox.pop_back();
+        Log::Error("[Web form] the outbox is full ({} posts, {} bytes of at most {}); a post was refused",
+                   outbox.size(), text.size(), OutboxBudget);
+        return {};
+    }
+    const PostReceipt receipt{++lastTicket,
                               address.empty() ? PostStatus::WaitsForAddress : PostStatus::Sending};
-    Store();
+    store.Store(text);
     if (address.empty())
         Log::Warning("[Web form] no web-form address is set; {} posts wait in the outbox", outbox.size());
     SendDue();
@@ -71,11 +78,11 @@ PostStatus BrowserWebFormOutbox::StatusOf(PostTicket ticket) const {
     return waiting->Failures == 0 ? PostStatus::Sending : PostStatus::WaitsForNetwork;
 }
 
-void BrowserWebFormOutbox::Store() {
+std::string BrowserWebFormOutbox::Text() const {
     std::vector<FormFields> posts;
     posts.reserve(outbox.size());
     for (const Waiting& waiting : outbox) posts.push_back(waiting.Fields);
-    store.Store(OutboxText(posts));
+    return OutboxText(posts);
 }
 
 void BrowserWebFormOutbox::SendDue() {
@@ -111,7 +118,7 @@ void BrowserWebFormOutbox::Answered(int request, int status, bool hiddenStatus, 
 void BrowserWebFormOutbox::Finish(bool delivered, const std::string& what) {
     if (delivered) {
         outbox.erase(outbox.begin() + static_cast<std::ptrdiff_t>(sending));
-        Store();
+        store.Store(Text());
         Log::Info("[Web form] delivered a post ({}); {} wait", what, outbox.size());
         return;
     }

@@ -47,7 +47,7 @@ class BrowserWebFormOutbox final : public IWebForm {
         Clock::time_point NextTry;
     };
 
-    void Store();
+    std::string Text() const;
     void SendDue();
     void Finish(bool delivered, const std::string& what);
     void WakeForNextTry();
