@@ -31,9 +31,11 @@ constexpr float screenFixLift = 32;
 // The screen text shown by each label of CachedText; label 43 is the privacy notice with its heading.
 constexpr int privacyNoticeLabel = 43;
 constexpr std::array<int, GameManager::CachedTextCount> labelTexts{
-    1,  2,  3,  4,  5,  6,  10, 11, 10, 11, 12, 14, 15, 16, 17, 18, 19, 20, 21,
-    22, 23, 24, 25, 26, 32, 33, 34, 35, 31, 36, 29, 30, 31, 24, 37, 38, 31, 39,
-    41, 42, 13, 43, 44, 44, 45, 46, 47, 48, 49, 50, 48, 51, 52, 23, 24};
+    1, 2, 3, 4, 5, 6, 10, 11, 10, 11, 12, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 32, 33, 34, 35,
+    31, 36, 29, 30, 31, 24, 37, 38, 31, 39, 41, 42, 13, 43, 44, 44, 45, 46, 47, 48, 49, 50, 48, 51, 52, 23,
+    24,
+    // the send dialog's report and the settings' count of waiting pictures
+    53, 54, 55, 56, 57, 31, 58};
 
 } // namespace
 
@@ -97,9 +99,11 @@ struct OverlayAnswer {
     int Page;
     std::string_view Control;
 };
-constexpr std::array<OverlayAnswer, 6> overlayAnswers{{
+constexpr std::array<OverlayAnswer, 7> overlayAnswers{{
     {15, "NotNow"},
     {12, "Ok"},
+    // The send dialog shows its report in place of its form once a picture was sent.
+    {11, "Report/Ok"},
     {11, "No"},
     {10, "No"},
     {8, "No"},
@@ -121,16 +125,21 @@ bool GameManager::OverlayShown() const {
 bool GameManager::AnswerTopOverlay() {
     if (firstStartPage->ActiveSelf() || PrivacyPolicyPage->ActiveSelf()) return true;
     const Menu& menu = ui->Get<GameUI::Menu>();
+    bool overlayShown = false;
     for (const OverlayAnswer& overlay : overlayAnswers) {
         engine::GameObject& page = *menu.pages[overlay.Page];
         if (!page.ActiveSelf()) continue;
+        overlayShown = true;
         engine::GameObject& card = GO::Child(GO::Child(page, "Panel"), "Image");
-        auto* control = GO::Child(card, overlay.Control).GetComponent<engine::Button>();
+        engine::GameObject* answer = card.FindPath(overlay.Control);
+        auto* control = answer ? answer->GetComponent<engine::Button>() : nullptr;
         if (!control) throw MissingSceneObject("overlay " + std::to_string(overlay.Page) + " has no answer");
+        // A dialog with two faces has an answer for each; the one in view is taken.
+        if (!answer->ActiveInHierarchy()) continue;
         if (control->IsInteractable()) control->OnClick.Invoke();
         return true;
     }
-    return false;
+    return overlayShown;
 }
 
 void GameManager::HandleSwipe() {

@@ -73,6 +73,8 @@ struct SceneName {
     // The send dialog's two text inputs.
     static constexpr std::string_view DictationNameInput = "Dictation Name";
     static constexpr std::string_view AuthorNameInput = "Name";
+    // What the send dialog shows in place of its form once a picture was sent.
+    static constexpr std::string_view SendReport = "Report";
     // The reset row's confirmation.
     static constexpr std::string_view Confirm = "Confirm";
 };

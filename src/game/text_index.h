@@ -59,5 +59,12 @@ enum : int {
     ReadPolicy,
     WatchVideo,
     SendNo,
+    SendSending,
+    SendSent,
+    SendKeptOffline,
+    SendKeptNoForm,
+    SendOutboxFull,
+    SendReportOk,
+    WaitingPictures,
 };
 } // namespace TextIndex

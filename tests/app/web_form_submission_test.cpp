@@ -58,6 +58,7 @@ class WebFormSubmission : public GameScreenTest {
         for (int key = 0; key < 40; ++key) game.PressKey(engine::Key::Backspace);
         game.Type(author);
         game.Tap("Page_11/Panel/Image/Yes");
+        game.Tap("Page_11/Panel/Image/Report/Ok");
     }
 
     FormServer server;

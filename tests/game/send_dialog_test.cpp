@@ -1,7 +1,9 @@
 #include "engine/ui/input_field.h"
+#include "game/behaviours/send_report.h"
 #include "game/sections/dictation_creation.h"
 #include "game_screen_test.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@ constexpr const char* pictureInput = "Page_11/Panel/Image/Dictation Name/Input";
 constexpr const char* authorInput = "Page_11/Panel/Image/Name/Input";
 constexpr const char* sendButton = "Page_11/Panel/Image/Yes";
 constexpr const char* backButton = "Page_11/Panel/Image/No";
+constexpr const char* reportOk = "Page_11/Panel/Image/Report/Ok";
 
 class SendDialogTest : public GameScreenTest {
   protected:
@@ -35,6 +38,22 @@ class SendDialogTest : public GameScreenTest {
     std::string TextOf(const char* input) {
         return game.Get(input).GetComponent<engine::InputField>()->GetText();
     }
+
+    void DrawAndSend(const std::string& picture) {
+        DrawASquareAndFinish();
+        Fill(pictureInput, picture);
+        Fill(authorInput, "Ann");
+        game.Tap(sendButton);
+    }
+
+    // The report's one message in view, or what is wrong with it.
+    std::string ReportShown() {
+        std::string shown;
+        for (const SendReport::Message& message : SendReport::Messages)
+            if (game.IsShown("Page_11/Panel/Image/Report/" + std::string(message.Name)))
+                shown += message.Name;
+        return shown;
+    }
 };
 
 TEST_F(SendDialogTest, SendingPostsTheVersionNamesAndMovesAndReturnsToTheMainPage) {
@@ -45,6 +64,8 @@ TEST_F(SendDialogTest, SendingPostsTheVersionNamesAndMovesAndReturnsToTheMainPag
 
     ASSERT_EQ(game.WebForm().Posts.size(), 1u);
     EXPECT_EQ(game.WebForm().Posts[0], (engine::FormFields{{"entry.474520548", "1.4.0:Cat:Ann:41434547"}}));
+    EXPECT_EQ(game.ShownPages(), (std::vector<int>{0, 11})) << "the report over the main page";
+    game.Tap(reportOk);
     EXPECT_EQ(game.ShownPages(), std::vector<int>{0});
     EXPECT_EQ(TextOf(pictureInput), "") << "the picture's name is cleared for the next one";
     EXPECT_EQ(TextOf(authorInput), "Ann");
@@ -109,6 +130,75 @@ TEST_F(SendDialogTest, NamesAreCutToTheInputsLimit) {
     Fill(authorInput, std::string(50, 'b'));
     EXPECT_EQ(TextOf(pictureInput), std::string(DictationCreation::NameCharacterLimit, 'a'));
     EXPECT_EQ(TextOf(authorInput), std::string(DictationCreation::NameCharacterLimit, 'b'));
+}
+
+// The report tells what became of the picture, and follows it while it shows: "sending" becomes "sent" or
+// "kept" once the form's first try is answered.
+TEST_F(SendDialogTest, TheReportSaysWhatBecameOfThePicture) {
+    using engine::PostStatus;
+    struct Case {
+        PostStatus atSend;
+        std::string shown;
+        PostStatus later;
+        std::string shownLater;
+    };
+    const std::vector<Case> cases{
+        {PostStatus::Sending, "Sending", PostStatus::Delivered, "Sent"},
+        {PostStatus::Sending, "Sending", PostStatus::WaitsForNetwork, "KeptOffline"},
+        {PostStatus::WaitsForNetwork, "KeptOffline", PostStatus::Delivered, "Sent"},
+        {PostStatus::WaitsForAddress, "KeptNoForm", PostStatus::WaitsForAddress, "KeptNoForm"},
+        {PostStatus::Delivered, "Sent", PostStatus::Delivered, "Sent"},
+    };
+    const std::map<std::string, std::string> screenText{
+        {"Sending", "en 53"}, {"Sent", "en 54"}, {"KeptOffline", "en 55"}, {"KeptNoForm", "en 56"}};
+    for (const auto& [atSend, shown, later, shownLater] : cases) {
+        game.WebForm().NextStatus = atSend;
+        DrawAndSend("Cat");
+        EXPECT_EQ(game.ShownPages(), (std::vector<int>{0, 11})) << shown;
+        EXPECT_EQ(ReportShown(), shown);
+        EXPECT_FALSE(game.IsShown(sendButton)) << "the report is in the form's place";
+        EXPECT_EQ(game.Label("Page_11/Panel/Image/Report/" + shown), screenText.at(shown));
+        game.WebForm().Statuses.back() = later;
+        game.StepFrames(2);
+        EXPECT_EQ(ReportShown(), shownLater) << shown;
+        game.PressBack();
+        EXPECT_EQ(game.ShownPages(), std::vector<int>{0}) << "back closes the report as its button does";
+    }
+    EXPECT_EQ(game.WebForm().Posts.size(), cases.size());
+}
+
+TEST_F(SendDialogTest, AFullOutboxRefusesThePictureAndTheDrawingAndNamesStay) {
+    game.WebForm().NextStatus = engine::PostStatus::Refused;
+    DrawAndSend("Cat");
+    EXPECT_TRUE(game.WebForm().Posts.empty());
+    EXPECT_EQ(game.ShownPages(), (std::vector<int>{9, 11}));
+    EXPECT_EQ(ReportShown(), "OutboxFull");
+    EXPECT_EQ(game.Label("Page_11/Panel/Image/Report/OutboxFull"), "en 57");
+    game.Tap(reportOk);
+    EXPECT_EQ(game.ShownPages(), std::vector<int>{9});
+    EXPECT_EQ(game.Label("Page_9/Finish/Count"), "16/500") << "the drawing is still there";
+
+    game.Tap("Page_9/Finish/DoneButton");
+    EXPECT_TRUE(game.IsShown(sendButton)) << "the dialog opens on its form again";
+    EXPECT_EQ(ReportShown(), "");
+    EXPECT_EQ(TextOf(pictureInput), "Cat");
+    game.WebForm().NextStatus = engine::PostStatus::Sending;
+    game.Tap(sendButton);
+    ASSERT_EQ(game.WebForm().Posts.size(), 1u);
+    EXPECT_EQ(game.WebForm().Posts[0][0].Value, "1.4.0:Cat:Ann:41434547");
+}
+
+TEST_F(SendDialogTest, TheSettingsPageCountsThePicturesThatWait) {
+    for (const char* picture : {"Cat", "Dog"}) {
+        DrawAndSend(picture);
+        game.Tap(reportOk);
+    }
+    game.Tap("Page_0/Settings");
+    EXPECT_EQ(game.Label("Page_5/Waiting/Count"), "2");
+    EXPECT_EQ(game.Label("Page_5/Waiting/Text"), "en 58");
+    game.WebForm().Statuses[0] = engine::PostStatus::Delivered;
+    game.StepFrames(2);
+    EXPECT_EQ(game.Label("Page_5/Waiting/Count"), "1");
 }
 
 } // namespace

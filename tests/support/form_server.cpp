@@ -17,6 +17,10 @@ struct FormServer::State {
     std::vector<ReceivedForm> received;
     std::deque<int> statuses;
     std::chrono::milliseconds delay{0};
+    std::string redirectPath = "/moved";
+    bool holding = false;
+    bool stopping = false;
+    mutable std::condition_variable released;
 };
 
 namespace {
@@ -29,25 +33,36 @@ FormServer::FormServer() : FormServer(0) {}
 
 FormServer::FormServer(int wanted) : state(std::make_unique<State>()) {
     State& shared = *state;
-    shared.server.Post(".*", [&shared](const httplib::Request& request, httplib::Response& response) {
-        ReceivedForm form{request.body, request.get_header_value("Content-Type"), {}};
+    const auto answer = [&shared](const httplib::Request& request, httplib::Response& response) {
+        ReceivedForm form{
+            request.method, request.path, request.body, request.get_header_value("Content-Type"), {}};
         for (const auto& [key, value] : request.params) form.Fields.emplace_back(key, value);
         int status = 200;
         std::chrono::milliseconds delay{0};
+        std::string redirect;
         {
-            const std::lock_guard lock(shared.mutex);
+            std::unique_lock lock(shared.mutex);
             if (!shared.statuses.empty()) {
                 status = shared.statuses.front();
                 shared.statuses.pop_front();
             }
             shared.received.push_back(std::move(form));
             delay = shared.delay;
+            redirect = shared.redirectPath;
+            shared.arrived.notify_all();
+            shared.released.wait(lock, [&shared] { return !shared.holding || shared.stopping; });
+            // A held request is never taken as a success, not even when the server goes.
+            if (shared.holding) status = 503;
         }
-        shared.arrived.notify_all();
         std::this_thread::sleep_for(delay);
         response.status = status;
+        if (status >= 300 && status < 400)
+            response.set_header("Location", "http://" + std::string(host) + ":" +
+                                                std::to_string(request.local_port) + redirect);
         response.set_content("thanks", "text/plain");
-    });
+    };
+    shared.server.Post(".*", answer);
+    shared.server.Get(".*", answer);
     if (wanted == 0)
         port = shared.server.bind_to_any_port(host);
     else if (shared.server.bind_to_port(host, wanted))
@@ -85,6 +100,24 @@ void FormServer::DelayAnswers(std::chrono::milliseconds delay) {
     state->delay = delay;
 }
 
+void FormServer::RedirectTo(std::string path) {
+    const std::lock_guard lock(state->mutex);
+    state->redirectPath = std::move(path);
+}
+
+void FormServer::HoldAnswers() {
+    const std::lock_guard lock(state->mutex);
+    state->holding = true;
+}
+
+void FormServer::ReleaseAnswers() {
+    {
+        const std::lock_guard lock(state->mutex);
+        state->holding = false;
+    }
+    state->released.notify_all();
+}
+
 std::vector<ReceivedForm> FormServer::Received() const {
     const std::lock_guard lock(state->mutex);
     return state->received;
@@ -97,6 +130,12 @@ bool FormServer::WaitForRequests(size_t count, std::chrono::milliseconds limit) 
 
 void FormServer::Stop() {
     if (!state->listener.joinable()) return;
+    // A held answer would keep its worker, and so the server, from ever stopping.
+    {
+        const std::lock_guard lock(state->mutex);
+        state->stopping = true;
+    }
+    state->released.notify_all();
     state->server.stop();
     state->listener.join();
 }

@@ -16,8 +16,9 @@ struct HttpTimeouts {
 };
 
 // Posts a form over libcurl, its keys and values escaped by curl_easy_escape. Only http and https are
-// spoken, redirects included (a form that answers with a redirect is followed to its page), and every
-// request has a connect and a total time-out.
+// spoken, redirects included: a form that answers with a redirect (301, 302, 303, 307, 308) is followed to
+// its new page with the same POST and body, up to five times, and only the last page's answer counts.
+// Every request has a connect and a total time-out.
 class CurlHttpTransport final : public IHttpTransport {
   public:
     explicit CurlHttpTransport(const CurlLibrary& library, HttpTimeouts timeouts = {});

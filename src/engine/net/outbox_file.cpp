@@ -39,7 +39,8 @@ std::string OutboxText(const std::vector<FormFields>& posts) {
         list.push_back({{"fields", std::move(fields)}});
     }
     const Json document = {{"posts", std::move(list)}};
-    return document.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+    // Compact: a pretty-printed file is about twice the size, and the reader stops at a fixed size.
+    return document.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 std::vector<FormFields> ParseOutbox(std::string_view text) {

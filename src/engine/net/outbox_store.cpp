@@ -27,12 +27,14 @@ std::vector<FormFields> OutboxStore::Load() {
     return posts;
 }
 
-void OutboxStore::Store(const std::vector<FormFields>& posts) {
-    if (!writable) return;
+bool OutboxStore::Store(std::string_view text) {
+    if (!writable) return false;
     try {
-        WriteFileAtomically(file, OutboxText(posts));
+        WriteFileAtomically(file, text);
+        return true;
     } catch (const std::exception& error) {
         Log::Error("[Web form] could not store the outbox {}: {}", file.string(), error.what());
+        return false;
     }
 }
 

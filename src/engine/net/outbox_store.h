@@ -20,8 +20,9 @@ class OutboxStore {
 
     // The waiting posts, the oldest first; none when there is no file (or a damaged one).
     std::vector<FormFields> Load();
-    // Failures are logged: the posts stay in memory and are stored with the next change.
-    void Store(const std::vector<FormFields>& posts);
+    // Replaces the file with `text` (an OutboxText). Failures are logged and give false: the posts stay in
+    // memory and are stored with the next change.
+    bool Store(std::string_view text);
 
   private:
     const std::filesystem::path file;

@@ -39,7 +39,8 @@ namespace engine::web {
 BrowserWebFormOutbox::BrowserWebFormOutbox(std::filesystem::path file, std::string address, RetryPolicy retry)
     : store(std::move(file)), address(OutboxAddress(address)), retry(retry) {
     theOutbox = this;
-    for (FormFields& fields : store.Load()) outbox.push_back({std::move(fields), 0, Clock::now()});
+    for (FormFields& fields : store.Load())
+        outbox.push_back({++lastTicket, std::move(fields), 0, Clock::now()});
     if (this->address.empty() && !outbox.empty())
         Log::Warning("[Web form] no web-form address is set; {} posts wait in the outbox", outbox.size());
     SendDue();
@@ -50,19 +51,38 @@ BrowserWebFormOutbox::~BrowserWebFormOutbox() {
     theOutbox = nullptr;
 }
 
-void BrowserWebFormOutbox::Post(FormFields fields) {
-    outbox.push_back({std::move(fields), 0, Clock::now()});
-    Store();
+PostReceipt BrowserWebFormOutbox::Post(FormFields fields) {
+    outbox.push_back({lastTicket + 1, std::move(fields), 0, Clock::now()});
+    const std::string text = Text();
+    if (text.size() > OutboxBudget) {
+        outbox.pop_back();
+        Log::Error("[Web form] the outbox is full ({} posts, {} bytes of at most {}); a post was refused",
+                   outbox.size(), text.size(), OutboxBudget);
+        return {};
+    }
+    const PostReceipt receipt{++lastTicket,
+                              address.empty() ? PostStatus::WaitsForAddress : PostStatus::Sending};
+    store.Store(text);
     if (address.empty())
         Log::Warning("[Web form] no web-form address is set; {} posts wait in the outbox", outbox.size());
     SendDue();
+    return receipt;
 }
 
-void BrowserWebFormOutbox::Store() {
+PostStatus BrowserWebFormOutbox::StatusOf(PostTicket ticket) const {
+    if (ticket == 0 || ticket > lastTicket) return PostStatus::Refused;
+    const auto waiting =
+        std::find_if(outbox.begin(), outbox.end(), [ticket](const Waiting& w) { return w.Ticket == ticket; });
+    if (waiting == outbox.end()) return PostStatus::Delivered;
+    if (address.empty()) return PostStatus::WaitsForAddress;
+    return waiting->Failures == 0 ? PostStatus::Sending : PostStatus::WaitsForNetwork;
+}
+
+std::string BrowserWebFormOutbox::Text() const {
     std::vector<FormFields> posts;
     posts.reserve(outbox.size());
     for (const Waiting& waiting : outbox) posts.push_back(waiting.Fields);
-    store.Store(posts);
+    return OutboxText(posts);
 }
 
 void BrowserWebFormOutbox::SendDue() {
@@ -98,7 +118,7 @@ void BrowserWebFormOutbox::Answered(int request, int status, bool hiddenStatus, 
 void BrowserWebFormOutbox::Finish(bool delivered, const std::string& what) {
     if (delivered) {
         outbox.erase(outbox.begin() + static_cast<std::ptrdiff_t>(sending));
-        Store();
+        store.Store(Text());
         Log::Info("[Web form] delivered a post ({}); {} wait", what, outbox.size());
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/net/i_web_form.h"
+#include "engine/net/outbox_file.h"
 #include "engine/net/outbox_store.h"
 #include "engine/net/retry_delay.h"
 
@@ -27,7 +28,9 @@ class BrowserWebFormOutbox final : public IWebForm {
     BrowserWebFormOutbox(const BrowserWebFormOutbox&) = delete;
     BrowserWebFormOutbox& operator=(const BrowserWebFormOutbox&) = delete;
 
-    void Post(FormFields fields) override;
+    PostReceipt Post(FormFields fields) override;
+    PostStatus StatusOf(PostTicket ticket) const override;
+    size_t WaitingCount() const override { return outbox.size(); }
 
     // From the page's fetch: the answer to request `request`.
     static void Answered(int request, int status, bool hiddenStatus, const char* failure);
@@ -38,12 +41,13 @@ class BrowserWebFormOutbox final : public IWebForm {
     using Clock = std::chrono::steady_clock;
 
     struct Waiting {
+        PostTicket Ticket = 0;
         FormFields Fields;
         int Failures = 0;
         Clock::time_point NextTry;
     };
 
-    void Store();
+    std::string Text() const;
     void SendDue();
     void Finish(bool delivered, const std::string& what);
     void WakeForNextTry();
@@ -52,6 +56,7 @@ class BrowserWebFormOutbox final : public IWebForm {
     const std::string address;
     const RetryPolicy retry;
     std::vector<Waiting> outbox;
+    PostTicket lastTicket = 0;
     std::minstd_rand jitter{std::random_device{}()};
     // The request under way, 0 when none, and the index of its post in the outbox.
     int request = 0;

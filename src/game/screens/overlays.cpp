@@ -1,6 +1,7 @@
 #include "core/screen_fit/safe_area_fit.h"
 #include "engine/ui/disable_on_web.h"
 #include "engine/ui/input_field.h"
+#include "game/behaviours/send_report.h"
 #include "game/screens/pages.h"
 #include "game/screens/sprites.h"
 #include "game/sections/dictation_creation.h"
@@ -63,6 +64,19 @@ void BuildSendDialog(const PageBuilder& make, GameObject& fullScreen) {
     Answers(
         make, card, TextIndex::SendYes, [](GameManager& game) { game.GoBackOrSend(false); },
         TextIndex::SendNo, [](GameManager& game) { game.GoBackOrSend(true); });
+
+    // In the form's place once a picture was sent: what became of it, and a button that closes the dialog.
+    GameObject& report = make.Group(card, SceneName::SendReport, Placement::Fill());
+    report.AddComponent<SendReport>();
+    for (const SendReport::Message& message : SendReport::Messages)
+        make.CachedLabel(
+            message.Text, report, message.Name,
+            Placement::Inset(Look::Margin, Look::Margin, Look::Margin, 2 * Look::Margin + buttonRow),
+            {.Alignment = engine::TextAnchor::MiddleCenter});
+    make.CachedButton(TextIndex::SendReportOk, report, "Ok",
+                      Placement::Bottom(Look::Margin, buttonRow, Look::Margin),
+                      [](GameManager& game) { game.GoBackOrSend(true); });
+    report.SetActive(false);
 }
 
 } // namespace

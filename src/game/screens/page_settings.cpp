@@ -1,4 +1,5 @@
 #include "engine/ui/dropdown.h"
+#include "game/behaviours/waiting_pictures.h"
 #include "game/content/languages.h"
 #include "game/screens/pages.h"
 #include "game/screens/sprites.h"
@@ -45,7 +46,7 @@ void BuildLanguageRow(const PageBuilder& make, GameObject& page) {
 // Reset progress, behind a confirmation of its own so that no tap clears the marks by accident.
 void BuildResetRow(const PageBuilder& make, GameObject& page) {
     GameObject& holder = make.Tag(
-        make.Group(page, SceneTag::CheckRemove, Placement::Top(RowTop(3), rowHeight + 130, Look::Margin)),
+        make.Group(page, SceneTag::CheckRemove, Placement::Top(RowTop(4), rowHeight + 130, Look::Margin)),
         SceneTag::CheckRemove);
     GameObject& confirm = make.Card(holder, SceneName::Confirm, Placement::Top(rowHeight + 8, 124));
     engine::ObjectRef<GameObject> shown(confirm);
@@ -65,9 +66,20 @@ void BuildResetRow(const PageBuilder& make, GameObject& page) {
     confirm.SetActive(false);
 }
 
+// How many sent pictures still wait for the web form, so a player offline can see that none was lost.
+void BuildWaitingRow(const PageBuilder& make, GameObject& page) {
+    GameObject& row = make.Card(page, "Waiting", Placement::Top(RowTop(3), rowHeight, Look::Margin));
+    make.CachedLabel(TextIndex::WaitingPictures, row, "Text", Placement::Inset(Look::Margin, 0, 72, 0));
+    make.Label(row, "Count", "0", Placement::At({1, 0.5f}, {-Look::Margin, 0}, {56, 48}),
+               {.Bold = true, .Alignment = engine::TextAnchor::MiddleRight})
+        .GetGameObject()
+        .AddComponent<WaitingPictures>();
+}
+
 } // namespace
 
-// Settings: language, sound, the screen fix, reset progress, the privacy policy and rating the game.
+// Settings: language, sound, the screen fix, the pictures waiting to be sent, reset progress, the privacy
+// policy and rating the game.
 void BuildSettingsPage(const PageBuilder& make, GameObject& pages) {
     GameObject& page = make.Page(pages, GamePage::Settings);
     BuildLanguageRow(make, page);
@@ -79,6 +91,7 @@ void BuildSettingsPage(const PageBuilder& make, GameObject& pages) {
                            TextIndex::ScreenFix, [](GameManager& game) { game.toggleFix(); })
                  .GetGameObject(),
              SceneTag::CheckFix);
+    BuildWaitingRow(make, page);
     BuildResetRow(make, page);
     make.CachedButton(
         TextIndex::PrivacyPolicyButton, page, "PrivacyPolicyButton",

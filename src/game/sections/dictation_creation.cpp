@@ -4,6 +4,7 @@
 #include "engine/net/i_web_form.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "game/behaviours/send_report.h"
 #include "game/content/direction.h"
 #include "game/page_codes.h"
 #include "game/scene_names.h"
@@ -128,6 +129,7 @@ void GameManager::GameUI::DictationCreation::CheckShowWarning() {
 
 void GameManager::GameUI::DictationCreation::DoneInstructions() {
     InstructionsOptimization();
+    ShowSendForm();
     ui.Get<Menu>().ShowOrHidePage(GamePage::SendDialog, true);
 }
 
@@ -155,20 +157,50 @@ void GameManager::GameUI::DictationCreation::TrySendDictation() {
     }
     std::string text =
         fmt::format("{}:{}:{}:{}", GameManager::Version, name, author, optimizedInstruction.value_or(""));
-    nameInput.SetText("");
-    if (engine::IWebForm* form = ui.WebForm())
-        form->Post({{std::string(FormKey), std::move(text)}});
-    else
+    engine::IWebForm* form = ui.WebForm();
+    if (!form) {
         engine::Log::Error("[Game] no web form is registered; the picture \"{}\" is not sent", name);
-    menu.ShowOrHidePage(GamePage::SendDialog, false);
-    ResetCreateMode();
-    ui.LoadPage(GamePage::Main);
+        nameInput.SetText("");
+        menu.ShowOrHidePage(GamePage::SendDialog, false);
+        ResetCreateMode();
+        ui.LoadPage(GamePage::Main);
+        return;
+    }
+    const engine::PostReceipt receipt = form->Post({{std::string(FormKey), std::move(text)}});
+    // A refused picture is not kept anywhere but here: the drawing and both names stay for another try.
+    if (receipt.Status != engine::PostStatus::Refused) {
+        nameInput.SetText("");
+        ResetCreateMode();
+        ui.LoadPage(GamePage::Main);
+    }
+    ShowSendReport(receipt);
+}
+
+void GameManager::GameUI::DictationCreation::ShowSendForm() {
+    SetSendReportShown(false);
+}
+
+void GameManager::GameUI::DictationCreation::ShowSendReport(engine::PostReceipt receipt) {
+    SetSendReportShown(true);
+    GO::Child(SendDialogCard(), SceneName::SendReport).GetComponent<SendReport>()->Follow(receipt);
+}
+
+void GameManager::GameUI::DictationCreation::SetSendReportShown(bool shown) {
+    engine::GameObject& card = SendDialogCard();
+    for (std::string_view form :
+         {std::string_view("Title"), SceneName::DictationNameInput, SceneName::AuthorNameInput,
+          std::string_view("Yes"), std::string_view("No")})
+        GO::Child(card, form).SetActive(!shown);
+    GO::Child(card, SceneName::SendReport).SetActive(shown);
+}
+
+engine::GameObject& GameManager::GameUI::DictationCreation::SendDialogCard() const {
+    const engine::GameObject& dialog = *ui.Get<Menu>().pages[GamePage::SendDialog];
+    return GO::Child(GO::Child(dialog, SceneName::DialogPanel), SceneName::DialogCard);
 }
 
 engine::InputField& GameManager::GameUI::DictationCreation::SendDialogInput(std::string_view field) const {
-    const engine::GameObject& dialog = *ui.Get<Menu>().pages[11];
-    engine::GameObject& holder =
-        GO::Child(GO::Child(GO::Child(dialog, SceneName::DialogPanel), SceneName::DialogCard), field);
+    engine::GameObject& holder = GO::Child(SendDialogCard(), field);
     auto* input = holder.GetComponentInChildren<engine::InputField>(true);
     if (!input)
         throw MissingSceneObject("the send dialog has no text input under \"" + std::string(field) + "\"");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/vector2.h"
+#include "engine/net/i_web_form.h"
 #include "engine/ui/input_field.h"
 #include "game/game_ui.h"
 
@@ -54,6 +55,11 @@ class GameManager::GameUI::DictationCreation {
     static engine::Vector2 LinePoint(int x, int y);
 
   private:
+    // The send dialog shows either its form or, once a picture was sent, the report of what became of it.
+    void ShowSendForm();
+    void ShowSendReport(engine::PostReceipt receipt);
+    void SetSendReportShown(bool shown);
+    engine::GameObject& SendDialogCard() const;
     void ShowCount();
     void ShowLine();
 

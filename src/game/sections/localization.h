@@ -11,7 +11,7 @@
 class GameManager::GameUI::Localization {
   public:
     // Indices of the screen texts read by the labels; a shorter table is logged and read as empty texts.
-    static constexpr int screenTextCount = 53;
+    static constexpr int screenTextCount = 59;
     static constexpr int colorTextCount = 8;
 
     explicit Localization(GameUI& ui) : ui(ui) {}

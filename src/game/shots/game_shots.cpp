@@ -8,6 +8,7 @@
 #include "game/page_codes.h"
 #include "game/screens/game_screen.h"
 #include "game/sections/menu.h"
+#include "game/shots/kept_web_form.h"
 #include "game/shots/shot_list.h"
 #include "game/shots/shot_player.h"
 
@@ -64,6 +65,8 @@ std::vector<LayoutProblem> WriteGameShots(engine::World& world, const ShotCamera
         for (size_t n = 0; n < shots.size(); ++n) {
             const ShotSetup& shot = shots[n];
             shot.PrepareStore(prefs, language.Index);
+            KeptWebForm form(shot.SendAnswer);
+            const engine::SystemRegistration lentForm = world.Register<engine::IWebForm>(form);
             world.LoadScreen(GameScreenName);
             camera.RunFrames(startFrames);
             auto* game = world.FindObjectOfType<GameManager>();

@@ -4,7 +4,9 @@
 #include "engine/scene/world.h"
 #include "game/game_ui.h"
 #include "game/page_codes.h"
+#include "game/scene_names.h"
 #include "game/sections/ads.h"
+#include "game/sections/dictation_creation.h"
 #include "game/sections/dictations.h"
 #include "game/sections/go.h"
 #include "game/sections/menu.h"
@@ -105,6 +107,16 @@ void DrawHouse(GameManager& game, int baseCells) {
          "4444"
          "555555" +
              std::string(static_cast<size_t>(baseCells), '7'));
+}
+
+// The house drawn, named and sent, as a player does it: the dialog then reports what became of it.
+void SendHouse(GameManager& game) {
+    DrawHouse(game, 8);
+    game.DoneInstructions();
+    auto& creation = game.UI().Get<GameUI::DictationCreation>();
+    creation.SendDialogInput(SceneName::DictationNameInput).SetText("House");
+    creation.SendDialogInput(SceneName::AuthorNameInput).SetText("Ann");
+    game.GoBackOrSend(false);
 }
 
 void ShowResetConfirmation(GameManager& game) {
@@ -230,6 +242,8 @@ std::vector<ShotSetup> ShotList() {
              DrawHouse(game, 8);
              game.DoneInstructions();
          }},
+        {"send-report", false, true, SendHouse},
+        {"send-full", false, true, SendHouse, {}, {}, 0, engine::PostStatus::Refused},
         {"empty-field", false, true,
          [](GameManager& game) {
              DrawHouse(game, 8);

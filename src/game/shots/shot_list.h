@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/net/i_web_form.h"
 #include "engine/services/i_preference_store.h"
 #include "game/game_manager.h"
 
@@ -24,6 +25,9 @@ struct ShotSetup {
     std::function<void(ShotPlayer&)> Leave = {};
     // Rewarded colour videos credited in earlier runs.
     int ColourVideosWatched = 0;
+    // How the web form answers a picture the shot sends: kept for want of an address, as the shipped
+    // settings have it.
+    engine::PostStatus SendAnswer = engine::PostStatus::WaitsForAddress;
 
     void PrepareStore(engine::IPreferenceStore& prefs, std::string_view language) const;
 };

@@ -32,6 +32,30 @@ TEST(CurlHttpTransport, PostsEveryFieldEscapedAndReportsTheStatus) {
               (std::vector<std::pair<std::string, std::string>>{{"entry.1", "a b"}, {"k&=", "x+y/z"}}));
 }
 
+// A form that moved answers with a redirect: the picture goes on to the new page as the same post, and
+// only that page's answer counts.
+TEST(CurlHttpTransport, ARedirectIsFollowedAsThePostWithItsBody) {
+    struct Case {
+        int redirect;
+        int finalAnswer;
+    };
+    for (auto [redirect, finalAnswer] :
+         std::vector<Case>{{301, 200}, {302, 200}, {303, 200}, {307, 200}, {301, 404}, {302, 500}}) {
+        FormServer server;
+        server.RedirectTo("/moved");
+        server.AnswerNext({redirect, finalAnswer});
+        const engine::HttpAnswer answer = Post(server.Address(), {{"entry.1", "1.4.0:Cat:Ann:11"}});
+        EXPECT_EQ(answer.Status, finalAnswer) << redirect;
+        EXPECT_EQ(answer.Delivered(), finalAnswer == 200) << redirect;
+        const auto received = server.Received();
+        ASSERT_EQ(received.size(), 2u) << redirect;
+        EXPECT_EQ(received[1].Method, "POST") << redirect;
+        EXPECT_EQ(received[1].Path, "/moved") << redirect;
+        EXPECT_EQ(received[1].Body, received[0].Body) << redirect;
+        EXPECT_EQ(received[1].Body, "entry.1=1.4.0%3ACat%3AAnn%3A11") << redirect;
+    }
+}
+
 TEST(CurlHttpTransport, OnlyTwoxxIsDelivered) {
     struct Case {
         int status;

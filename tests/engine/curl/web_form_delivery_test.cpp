@@ -26,9 +26,10 @@ engine::FormFields Picture(const std::string& text) {
 
 class WebFormDelivery : public ::testing::Test {
   protected:
-    std::unique_ptr<engine::WebFormOutbox> Outbox(const std::string& address) {
+    std::unique_ptr<engine::WebFormOutbox> Outbox(const std::string& address,
+                                                  engine::HttpTimeouts timeouts = {}) {
         return std::make_unique<engine::WebFormOutbox>(
-            file, address, std::make_unique<engine::CurlHttpTransport>(CurlEnvironment::Library()),
+            file, address, std::make_unique<engine::CurlHttpTransport>(CurlEnvironment::Library(), timeouts),
             quickRetry);
     }
 
@@ -122,6 +123,38 @@ TEST_F(WebFormDelivery, AServerErrorIsTriedAgainUntilTheFormTakesIt) {
     ASSERT_TRUE(server.WaitForRequests(4));
     EXPECT_EQ(Texts(server), (std::vector<std::string>{"1.4.0:Cat:Ann:41434547", "1.4.0:Cat:Ann:41434547",
                                                        "1.4.0:Cat:Ann:41434547", "next"}));
+}
+
+TEST_F(WebFormDelivery, APostIsOnDiskWhileARequestHangs) {
+    FormServer server;
+    server.HoldAnswers();
+    // A short grace after the stop, so quitting the test does not wait the game's 1.5 s.
+    auto outbox = Outbox(server.Address(), {10s, 30s, 100ms});
+    outbox->Post(Picture("1.4.0:Cat:Ann:41434547"));
+    ASSERT_TRUE(server.WaitForRequests(1));
+
+    // The server took the first request and never answers it.
+    const engine::PostReceipt dog = outbox->Post(Picture("1.4.0:Dog:Ann:2125"));
+    EXPECT_EQ(Stored(), (std::vector{Picture("1.4.0:Cat:Ann:41434547"), Picture("1.4.0:Dog:Ann:2125")}));
+    EXPECT_EQ(outbox->StatusOf(dog.Ticket), engine::PostStatus::Sending);
+    outbox.reset();
+    EXPECT_EQ(Stored(), (std::vector{Picture("1.4.0:Cat:Ann:41434547"), Picture("1.4.0:Dog:Ann:2125")}));
+}
+
+TEST_F(WebFormDelivery, APostAnsweredWithARedirectLeavesTheOutboxOnlyOnceItsNewPageHasIt) {
+    FormServer server;
+    server.RedirectTo("/moved");
+    server.AnswerNext({301, 404, 301});
+    auto outbox = Outbox(server.Address());
+    const engine::PostReceipt receipt = outbox->Post(Picture("1.4.0:Cat:Ann:41434547"));
+    // 301 then 404 on the new page: not delivered, tried again; 301 then 200: delivered.
+    ASSERT_TRUE(server.WaitForRequests(4));
+    EXPECT_TRUE(WaitUntil([&] { return outbox->StatusOf(receipt.Ticket) == engine::PostStatus::Delivered; }));
+    EXPECT_TRUE(WaitUntil([&] { return Stored().empty(); }));
+    std::vector<std::string> requests;
+    for (const ReceivedForm& form : server.Received()) requests.push_back(form.Method + " " + form.Path);
+    EXPECT_EQ(requests, (std::vector<std::string>{"POST /form", "POST /moved", "POST /form", "POST /moved"}));
+    EXPECT_EQ(Texts(server), std::vector<std::string>(4, "1.4.0:Cat:Ann:41434547"));
 }
 
 } // namespace

@@ -106,6 +106,7 @@ TEST_P(EveryShot, HasNoLayoutProblem) {
     for (const Language& language : languages) {
         for (const ShotSetup& shot : ShotList()) {
             shot.PrepareStore(game.Prefs(), language.Index);
+            game.WebForm().NextStatus = shot.SendAnswer;
             game.Launch();
             if (shot.Arrange) shot.Arrange(game.Game());
             if (shot.Play) {
