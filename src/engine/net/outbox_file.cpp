@@ -38,9 +38,8 @@ std::string OutboxText(const std::vector<FormFields>& posts) {
         for (const FormField& field : post) fields.push_back({{"key", field.Key}, {"value", field.Value}});
         list.push_back({{"fields", std::move(fields)}});
     }
-    const Json document = {{"posts", std::move(list)}};
     // Compact: a pretty-printed file is about twice the size, and the reader stops at a fixed size.
-    return document.dump(-1, ' ', false, Json::error_handler_t::replace);
+    return CompactJsonText({{"posts", std::move(list)}});
 }
 
 std::vector<FormFields> ParseOutbox(std::string_view text) {
