@@ -39,7 +39,7 @@ std::string OutboxText(const std::vector<FormFields>& posts) {
         list.push_back({{"fields", std::move(fields)}});
     }
     // Compact: a pretty-printed file is about twice the size, and the reader stops at a fixed size.
-    return CompactJsonText({{"posts", std::move(list)}});
+    return CompactJsonText(Json{{"posts", std::move(list)}});
 }
 
 std::vector<FormFields> ParseOutbox(std::string_view text) {
