@@ -8,6 +8,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <string>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -71,6 +72,11 @@ void SyncFolder(const std::filesystem::path& folder) {
 } // namespace
 
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+    // A rename puts a new file in the name's place, whatever was there: a FIFO or a device, reached
+    // directly or by a link, must never be swapped for a file.
+    struct stat existing {};
+    if (::stat(path.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode))
+        Fail("will not replace what is not a regular file:", path, EEXIST);
     const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
     std::string temp =
         (folder / (TempPrefix(path) + std::to_string(::getpid()) + "-" + std::string(tempSuffixLength, 'X')))
@@ -92,6 +98,23 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
     }
     SyncFolder(folder);
     if (const auto hook = afterWrite.load()) hook();
+}
+
+void WriteOutputFile(const std::filesystem::path& path, std::string_view bytes) {
+    struct stat named {};
+    if (::lstat(path.c_str(), &named) != 0 || S_ISREG(named.st_mode)) {
+        WriteFileAtomically(path, bytes);
+        return;
+    }
+    struct stat target {};
+    if (::stat(path.c_str(), &target) == 0 && (S_ISDIR(target.st_mode) || S_ISBLK(target.st_mode)))
+        Fail("will not write over a folder or a disk:", path, S_ISDIR(target.st_mode) ? EISDIR : ENOTSUP);
+    // O_TRUNC empties a regular file behind a link and means nothing to a FIFO or a device.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0644);
+    if (fd < 0) Fail("cannot open", path, errno);
+    int error = WriteAll(fd, bytes);
+    if (::close(fd) != 0 && error == 0) error = errno;
+    if (error != 0) Fail("cannot write into", path, error);
 }
 
 int RemoveLeftoverTempFiles(const std::filesystem::path& path) {
