@@ -107,6 +107,11 @@ HttpAnswer CurlHttpTransport::PostForm(std::string_view url, const FormFields& f
     // Signals belong to the program, and this runs on a worker thread.
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, DiscardBody);
+#if LIBCURL_VERSION_NUM >= 0x075700
+    // A name still being looked up when the game quits is left to its thread: joining it would hold the
+    // quit for as long as the resolver takes.
+    curl_easy_setopt(handle, CURLOPT_QUICK_EXIT, 1L);
+#endif
 
     const std::optional<CURLcode> result = Perform(handle, stop, timeouts.AfterStop);
     if (!result) return {std::nullopt, "cut short: the game is closing"};
