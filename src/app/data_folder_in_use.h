@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <string>
 
 // Another copy of the game holds the data folder. The program then ends with ExitCode, having read and
 // written none of the folder's files.
