@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <gtest/gtest.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -52,6 +53,24 @@ TEST(DataFolderLock, AKilledHolderNeverBlocksTheNextStart) {
     ASSERT_TRUE(WIFSIGNALED(status));
     const auto after = DataFolderLock::TryTake(folder.Path());
     EXPECT_TRUE(after && after->Held());
+}
+
+// A browser the game opens a page in lives on after the game: it must not take the lock with it.
+TEST(DataFolderLock, AProgramStartedByTheHolderDoesNotKeepTheFolder) {
+    TempFolder folder;
+    auto held = DataFolderLock::TryTake(folder.Path());
+    ASSERT_TRUE(held && held->Held());
+    pid_t child = 0;
+    char program[] = "sleep";
+    char seconds[] = "30";
+    char* arguments[] = {program, seconds, nullptr};
+    ASSERT_EQ(posix_spawnp(&child, program, nullptr, nullptr, arguments, environ), 0);
+
+    held.reset();
+    const auto after = DataFolderLock::TryTake(folder.Path());
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    EXPECT_TRUE(after && after->Held()) << "the started program still holds the folder";
 }
 
 // A folder that cannot be made: the game still starts (its writes fail and say so), and the log tells why
