@@ -68,7 +68,8 @@ std::optional<uint32_t> GameHost::RandomSeedFor(const AppOptions& options) {
     return std::nullopt;
 }
 
-std::optional<engine::DataFolderLock> GameHost::TakeDataFolder(const engine::DataFolder& folder) {
+std::optional<engine::DataFolderLock>
+GameHost::TakeDataFolder([[maybe_unused]] const engine::DataFolder& folder) {
 #ifdef __EMSCRIPTEN__
     // A page's folder is memory of its own tab; keeping a second tab off the browser's store is the page's
     // job.
