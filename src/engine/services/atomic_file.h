@@ -7,8 +7,9 @@ namespace engine {
 
 // Replaces path with bytes so that a crash at any moment leaves either the old file or the new one whole:
 // a temp file beside it, fsync, rename over the target, fsync of the folder. Throws std::system_error on
-// any failure, leaving the target as it was and no temp file behind; a target that is not a regular file
-// (a FIFO, a device, a folder, or a link to one) is a failure, never replaced.
+// any failure, leaving the target as it was and no temp file behind. A link to a regular file is followed
+// (the file it names is replaced, the link stays); anything else that is not a regular file (a FIFO, a
+// device, a folder, a link to one or to nowhere) is a failure, never replaced.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
 // Writes what the player asked for by name (a screenshot): a regular file or a new one atomically as above;

@@ -82,6 +82,8 @@ const std::vector<NotAFile> notFiles{
      std::filesystem::file_type::symlink},
     {"an empty folder", [](const auto& path) { std::filesystem::create_directory(path); },
      std::filesystem::file_type::directory},
+    {"a link to nowhere", [](const auto& path) { std::filesystem::create_symlink("gone.txt", path); },
+     std::filesystem::file_type::symlink},
 };
 
 } // namespace
@@ -99,6 +101,22 @@ TEST(AtomicFile, WhatIsNotARegularFileIsNeverReplaced) {
         EXPECT_EQ(FileNames(folder.Path()), std::set<std::string>{"data.txt"}) << thing.name;
         EXPECT_EQ(engine::FailedWriteCount(), failedBefore + 1) << thing.name;
     }
+}
+
+// A player who keeps the file elsewhere and links to it keeps the link; the file it names is replaced whole.
+TEST(AtomicFile, ALinkToAFileIsFollowedAndStays) {
+    TempFolder folder;
+    std::filesystem::create_directory(folder.Path() / "elsewhere");
+    const auto kept = folder.Path() / "elsewhere" / "data.txt";
+    WriteBytes(kept, "an older, longer content");
+    const auto link = folder.Path() / "data.txt";
+    std::filesystem::create_symlink(kept, link);
+
+    WriteFileAtomically(link, "new");
+
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(ReadBytes(kept), "new");
+    EXPECT_EQ(FileNames(folder.Path() / "elsewhere"), std::set<std::string>{"data.txt"});
 }
 
 TEST(OutputFile, AFifoGetsTheBytesAndStaysAFifo) {
