@@ -1,5 +1,6 @@
 #include "game_host.h"
 
+#include "data_folder_in_use.h"
 #include "engine/base/log.h"
 #include "engine/sdl/audio/sdl_audio_device.h"
 #include "engine/sdl/sdl_system_language.h"
@@ -67,10 +68,23 @@ std::optional<uint32_t> GameHost::RandomSeedFor(const AppOptions& options) {
     return std::nullopt;
 }
 
+std::optional<engine::DataFolderLock>
+GameHost::TakeDataFolder([[maybe_unused]] const engine::DataFolder& folder) {
+#ifdef __EMSCRIPTEN__
+    // A page's folder is memory of its own tab; keeping a second tab off the browser's store is the page's
+    // job.
+    return std::nullopt;
+#else
+    auto lock = engine::DataFolderLock::TryTake(folder.Path());
+    if (!lock) throw DataFolderInUse(folder.Path());
+    return lock;
+#endif
+}
+
 GameHost::GameHost(const AppOptions& options)
-    : options(options), world(ClockFor(RunsHeadless(options))), app(world, AppSetup(options)),
-      ui(world, &app.Renderer()), events(world), audio(std::make_unique<engine::SdlAudioDevice>()),
-      dataFolder(DataFolderFor(options)),
+    : options(options), dataFolder(DataFolderFor(options)), folderLock(TakeDataFolder(dataFolder)),
+      world(ClockFor(RunsHeadless(options))), app(world, AppSetup(options)), ui(world, &app.Renderer()),
+      events(world), audio(std::make_unique<engine::SdlAudioDevice>()),
       settings(engine::Settings::Load(options.SettingsFile.value_or(engine::Settings::DefaultPath()))),
       random(RandomSeedFor(options)), shell([this] { app.RequestQuit(); }) {
     ui.SetClearColor({0, 0, 0, 1});

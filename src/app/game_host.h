@@ -5,6 +5,7 @@
 #include "engine/scene/world.h"
 #include "engine/sdl/sdl_app.h"
 #include "engine/services/data_folder.h"
+#include "engine/services/data_folder_lock.h"
 #include "engine/services/file_preference_store.h"
 #include "engine/services/folder_resources.h"
 #include "engine/services/settings.h"
@@ -34,6 +35,8 @@ using PlatformWebForm = engine::WebFormOutbox;
 // each loop.
 class GameHost {
   public:
+    // Throws DataFolderInUse when another copy of the game holds the data folder; nothing has been read or
+    // written then, and no window opened.
     explicit GameHost(const AppOptions& options);
     ~GameHost();
     GameHost(const GameHost&) = delete;
@@ -46,10 +49,12 @@ class GameHost {
     engine::SdlApp& App() { return app; }
     const AppOptions& Options() const { return options; }
 
-  private:
     static bool RunsHeadless(const AppOptions& options);
+
+  private:
     static engine::SdlAppSetup AppSetup(const AppOptions& options);
     static std::optional<std::filesystem::path> DataFolderFor(const AppOptions& options);
+    static std::optional<engine::DataFolderLock> TakeDataFolder(const engine::DataFolder& folder);
     static std::optional<uint32_t> RandomSeedFor(const AppOptions& options);
     void RegisterServices();
     void OpenFirstScreen();
@@ -58,8 +63,11 @@ class GameHost {
     bool WriteShots(const std::filesystem::path& folder);
 
     AppOptions options;
+    engine::DataFolder dataFolder;
+    // Taken before anything else starts and let go after everything that writes into the folder has gone.
+    std::optional<engine::DataFolderLock> folderLock;
 #ifndef __EMSCRIPTEN__
-    // First, so libcurl, set up by the first request, is torn down after the last one.
+    // Before the services, so libcurl, set up by the first request, is torn down after the last one.
     engine::CurlLibrary curl;
 #endif
     engine::World world;
@@ -67,7 +75,6 @@ class GameHost {
     engine::UiSystem ui;
     engine::EventSystem events;
     engine::AudioSystem audio;
-    engine::DataFolder dataFolder;
     engine::Settings settings;
     engine::FolderResources resources;
     engine::StdRandom random;

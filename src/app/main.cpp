@@ -1,5 +1,7 @@
+#include "data_folder_in_use.h"
 #include "engine/base/log.h"
 #include "engine/platform/device_profile.h"
+#include "engine/sdl/message_window.h"
 #include "game/game_manager.h"
 #include "game_host.h"
 #include "options.h"
@@ -35,6 +37,11 @@ int main(int argc, char** argv) {
     try {
         GameHost host(options);
         return host.Run();
+    } catch (const DataFolderInUse& busy) {
+        engine::Log::Error("[App] {}", busy.what());
+        if (!GameHost::RunsHeadless(options))
+            engine::ShowMessageWindow(engine::SdlAppSetup().Title, DataFolderInUseText());
+        return DataFolderInUse::ExitCode;
     } catch (const std::exception& error) {
         engine::Log::Error("[App] cannot run: {}", error.what());
         return 1;

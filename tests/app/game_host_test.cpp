@@ -1,6 +1,7 @@
 #include "engine/base/log.h"
 #include "engine/net/i_web_form.h"
 #include "engine/net/outbox_file.h"
+#include "engine/services/fifo_reader.h"
 #include "engine/services/full_disk.h"
 #include "engine/services/temp_folder.h"
 #include "engine/services/whole_file.h"
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -97,6 +99,27 @@ TEST(GameHost, FramesThenScreenshotOfTheDevicesPixels) {
     EXPECT_EQ(host.App().FramesRun(), 5);
     EXPECT_EQ(host.App().GetScreen().Width(), 1179);
     EXPECT_TRUE(std::filesystem::file_size(folder.Path() / "shot.png") > 0);
+}
+
+// "--screenshot /dev/stdout | ..." and a FIFO get the picture as a stream; neither is swapped for a file.
+TEST(GameHost, AScreenshotIntoAFifoOrADeviceIsWrittenIntoIt) {
+    TempFolder folder;
+    AppOptions options = HeadlessOptions(folder);
+    options.Frames = 1;
+    const auto fifo = folder.Path() / "pipe.png";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const auto toNull = folder.Path() / "null.png";
+    std::filesystem::create_symlink("/dev/null", toNull);
+    options.Screenshot = fifo;
+    GameHost host(options);
+    {
+        FifoReader reader(fifo);
+        EXPECT_EQ(host.Run(), 0);
+        EXPECT_TRUE(reader.Received().starts_with("\x89PNG\r\n\x1a\n")) << reader.Received().size();
+    }
+    EXPECT_EQ(std::filesystem::symlink_status(fifo).type(), std::filesystem::file_type::fifo);
+    EXPECT_TRUE(host.App().SaveScreenshot(toNull));
+    EXPECT_EQ(std::filesystem::status(toNull).type(), std::filesystem::file_type::character);
 }
 
 TEST(GameHost, BackKeyOnTheGallerysFirstPageEndsTheRun) {

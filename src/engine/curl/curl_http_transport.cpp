@@ -6,6 +6,7 @@
 #include <curl/curl.h>
 #include <memory>
 #include <optional>
+#include <stop_token>
 #include <string>
 
 namespace engine {
@@ -41,19 +42,43 @@ size_t DiscardBody(char*, size_t size, size_t count, void*) {
     return size * count;
 }
 
-struct StopWatch {
-    std::stop_token Stop;
-    std::chrono::milliseconds Grace;
-    std::optional<std::chrono::steady_clock::time_point> Asked;
+struct MultiDeleter {
+    void operator()(CURLM* multi) const { curl_multi_cleanup(multi); }
 };
+using Multi = std::unique_ptr<CURLM, MultiDeleter>;
 
-// Called by curl while a transfer runs; a non-zero result cuts it short.
-int StopWhenAsked(void* data, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    auto& watch = *static_cast<StopWatch*>(data);
-    if (!watch.Stop.stop_requested()) return 0;
-    const auto now = std::chrono::steady_clock::now();
-    if (!watch.Asked) watch.Asked = now;
-    return now - *watch.Asked > watch.Grace ? 1 : 0;
+// Runs the transfer until it ends (its result), or until `grace` after a stop request (absent), whichever
+// comes first. A stop wakes the wait at once: curl's own idle wait is a second long, and a quit must not
+// take that much longer.
+std::optional<CURLcode> Perform(CURL* handle, const std::stop_token& stop, std::chrono::milliseconds grace) {
+    const Multi multi(curl_multi_init());
+    if (!multi || curl_multi_add_handle(multi.get(), handle) != CURLM_OK) return CURLE_OUT_OF_MEMORY;
+    const std::stop_callback wakeOnStop(stop, [&multi] { curl_multi_wakeup(multi.get()); });
+    std::optional<std::chrono::steady_clock::time_point> cutAt;
+    std::optional<CURLcode> result;
+    for (;;) {
+        int running = 0;
+        if (curl_multi_perform(multi.get(), &running) != CURLM_OK) {
+            result = CURLE_FAILED_INIT;
+            break;
+        }
+        if (running == 0) {
+            int queued = 0;
+            const CURLMsg* message = curl_multi_info_read(multi.get(), &queued);
+            result = message && message->msg == CURLMSG_DONE ? message->data.result : CURLE_RECV_ERROR;
+            break;
+        }
+        auto wait = std::chrono::milliseconds(1000);
+        if (stop.stop_requested()) {
+            const auto now = std::chrono::steady_clock::now();
+            if (!cutAt) cutAt = now + grace;
+            if (now >= *cutAt) break;
+            wait = std::chrono::ceil<std::chrono::milliseconds>(*cutAt - now);
+        }
+        curl_multi_poll(multi.get(), nullptr, 0, static_cast<int>(wait.count()), nullptr);
+    }
+    curl_multi_remove_handle(multi.get(), handle);
+    return result;
 }
 
 } // namespace
@@ -85,13 +110,15 @@ HttpAnswer CurlHttpTransport::PostForm(std::string_view url, const FormFields& f
     // Signals belong to the program, and this runs on a worker thread.
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, DiscardBody);
-    curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, StopWhenAsked);
-    StopWatch watch{std::move(stop), timeouts.AfterStop, std::nullopt};
-    curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &watch);
+#if LIBCURL_VERSION_NUM >= 0x075700
+    // A name still being looked up when the game quits is left to its thread: joining it would hold the
+    // quit for as long as the resolver takes.
+    curl_easy_setopt(handle, CURLOPT_QUICK_EXIT, 1L);
+#endif
 
-    const CURLcode result = curl_easy_perform(handle);
-    if (result != CURLE_OK) return {std::nullopt, curl_easy_strerror(result)};
+    const std::optional<CURLcode> result = Perform(handle, stop, timeouts.AfterStop);
+    if (!result) return {std::nullopt, "cut short: the game is closing"};
+    if (*result != CURLE_OK) return {std::nullopt, curl_easy_strerror(*result)};
     long status = 0;
     curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
     return {static_cast<int>(status), {}};

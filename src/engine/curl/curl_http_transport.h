@@ -11,8 +11,9 @@ struct HttpTimeouts {
     std::chrono::milliseconds Connect{std::chrono::seconds(10)};
     std::chrono::milliseconds Total{std::chrono::seconds(30)};
     // A request under way when the program quits gets this long to finish: a post cut short after the
-    // form took it would be sent again on the next start.
-    std::chrono::milliseconds AfterStop{1500};
+    // form took it would be sent again on the next start. With the rest of the way out, the program is
+    // gone within 1.5 s of its window closing.
+    std::chrono::milliseconds AfterStop{1400};
 };
 
 // Posts a form over libcurl, its keys and values escaped by curl_easy_escape. Only http and https are

@@ -48,7 +48,7 @@ bool WritePng(SDL_Surface& surface, const std::filesystem::path& file) {
         return false;
     }
     try {
-        WriteFileAtomically(file, bytes);
+        WriteOutputFile(file, bytes);
     } catch (const std::system_error& error) {
         Log::Error("[Screenshot] cannot write {}: {}", file.string(), error.what());
         return false;

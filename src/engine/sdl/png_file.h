@@ -5,9 +5,9 @@
 
 namespace engine {
 
-// Writes the surface to `file` as a PNG: encoded in memory, then written through the atomic file write,
-// so a full disk or any other failed write is seen, logged and returned as false, and a failed write
-// never leaves a truncated picture behind.
+// Writes the surface to `file` as a PNG: encoded in memory, then written as WriteOutputFile does (a
+// regular file atomically, so a failed write never leaves a truncated picture behind; a FIFO, a device or
+// a link as a stream). A full disk or any other failed write is seen, logged and returned as false.
 bool WritePng(SDL_Surface& surface, const std::filesystem::path& file);
 
 } // namespace engine

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <string>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -68,15 +69,33 @@ void SyncFolder(const std::filesystem::path& folder) {
     if (result != 0 && error != EINVAL) Fail("cannot sync folder", folder, error);
 }
 
+// What a write to `named` replaces. A rename puts a new file in the name's place whatever was there, so a
+// FIFO, a device, a folder or a link to nowhere is refused; a link to a file is followed, so a player's
+// linked file is updated where it lives and the link stays.
+std::filesystem::path ReplacedFile(const std::filesystem::path& named) {
+    struct stat entry {};
+    if (::lstat(named.c_str(), &entry) != 0) return named;
+    std::filesystem::path target = named;
+    if (S_ISLNK(entry.st_mode)) {
+        std::error_code error;
+        target = std::filesystem::canonical(named, error);
+        if (error || ::stat(target.c_str(), &entry) != 0)
+            Fail("will not replace a link that leads nowhere:", named, ENOENT);
+    }
+    if (!S_ISREG(entry.st_mode)) Fail("will not replace what is not a regular file:", named, EEXIST);
+    return target;
+}
+
 } // namespace
 
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
-    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
-    std::string temp =
-        (folder / (TempPrefix(path) + std::to_string(::getpid()) + "-" + std::string(tempSuffixLength, 'X')))
-            .string();
+    const std::filesystem::path target = ReplacedFile(path);
+    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+    std::string temp = (folder / (TempPrefix(target) + std::to_string(::getpid()) + "-" +
+                                  std::string(tempSuffixLength, 'X')))
+                           .string();
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0) Fail("cannot create a temp file for", path, errno);
+    if (fd < 0) Fail("cannot create a temp file for", target, errno);
 
     int error = WriteAll(fd, bytes);
     if (error == 0 && ::fsync(fd) != 0) error = errno;
@@ -85,13 +104,30 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
         ::unlink(temp.c_str());
         Fail("cannot write the temp file", temp, error);
     }
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
+    if (::rename(temp.c_str(), target.c_str()) != 0) {
         const int error = errno;
         ::unlink(temp.c_str());
-        Fail("cannot rename a temp file over", path, error);
+        Fail("cannot rename a temp file over", target, error);
     }
     SyncFolder(folder);
     if (const auto hook = afterWrite.load()) hook();
+}
+
+void WriteOutputFile(const std::filesystem::path& path, std::string_view bytes) {
+    struct stat named {};
+    if (::lstat(path.c_str(), &named) != 0 || S_ISREG(named.st_mode)) {
+        WriteFileAtomically(path, bytes);
+        return;
+    }
+    struct stat target {};
+    if (::stat(path.c_str(), &target) == 0 && (S_ISDIR(target.st_mode) || S_ISBLK(target.st_mode)))
+        Fail("will not write over a folder or a disk:", path, S_ISDIR(target.st_mode) ? EISDIR : ENOTSUP);
+    // O_TRUNC empties a regular file behind a link and means nothing to a FIFO or a device.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0644);
+    if (fd < 0) Fail("cannot open", path, errno);
+    int error = WriteAll(fd, bytes);
+    if (::close(fd) != 0 && error == 0) error = errno;
+    if (error != 0) Fail("cannot write into", path, error);
 }
 
 int RemoveLeftoverTempFiles(const std::filesystem::path& path) {

@@ -1,8 +1,13 @@
 #include "support/curl_environment.h"
 #include "support/form_server.h"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <string>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -85,6 +90,61 @@ TEST(CurlHttpTransport, ASlowAnswerRunsIntoTheTimeOut) {
                                            {std::chrono::milliseconds(500), std::chrono::milliseconds(100)});
     EXPECT_FALSE(answer.Delivered());
     EXPECT_FALSE(answer.Status);
+}
+
+// A server that takes the connection and the request and never answers, as a form stuck on its way.
+class SilentServer {
+  public:
+    SilentServer() : listener(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        if (::bind(listener, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+            ::listen(listener, 4) != 0 ||
+            ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+            throw std::runtime_error("cannot listen");
+        port = ntohs(address.sin_port);
+    }
+    ~SilentServer() {
+        if (client >= 0) ::close(client);
+        ::close(listener);
+    }
+    SilentServer(const SilentServer&) = delete;
+    SilentServer& operator=(const SilentServer&) = delete;
+
+    std::string Address() const { return FormServer::AddressAt(port); }
+    // Returns once a request has come in whole enough to show it is under way.
+    bool WaitForRequest() {
+        client = ::accept(listener, nullptr, nullptr);
+        char start[4];
+        return client >= 0 && ::recv(client, start, sizeof start, MSG_WAITALL) == sizeof start;
+    }
+
+  private:
+    int listener;
+    int client = -1;
+    int port = 0;
+};
+
+// Quitting while the form keeps a request waiting: after the grace the request is given up, as not
+// delivered, long before curl's own time-out.
+TEST(CurlHttpTransport, AStopCutsARequestThatGetsNoAnswerShortAfterTheGrace) {
+    SilentServer server;
+    engine::CurlHttpTransport transport(
+        CurlEnvironment::Library(),
+        {std::chrono::seconds(10), std::chrono::minutes(5), std::chrono::milliseconds(50)});
+    std::stop_source quit;
+    engine::HttpAnswer answer{200, {}};
+    std::thread worker([&] {
+        answer = transport.PostForm(server.Address(), {{"k", "v"}}, quit.get_token());
+    });
+    const bool underWay = server.WaitForRequest();
+    quit.request_stop();
+    worker.join();
+    ASSERT_TRUE(underWay);
+    EXPECT_FALSE(answer.Status);
+    EXPECT_EQ(answer.Failure, "cut short: the game is closing");
 }
 
 TEST(CurlHttpTransport, SpeaksOnlyHttpAndHttps) {
