@@ -56,6 +56,51 @@ const showsTheQuitQuestion = (name) => name.endsWith("-quit.png");
 let server;
 let browser;
 
+// Reads of the page go through the DevTools protocol without a user gesture: puppeteer's own evaluate
+// counts as one, and would let the page do what a phone's page may only do after a touch (play sound).
+const protocolSessions = new WeakMap();
+
+async function protocolSession(page) {
+  if (!protocolSessions.has(page)) protocolSessions.set(page, await page.createCDPSession());
+  return protocolSessions.get(page);
+}
+
+async function read(page, work, ...args) {
+  const session = await protocolSession(page);
+  const { result, exceptionDetails } = await session.send("Runtime.evaluate", {
+    expression: `(${work.toString()})(...${JSON.stringify(args)})`,
+    returnByValue: true,
+    awaitPromise: true,
+    userGesture: false,
+  });
+  if (exceptionDetails)
+    throw new Error(`in the page: ${exceptionDetails.exception?.description ?? exceptionDetails.text}`);
+  return result.value;
+}
+
+// Polls the page until `condition` holds and returns its value; fails once `limitMs` have gone by. A page
+// between two documents (a reload) has no script to ask, and counts as not there yet.
+async function waitUntilWithin(limitMs, page, condition, ...args) {
+  const end = Date.now() + limitMs;
+  let lastError;
+  for (;;) {
+    try {
+      const value = await read(page, condition, ...args);
+      if (value) return value;
+      lastError = undefined;
+    } catch (error) {
+      if (!/context|navigat|Target closed|is not defined/i.test(error.message)) throw error;
+      lastError = error;
+    }
+    if (Date.now() > end) throw new Error(`waited ${limitMs} ms for ${condition}${lastError ? `: ${lastError.message}` : ""}`);
+    await new Promise((resolve) => setTimeout(resolve, 10));
+  }
+}
+
+function waitUntil(page, condition, ...args) {
+  return waitUntilWithin(hangLimitMs, page, condition, ...args);
+}
+
 function startServer(folder) {
   return new Promise((resolve, reject) => {
     const child = spawn("python3", ["-u", "-m", "http.server", "0", "--bind", "127.0.0.1", "--directory", folder], {
@@ -71,10 +116,10 @@ function startServer(folder) {
   });
 }
 
+// Chromium's own autoplay policy holds, as on a phone: sound waits for the player's first touch.
 function chromiumArguments() {
   const args = [
     "--enable-unsafe-swiftshader",
-    "--autoplay-policy=no-user-gesture-required",
     "--disable-background-networking",
     "--disable-component-update",
     "--no-first-run",
@@ -108,28 +153,29 @@ async function setSafeArea(page, insets) {
 }
 
 async function waitForFirstGameFrame(page) {
-  await page.waitForFunction(
+  await waitUntil(
+    page,
     () => window.dictation.error || window.dictation.firstGameFrameMs !== undefined,
   );
-  const state = await page.evaluate(() => window.dictation);
+  const state = await read(page, () => window.dictation);
   assert.equal(state.error, undefined, `the page failed: ${state.error}`);
   return state;
 }
 
 function controlRect(page, control) {
-  return page.evaluate(
+  return read(
+    page,
     (name) => JSON.parse(Module.ccall("dictation_control_rect", "string", ["string"], [name])),
     control,
   );
 }
 
 async function waitForControl(page, control) {
-  await page
-    .waitForFunction(
-      (name) => Module.ccall("dictation_control_rect", "string", ["string"], [name]) !== "null",
-      {},
-      control,
-    )
+  await waitUntil(
+    page,
+    (name) => Module.ccall("dictation_control_rect", "string", ["string"], [name]) !== "null",
+    control,
+  )
     .catch(async () => {
       const picture = path.join(outFolder, `missing-${control.replaceAll("/", "_")}.png`);
       await page.screenshot({ path: picture }).catch(() => {});
@@ -145,7 +191,7 @@ async function tap(page, control) {
   await waitForControl(page, control);
   await waitForSettledPage(page);
   const rect = await waitForControl(page, control);
-  const box = await page.evaluate(() => {
+  const box = await read(page, () => {
     const canvas = document.getElementById("canvas");
     const bounds = canvas.getBoundingClientRect();
     return { left: bounds.left, top: bounds.top, scale: bounds.width / canvas.width };
@@ -161,14 +207,14 @@ async function tap(page, control) {
 }
 
 async function waitForFrames(page, count) {
-  const frame = await page.evaluate(() => window.dictation.frames);
-  await page.waitForFunction((start, frames) => window.dictation.frames >= start + frames, {}, frame, count);
+  const frame = await read(page, () => window.dictation.frames);
+  await waitUntil(page, (start, frames) => window.dictation.frames >= start + frames, frame, count);
 }
 
 // Drags the scroll view up with a finger until the control lies inside its viewport.
 async function scrollIntoView(page, control, viewport) {
   const area = await waitForControl(page, viewport);
-  const scale = await page.evaluate(() => {
+  const scale = await read(page, () => {
     const canvas = document.getElementById("canvas");
     return canvas.getBoundingClientRect().width / canvas.width;
   });
@@ -180,9 +226,9 @@ async function scrollIntoView(page, control, viewport) {
     const to = (area.y + area.height * 0.3) * scale;
     await page.touchscreen.touchStart(x, from);
     for (let step = 1; step <= 10; step += 1) {
-      const frame = await page.evaluate(() => window.dictation.frames);
+      const frame = await read(page, () => window.dictation.frames);
       await page.touchscreen.touchMove(x, from + ((to - from) * step) / 10);
-      await page.waitForFunction((start) => window.dictation.frames > start, {}, frame);
+      await waitUntil(page, (start) => window.dictation.frames > start, frame);
     }
     await page.touchscreen.touchEnd();
     await waitForStillFrames(page, 5);
@@ -192,29 +238,31 @@ async function scrollIntoView(page, control, viewport) {
 
 // The game's settings and progress as it stored them.
 function preferences(page) {
-  return page.evaluate(() => JSON.parse(FS.readFile("/data/dictation/preferences.json", { encoding: "utf8" })));
+  return read(page, () => JSON.parse(FS.readFile("/data/dictation/preferences.json", { encoding: "utf8" })));
 }
 
 async function waitUntilEverySaveIsKept(page) {
-  await page.waitForFunction(
+  await waitUntil(
+    page,
     () => !window.dictation.persistPending && window.dictation.persisted === window.dictation.persistRequested,
   );
-  assert.equal(await page.evaluate(() => window.dictation.persistError), undefined);
+  assert.equal(await read(page, () => window.dictation.persistError), undefined);
 }
 
 // Three frames without a picture and no news from the ad network on its way: nothing moves the page, nor
 // is about to, until the player does.
 function waitForSettledPage(page) {
-  return page.waitForFunction(
+  return waitUntil(
+    page,
     () => window.dictation.frames - window.dictation.lastDrawFrame >= 3 && !window.dictation.adNewsPending,
   );
 }
 
 // Frames after the last picture, counted by the game itself.
 function waitForStillFrames(page, count) {
-  return page.waitForFunction(
+  return waitUntil(
+    page,
     (frames) => window.dictation.frames - window.dictation.lastDrawFrame >= frames,
-    {},
     count,
   );
 }
@@ -262,13 +310,14 @@ async function pageShots(device) {
     .map((arg) => `arg=${encodeURIComponent(arg)}`)
     .join("&");
   const { page, context } = await openGame({ query: `?${query}` });
-  await page.waitForFunction(
+  await waitUntilWithin(
+    shotsHangLimitMs,
+    page,
     () => window.dictation.error || window.dictation.exitCode !== undefined,
-    { timeout: shotsHangLimitMs },
   );
-  const state = await page.evaluate(() => window.dictation);
+  const state = await read(page, () => window.dictation);
   assert.equal(state.error, undefined, `the page failed: ${state.error}`);
-  const files = await page.evaluate(() => {
+  const files = await read(page, () => {
     const pictures = {};
     for (const name of FS.readdir("/shots")) {
       if (!name.endsWith(".png")) continue;
@@ -334,7 +383,7 @@ describe("a player on a phone", () => {
       width: phone.width * phone.deviceScaleFactor,
       height: phone.height * phone.deviceScaleFactor,
     });
-    const scroll = await game.page.evaluate(() => ({
+    const scroll = await read(game.page, () => ({
       x: document.documentElement.scrollWidth > window.innerWidth,
       y: document.documentElement.scrollHeight > window.innerHeight,
     }));
@@ -342,24 +391,36 @@ describe("a player on a phone", () => {
     await waitForControl(game.page, "FirstStartPage/Panel/Image/Language 01");
   });
 
-  test("taps from the first-launch page to the dictation list", async () => {
+  test("starts its sound with the first tap, as a phone lets it", async () => {
+    // Nothing of the test touched the page yet, so the browser keeps the sound off.
+    const untouched = await read(game.page, () => ({
+      touched: navigator.userActivation.hasBeenActive,
+      sound: Module.SDL2?.audioContext?.state,
+    }));
+    assert.deepEqual(untouched, { touched: false, sound: "suspended" });
     await tap(game.page, "FirstStartPage/Panel/Image/Language 01");
+    await waitUntil(game.page, () => Module.SDL2.audioContext.state === "running").catch(() =>
+      assert.fail("the sound did not start with the first tap"));
+  });
+
+  test("taps from the first-launch page to the dictation list", async () => {
     // The notice's page opens in a tab of its own, at the address of the game's settings.
     const settings = JSON.parse(fs.readFileSync(path.join(assetsFolder, "settings.json"), "utf8"));
     const opened = browser.waitForTarget((target) => target.url() === settings.privacyPolicyPage);
     // The new tab puts the game's in the background, where it draws no frames, until the player is back.
     const tapping = tap(game.page, "PrivacyPolicyPage/Panel/Image/ReadPolicy");
     const tab = await opened.catch(() => assert.fail(`no tab opened ${settings.privacyPolicyPage}`));
+    // A tab in the background is quiet, and its sound comes back with it.
+    await waitUntil(game.page, () => document.hidden && Module.SDL2.audioContext.state === "suspended").catch(() =>
+      assert.fail("the sound went on in the background"));
     await (await tab.page())?.close();
     await game.page.bringToFront();
+    await waitUntil(game.page, () => !document.hidden && Module.SDL2.audioContext.state === "running").catch(() =>
+      assert.fail("the sound did not come back with the page"));
     await tapping;
     await tap(game.page, "PrivacyPolicyPage/Panel/Image/Accept");
     await tap(game.page, "Page_0/Dictations");
     await waitForControl(game.page, "Page_1/Bottom Panel/Right");
-    // The taps' clicks go to Web Audio through SDL's audio device.
-    await game.page
-      .waitForFunction(() => Module.SDL2?.audioContext?.state === "running")
-      .catch(() => assert.fail("the page's sound never started"));
   });
 
   test("plays the first dictation's board and reports it right: the list marks it", async () => {
@@ -370,10 +431,11 @@ describe("a player on a phone", () => {
     await scrollIntoView(game.page, report, "Page_2/Scroll/Viewport");
     await tap(game.page, report);
     // A right report may be followed by an interstitial; the player closes it.
-    await game.page.waitForFunction(
+    await waitUntil(
+      game.page,
       (close, list) => [close, list].some(
         (name) => Module.ccall("dictation_control_rect", "string", ["string"], [name]) !== "null"),
-      {}, "TestAd/SafeArea/Close", mark,
+      "TestAd/SafeArea/Close", mark,
     );
     if (await controlRect(game.page, "TestAd/SafeArea/Close")) await tap(game.page, "TestAd/SafeArea/Close");
     assert.equal((await waitForControl(game.page, mark)).sprite, "roundChecked", "no mark after a right report");
@@ -396,7 +458,8 @@ describe("a player on a phone", () => {
     await waitForControl(game.page, "Page_8/Panel/Image/No");
     assert.equal(await controlRect(game.page, "Page_8/Panel/Image/Yes"), null);
     await tap(game.page, "Page_8/Panel/Image/No");
-    await game.page.waitForFunction(
+    await waitUntil(
+      game.page,
       () => Module.ccall("dictation_control_rect", "string", ["string"], ["Page_8/Panel/Image/No"]) === "null",
     );
   });
@@ -408,10 +471,10 @@ describe("a player on a phone", () => {
     await session.send("Performance.enable");
     const metric = (metrics, name) => metrics.metrics.find((entry) => entry.name === name).value;
     const before = await session.send("Performance.getMetrics");
-    const startFrame = await game.page.evaluate(() => window.dictation.frames);
-    await game.page.waitForFunction((start) => window.dictation.frames >= start + 120, {}, startFrame);
+    const startFrame = await read(game.page, () => window.dictation.frames);
+    await waitUntil(game.page, (start) => window.dictation.frames >= start + 120, startFrame);
     const afterwards = await session.send("Performance.getMetrics");
-    const state = await game.page.evaluate(() => window.dictation);
+    const state = await read(game.page, () => window.dictation);
     assert.ok(state.lastDrawFrame <= startFrame, "the game painted while nothing changed");
     const busy =
       (metric(afterwards, "TaskDuration") - metric(before, "TaskDuration")) /
@@ -424,7 +487,7 @@ describe("a player on a phone", () => {
 // A picture of the page with the hardware drawn in, for people to look at: the unsafe edges tinted and a
 // notch in the widest one. The marks sit over the canvas only while the picture is taken.
 async function screenshotWithTheNotch(page, insets, name) {
-  await page.evaluate((edges) => {
+  await read(page, (edges) => {
     const marks = document.createElement("div");
     marks.id = "notch-marks";
     const band = (style) => {
@@ -445,12 +508,12 @@ async function screenshotWithTheNotch(page, insets, name) {
     document.body.appendChild(marks);
   }, insets);
   await page.screenshot({ path: path.join(picturesFolder, name) });
-  await page.evaluate(() => document.getElementById("notch-marks").remove());
+  await read(page, () => document.getElementById("notch-marks").remove());
 }
 
 // The outbox file as the page keeps it in its data folder.
 function outboxPosts(page) {
-  return page.evaluate(() => {
+  return read(page, () => {
     const file = "/data/dictation/Outbox.json";
     return FS.analyzePath(file).exists ? JSON.parse(FS.readFile(file, { encoding: "utf8" })).posts : [];
   });
@@ -462,7 +525,7 @@ async function openWithOwnSettings(settings) {
   const { page, context } = await openGame();
   await waitForFirstGameFrame(page);
   const file = "/data/web-test-settings.json";
-  await page.evaluate((where, text) => {
+  await read(page, (where, text) => {
     FS.writeFile(where, text);
     Module.persistFiles();
   }, file, JSON.stringify(settings));
@@ -495,12 +558,12 @@ describe("a player sending a drawing", () => {
     await tap(page, "Page_9/Pad/UndoDone");
     for (const [move, side] of [..."1111333355557777"].entries()) {
       await tap(page, `Page_9/Pad/Side ${side}`);
-      await page
-        .waitForFunction(
-          (count) => JSON.parse(Module.ccall("dictation_control_rect", "string", ["string"], ["Page_9/Finish/Count"]))
-            .text.startsWith(`${count}/`),
-          {}, move + 1,
-        )
+      await waitUntil(
+        page,
+        (count) => JSON.parse(Module.ccall("dictation_control_rect", "string", ["string"], ["Page_9/Finish/Count"]))
+          .text.startsWith(`${count}/`),
+        move + 1,
+      )
         .catch(async () => {
           await page.screenshot({ path: path.join(outFolder, "missed-move.png") });
           assert.fail(`move ${move + 1} was not taken: ${(await controlRect(page, "Page_9/Finish/Count")).text}`);
@@ -529,8 +592,7 @@ describe("a player sending a drawing", () => {
 
     await page.reload();
     await waitForFirstGameFrame(page);
-    await page
-      .waitForFunction(() => !FS.readFile("/data/dictation/Outbox.json", { encoding: "utf8" }).includes("Cat"))
+    await waitUntil(page, () => !FS.readFile("/data/dictation/Outbox.json", { encoding: "utf8" }).includes("Cat"))
       .catch(() => assert.fail("the post stayed in the outbox"));
     assert.equal(posts.length, 2, "the post went more than once after its delivery");
     assert.deepEqual([...new URLSearchParams(posts[1].body)], [[wanted[0].key, wanted[0].value]]);
@@ -551,16 +613,15 @@ describe("a phone with a notch", () => {
         width: size.width - (insets.left + insets.right) * scale,
         height: size.height - (insets.top + insets.bottom) * scale,
       };
-      await page
-        .waitForFunction(
-          (area, wanted) => JSON.stringify(window.dictation.safeArea) === JSON.stringify(area) &&
-            window.dictation.screenSize.width === wanted.width && window.dictation.screenSize.height === wanted.height,
-          {},
-          expected,
-          size,
-        )
+      await waitUntil(
+        page,
+        (area, wanted) => JSON.stringify(window.dictation.safeArea) === JSON.stringify(area) &&
+          window.dictation.screenSize.width === wanted.width && window.dictation.screenSize.height === wanted.height,
+        expected,
+        size,
+      )
         .catch(async () => {
-          const state = await page.evaluate(() => window.dictation);
+          const state = await read(page, () => window.dictation);
           assert.fail(`safe area ${JSON.stringify(state.safeArea)} on ${JSON.stringify(state.screenSize)}, ` +
             `not ${JSON.stringify(expected)} on ${JSON.stringify(size)}`);
         });
