@@ -15,6 +15,7 @@ import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { spawn, spawnSync } from "node:child_process";
 import fs from "node:fs";
+import http from "node:http";
 import os from "node:os";
 import path from "node:path";
 import zlib from "node:zlib";
@@ -534,6 +535,76 @@ async function openWithOwnSettings(settings) {
   return { page, context };
 }
 
+// From the first launch to the send dialog: a square of four moves of four cells drawn in the editor by taps.
+// Its moves are "41434547" in the post.
+async function drawASquareToSend(page) {
+  await waitForFirstGameFrame(page);
+  await tap(page, "FirstStartPage/Panel/Image/Language 01");
+  await tap(page, "PrivacyPolicyPage/Panel/Image/Accept");
+  await tap(page, "Page_0/Create");
+  await tap(page, "Page_9/Pad/UndoDone");
+  for (const [move, side] of [..."1111333355557777"].entries()) {
+    await tap(page, `Page_9/Pad/Side ${side}`);
+    await waitUntil(
+      page,
+      (count) => JSON.parse(Module.ccall("dictation_control_rect", "string", ["string"], ["Page_9/Finish/Count"]))
+        .text.startsWith(`${count}/`),
+      move + 1,
+    ).catch(async () => {
+      await page.screenshot({ path: path.join(outFolder, "missed-move.png") });
+      assert.fail(`move ${move + 1} was not taken: ${(await controlRect(page, "Page_9/Finish/Count")).text}`);
+    });
+  }
+  await tap(page, "Page_9/Finish/DoneButton");
+}
+
+// A web form on this machine: it keeps every post's method, type and body bytes and answers 200.
+function startFormReceiver() {
+  const posts = [];
+  let told = [];
+  const receiver = http.createServer((request, response) => {
+    const chunks = [];
+    request.on("data", (chunk) => chunks.push(chunk));
+    request.on("end", () => {
+      posts.push({ method: request.method, type: request.headers["content-type"], body: Buffer.concat(chunks) });
+      response.writeHead(200, { "content-type": "text/plain" });
+      response.end("thanks");
+      for (const tell of told) tell();
+      told = [];
+    });
+  });
+  return new Promise((resolve) => {
+    receiver.listen(0, "127.0.0.1", () => resolve({
+      url: `http://127.0.0.1:${receiver.address().port}/dictation/formResponse`,
+      posts,
+      nextPost: () => new Promise((arrived) => told.push(arrived)),
+      close: () => receiver.close(),
+    }));
+  });
+}
+
+// A phone keyboard at work on the field: the finger taps it, the page's text box takes the focus, and the
+// keyboard sends compositions (Input.imeSetComposition), committed text (Input.insertText) and Backspace.
+async function typeAsAPhone(page, control, steps) {
+  await tap(page, control);
+  await waitUntil(page, () => document.activeElement?.id === "text-entry").catch(() =>
+    assert.fail(`no text box took the focus for ${control}`));
+  const session = await protocolSession(page);
+  for (const step of steps) {
+    if (step.compose !== undefined) {
+      const end = step.compose.length;
+      await session.send("Input.imeSetComposition", { text: step.compose, selectionStart: end, selectionEnd: end });
+    } else if (step.commit !== undefined) {
+      await session.send("Input.insertText", { text: step.commit });
+    } else {
+      for (const type of ["rawKeyDown", "keyUp"])
+        await session.send("Input.dispatchKeyEvent", { type, key: "Backspace", code: "Backspace", windowsVirtualKeyCode: 8 });
+    }
+    await waitForFrames(page, 1);
+  }
+  await waitForFrames(page, 2);
+}
+
 describe("a player sending a drawing", () => {
   test("posts it through the outbox: kept while the network fails, sent on the next visit", async () => {
     const shipped = JSON.parse(fs.readFileSync(path.join(assetsFolder, "settings.json"), "utf8"));
@@ -551,25 +622,7 @@ describe("a player sending a drawing", () => {
       if (posts.length === 1) return request.abort("internetdisconnected");
       return request.respond({ status: 200, contentType: "text/html", body: "thanks" });
     });
-    await waitForFirstGameFrame(page);
-    await tap(page, "FirstStartPage/Panel/Image/Language 01");
-    await tap(page, "PrivacyPolicyPage/Panel/Image/Accept");
-    await tap(page, "Page_0/Create");
-    await tap(page, "Page_9/Pad/UndoDone");
-    for (const [move, side] of [..."1111333355557777"].entries()) {
-      await tap(page, `Page_9/Pad/Side ${side}`);
-      await waitUntil(
-        page,
-        (count) => JSON.parse(Module.ccall("dictation_control_rect", "string", ["string"], ["Page_9/Finish/Count"]))
-          .text.startsWith(`${count}/`),
-        move + 1,
-      )
-        .catch(async () => {
-          await page.screenshot({ path: path.join(outFolder, "missed-move.png") });
-          assert.fail(`move ${move + 1} was not taken: ${(await controlRect(page, "Page_9/Finish/Count")).text}`);
-        });
-    }
-    await tap(page, "Page_9/Finish/DoneButton");
+    await drawASquareToSend(page);
     await tap(page, "Page_11/Panel/Image/Dictation Name/Input");
     await page.keyboard.type("Cat");
     await tap(page, "Page_11/Panel/Image/Name/Input");
@@ -598,6 +651,48 @@ describe("a player sending a drawing", () => {
     assert.deepEqual([...new URLSearchParams(posts[1].body)], [[wanted[0].key, wanted[0].value]]);
     await waitUntilEverySaveIsKept(page);
     await context.close();
+  });
+
+  test("types a Cyrillic and an accented name as a phone keyboard sends them, and the form gets their bytes", async () => {
+    const receiver = await startFormReceiver();
+    try {
+      const shipped = JSON.parse(fs.readFileSync(path.join(assetsFolder, "settings.json"), "utf8"));
+      const { page, context } = await openWithOwnSettings({ ...shipped, webFormAddress: receiver.url });
+      await drawASquareToSend(page);
+      const titleField = "Page_11/Panel/Image/Dictation Name/Input";
+      // A word composed letter by letter, committed, two letters taken back and the right ones typed.
+      await typeAsAPhone(page, titleField, [
+        { compose: "Ё" }, { compose: "Ёж" }, { compose: "Ёже" }, { compose: "Ёжек" }, { commit: "Ёжек" },
+        { backspace: true }, { backspace: true }, { commit: "ик" },
+      ]);
+      assert.deepEqual(await read(page, () => {
+        const box = document.getElementById("text-entry");
+        return ["enterkeyhint", "autocorrect", "autocapitalize", "spellcheck"].map((name) => box.getAttribute(name));
+      }), ["done", "off", "off", "false"]);
+      assert.equal((await controlRect(page, titleField)).text, "Ёжик", "the field shows another title");
+      // An accent through a dead key: the mark composed alone, then replaced by the accented letter.
+      await typeAsAPhone(page, "Page_11/Panel/Image/Name/Input", [
+        { commit: "Zo" }, { compose: "¨" }, { commit: "ë" }, { commit: " " }, { compose: "˚" }, { commit: "Å" },
+        { commit: "ngström" },
+      ]);
+      const delivered = receiver.nextPost();
+      await tap(page, "Page_11/Panel/Image/Yes");
+      let hang;
+      await Promise.race([delivered, new Promise((resolve) => (hang = setTimeout(resolve, hangLimitMs)))])
+        .finally(() => clearTimeout(hang));
+      assert.equal(receiver.posts.length, 1, "the form got no post");
+      const [post] = receiver.posts;
+      assert.equal(post.method, "POST");
+      assert.match(post.type, /^application\/x-www-form-urlencoded/);
+      const value = `${gameVersion()}:Ёжик:Zoë Ångström:41434547`;
+      assert.equal(post.body.toString("latin1"), new URLSearchParams([["entry.474520548", value]]).toString());
+      assert.deepEqual(Buffer.from(new URLSearchParams(post.body.toString("latin1")).get("entry.474520548"), "utf8"),
+        Buffer.from(value, "utf8"));
+      await waitUntilEverySaveIsKept(page);
+      await context.close();
+    } finally {
+      receiver.close();
+    }
   });
 });
 

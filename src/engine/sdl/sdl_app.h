@@ -9,6 +9,10 @@
 #include "engine/sdl/sdl_renderer.h"
 #include "engine/sdl/sdl_text_input.h"
 
+#ifdef __EMSCRIPTEN__
+#include "engine/web/browser_text_input.h"
+#endif
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -72,7 +76,12 @@ class SdlApp {
     WindowHandle window;
     RendererHandle sdlRenderer;
     std::unique_ptr<SdlRenderer> renderer;
+#ifdef __EMSCRIPTEN__
+    // A page takes text through a text box of its own, which opens a phone's keyboard.
+    web::BrowserTextInput textInput{world.GetInput()};
+#else
     SdlTextInput textInput;
+#endif
     SdlEventTranslator translator;
     FramePacer pacer;
     bool quit = false;
