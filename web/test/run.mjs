@@ -1,6 +1,8 @@
-// The browser build in Debian's Chromium, headless, with touch: boot, taps through the first launch, the
-// data kept across a reload, no quit in a tab, an idle page, the notch's safe area in both orientations,
-// and the game's own --shots run inside the page against the native build's pictures.
+// The browser build in Debian's Chromium, headless, used as a phone is: touch, the browser's own autoplay
+// policy, and no read of the page that counts as a touch. Boot, the sound after the first tap, taps through
+// the first launch, the data kept across a reload, the browser's back, a phone keyboard's text reaching the
+// web form, an idle page, the notch's safe area in both orientations, and the game's own --shots run inside
+// the page against the native build's pictures.
 //
 //   node web/test/run.mjs --page build/web --native build/release/src/app/dictation [--out DIR]
 //       [--pictures DIR] [--all-shots]
@@ -51,8 +53,6 @@ const shotsHangLimitMs = 600_000;
 // maxDifferingShare of its pixels differ.
 const channelTolerance = 2;
 const maxDifferingShare = 0.01;
-// The quit question has no "quit" in a page, so its picture is the one that must differ.
-const showsTheQuitQuestion = (name) => name.endsWith("-quit.png");
 
 let server;
 let browser;
@@ -235,6 +235,26 @@ async function scrollIntoView(page, control, viewport) {
     await waitForStillFrames(page, 5);
   }
   assert.ok(inside(await controlRect(page, control)), `${control} never came into view`);
+}
+
+// The browser's back button: the previous entry of the tab's history, as the browser's own button takes it.
+async function goBackInTheBrowser(page) {
+  const session = await protocolSession(page);
+  // The game's own entry is in place once a touch has been (see web/page/history.js).
+  await waitUntil(page, () => history.state?.dictation === "game").catch(() =>
+    assert.fail("the page keeps no history entry of its own"));
+  const { currentIndex, entries } = await session.send("Page.getNavigationHistory");
+  assert.ok(currentIndex > 0, "nothing to go back to");
+  await session.send("Page.navigateToHistoryEntry", { entryId: entries[currentIndex - 1].id });
+  await waitForFrames(page, 2);
+}
+
+async function waitUntilGone(page, control) {
+  await waitUntil(
+    page,
+    (name) => Module.ccall("dictation_control_rect", "string", ["string"], [name]) === "null",
+    control,
+  ).catch(() => assert.fail(`${control} is still there`));
 }
 
 // The game's settings and progress as it stored them.
@@ -453,16 +473,20 @@ describe("a player on a phone", () => {
     await tap(game.page, "HeadLineButton");
   });
 
-  test("is offered no quit in a tab", async () => {
+  test("takes the browser's back as the game's: on the list, a dialog and the main page", async () => {
+    const gameAddress = game.page.url();
+    await tap(game.page, "Page_0/Dictations");
+    await waitForControl(game.page, "Page_1/Bottom Panel/Right");
+    await goBackInTheBrowser(game.page);
+    await waitUntilGone(game.page, "Page_1/Bottom Panel/Right");
     await waitForControl(game.page, "Page_0/Dictations");
-    await game.page.keyboard.press("Escape");
-    await waitForControl(game.page, "Page_8/Panel/Image/No");
-    assert.equal(await controlRect(game.page, "Page_8/Panel/Image/Yes"), null);
-    await tap(game.page, "Page_8/Panel/Image/No");
-    await waitUntil(
-      game.page,
-      () => Module.ccall("dictation_control_rect", "string", ["string"], ["Page_8/Panel/Image/No"]) === "null",
-    );
+    // On the main page back asks whether to quit; back again closes the question.
+    await goBackInTheBrowser(game.page);
+    await waitForControl(game.page, "Page_8/Panel/Image/Yes");
+    await goBackInTheBrowser(game.page);
+    await waitUntilGone(game.page, "Page_8/Panel/Image/No");
+    await waitForControl(game.page, "Page_0/Dictations");
+    assert.equal(game.page.url(), gameAddress, "the browser's back left the game");
   });
 
   test("leaves the page's main thread idle while nothing changes", async () => {
@@ -604,6 +628,28 @@ async function typeAsAPhone(page, control, steps) {
   }
   await waitForFrames(page, 2);
 }
+
+describe("a player leaving", () => {
+  test("leaves for the page before the game only through the quit answer", async () => {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    page.setDefaultTimeout(hangLimitMs);
+    await page.setViewport(phone);
+    const before = server.url;
+    await page.goto(before);
+    await page.goto(pageUrl(""));
+    await waitForFirstGameFrame(page);
+    await tap(page, "FirstStartPage/Panel/Image/Language 01");
+    await tap(page, "PrivacyPolicyPage/Panel/Image/Accept");
+    await waitForControl(page, "Page_0/Dictations");
+    await goBackInTheBrowser(page);
+    await tap(page, "Page_8/Panel/Image/Yes");
+    const end = Date.now() + hangLimitMs;
+    while (page.url() !== before && Date.now() < end) await new Promise((resolve) => setTimeout(resolve, 20));
+    assert.equal(page.url(), before, "the quit answer did not go back to the page before the game");
+    await context.close();
+  });
+});
 
 describe("a player sending a drawing", () => {
   test("posts it through the outbox: kept while the network fails, sent on the next visit", async () => {
@@ -755,10 +801,6 @@ describe("the game's own pictures", () => {
         const web = readPng(inPage[name]);
         assert.deepEqual([web.width, web.height], [native.width, native.height], `${name}: another size`);
         const share = differingShare(web, native);
-        if (showsTheQuitQuestion(name)) {
-          assert.ok(share > maxDifferingShare, `${name}: the page's quit question still offers quit`);
-          continue;
-        }
         if (share > worst.share) worst = { name, share };
         if (share > maxDifferingShare) fs.writeFileSync(path.join(outFolder, `differs-${name}`), inPage[name]);
         assert.ok(share <= maxDifferingShare, `${name}: ${(share * 100).toFixed(2)} % of the pixels differ`);

@@ -10,6 +10,7 @@
 #include "engine/sdl/sdl_text_input.h"
 
 #ifdef __EMSCRIPTEN__
+#include "engine/web/browser_back_button.h"
 #include "engine/web/browser_text_input.h"
 #endif
 
@@ -77,8 +78,10 @@ class SdlApp {
     RendererHandle sdlRenderer;
     std::unique_ptr<SdlRenderer> renderer;
 #ifdef __EMSCRIPTEN__
-    // A page takes text through a text box of its own, which opens a phone's keyboard.
+    // A page takes text through a text box of its own, which opens a phone's keyboard, and its back button
+    // is the game's back key.
     web::BrowserTextInput textInput{world.GetInput()};
+    web::BrowserBackButton backButton{world.GetInput()};
 #else
     SdlTextInput textInput;
 #endif
