@@ -629,6 +629,36 @@ async function typeAsAPhone(page, control, steps) {
   await waitForFrames(page, 2);
 }
 
+describe("two tabs of the game in one browser", () => {
+  test("the second says so and reads nothing until the first is closed, then starts on its data", async () => {
+    const first = await openGame();
+    await waitForFirstGameFrame(first.page);
+    await tap(first.page, "FirstStartPage/Panel/Image/Language 01");
+    await tap(first.page, "PrivacyPolicyPage/Panel/Image/Accept");
+    await waitForControl(first.page, "Page_0/Dictations");
+    await waitUntilEverySaveIsKept(first.page);
+
+    const second = await openGame({ context: first.context });
+    await waitUntil(second.page, () => window.dictation.waitingForOtherTab === true).catch(() =>
+      assert.fail("the second tab did not wait for the first"));
+    const waiting = await read(second.page, () => ({
+      notice: document.getElementById("status")?.textContent,
+      started: window.dictation.frames !== undefined,
+      readTheFolder: FS.analyzePath("/data/dictation").exists,
+    }));
+    assert.match(waiting.notice, /already open in another tab/);
+    assert.deepEqual({ started: waiting.started, readTheFolder: waiting.readTheFolder },
+      { started: false, readTheFolder: false });
+
+    await first.page.close();
+    await waitForFirstGameFrame(second.page);
+    await waitForControl(second.page, "Page_0/Dictations");
+    assert.equal(await controlRect(second.page, "FirstStartPage/Panel/Image/Language 01"), null,
+      "the second tab did not find the first one's data");
+    await first.context.close();
+  });
+});
+
 describe("a player leaving", () => {
   test("leaves for the page before the game only through the quit answer", async () => {
     const context = await browser.createBrowserContext();
