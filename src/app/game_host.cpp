@@ -177,8 +177,9 @@ bool GameHost::RunAsAsked() {
         auto probe = std::make_shared<PageProbe>(world, ui);
         engine::web::RunInBrowser([this, probe] {
             const bool going = app.StepFrame();
-            probe->AfterFrame(app.FramesRun());
-            return going;
+            const bool drew = probe->AfterFrame(app.FramesRun());
+            const bool moving = world.Tweens().Count() > 0 || world.GetInput().PointerHeld();
+            return engine::web::BrowserFrame{going, !drew && !moving};
         });
     }
 #endif

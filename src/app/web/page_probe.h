@@ -15,9 +15,11 @@ class PageProbe {
     PageProbe(const PageProbe&) = delete;
     PageProbe& operator=(const PageProbe&) = delete;
 
-    void AfterFrame(long framesRun);
+    // Publishes the frame; true when it drew a picture.
+    bool AfterFrame(long framesRun);
 
   private:
     engine::World& world;
     const engine::UiSystem& ui;
+    long drawsBefore = -1;
 };
