@@ -609,16 +609,29 @@ async function drawASquareToSend(page) {
   await tap(page, "Page_9/Finish/DoneButton");
 }
 
-// A web form on this machine: it keeps every post's method, type and body bytes and answers 200.
-function startFormReceiver() {
+// A web form on this machine: it keeps every post's method, type and body bytes and answers with the next of
+// `statuses` (200 once they run out). With `cors` it allows the page to read its answers; without, it
+// answers the browser's preflight (OPTIONS, counted apart) with no CORS headers, as most forms do.
+function startFormReceiver({ cors = false, statuses = [] } = {}) {
   const posts = [];
+  const preflights = [];
   let told = [];
+  const corsHeaders = cors
+    ? { "access-control-allow-origin": "*", "access-control-allow-headers": "X-Requested-With",
+      "access-control-allow-methods": "POST" }
+    : {};
   const receiver = http.createServer((request, response) => {
     const chunks = [];
     request.on("data", (chunk) => chunks.push(chunk));
     request.on("end", () => {
+      if (request.method === "OPTIONS") {
+        preflights.push(request.headers["access-control-request-headers"]);
+        response.writeHead(204, corsHeaders);
+        response.end();
+        return;
+      }
       posts.push({ method: request.method, type: request.headers["content-type"], body: Buffer.concat(chunks) });
-      response.writeHead(200, { "content-type": "text/plain" });
+      response.writeHead(statuses.shift() ?? 200, { "content-type": "text/plain", ...corsHeaders });
       response.end("thanks");
       for (const tell of told) tell();
       told = [];
@@ -628,6 +641,7 @@ function startFormReceiver() {
     receiver.listen(0, "127.0.0.1", () => resolve({
       url: `http://127.0.0.1:${receiver.address().port}/dictation/formResponse`,
       posts,
+      preflights,
       nextPost: () => new Promise((arrived) => told.push(arrived)),
       close: () => receiver.close(),
     }));
@@ -720,6 +734,8 @@ describe("a player sending a drawing", () => {
     await page.setRequestInterception(true);
     page.on("request", (request) => {
       if (request.url() !== settings.webFormAddress) return request.continue();
+      // The browser asks first; like most forms, this one allows no CORS, so the post goes blind.
+      if (request.method() === "OPTIONS") return request.respond({ status: 204, body: "" });
       posts.push({ method: request.method(), body: request.postData() });
       firstPostArrived();
       if (posts.length === 1) return request.abort("internetdisconnected");
@@ -783,7 +799,9 @@ describe("a player sending a drawing", () => {
       let hang;
       await Promise.race([delivered, new Promise((resolve) => (hang = setTimeout(resolve, hangLimitMs)))])
         .finally(() => clearTimeout(hang));
-      assert.equal(receiver.posts.length, 1, "the form got no post");
+      assert.equal(receiver.posts.length, 1, "the form got no post, or more than one");
+      // The form allows no CORS: the browser asked first, and the post went once, blind.
+      assert.ok(receiver.preflights.length >= 1, "the page posted without asking the form first");
       const [post] = receiver.posts;
       assert.equal(post.method, "POST");
       assert.match(post.type, /^application\/x-www-form-urlencoded/);
@@ -791,6 +809,37 @@ describe("a player sending a drawing", () => {
       assert.equal(post.body.toString("latin1"), new URLSearchParams([["entry.474520548", value]]).toString());
       assert.deepEqual(Buffer.from(new URLSearchParams(post.body.toString("latin1")).get("entry.474520548"), "utf8"),
         Buffer.from(value, "utf8"));
+      await waitUntilEverySaveIsKept(page);
+      await context.close();
+    } finally {
+      receiver.close();
+    }
+  });
+});
+
+describe("a form that lets the page read its answer", () => {
+  test("keeps a post the form answered with a 500 and sends it again", async () => {
+    const receiver = await startFormReceiver({ cors: true, statuses: [500] });
+    try {
+      const shipped = JSON.parse(fs.readFileSync(path.join(assetsFolder, "settings.json"), "utf8"));
+      const { page, context } = await openWithOwnSettings({ ...shipped, webFormAddress: receiver.url });
+      await drawASquareToSend(page);
+      await typeAsAPhone(page, "Page_11/Panel/Image/Dictation Name/Input", [{ commit: "Cat" }]);
+      await typeAsAPhone(page, "Page_11/Panel/Image/Name/Input", [{ commit: "Ann" }]);
+      const refused = receiver.nextPost();
+      await tap(page, "Page_11/Panel/Image/Yes");
+      let hang;
+      await Promise.race([refused, new Promise((resolve) => (hang = setTimeout(resolve, hangLimitMs)))])
+        .finally(() => clearTimeout(hang));
+      assert.equal(receiver.posts.length, 1, "the form got no post");
+      const wanted = [{ key: "entry.474520548", value: `${gameVersion()}:Cat:Ann:41434547` }];
+      // The next try waits a few seconds; the post stays in the outbox until the form takes it.
+      await waitForFrames(page, 2);
+      assert.deepEqual(await outboxPosts(page), [{ fields: wanted }], "the refused post left the outbox");
+      await waitUntil(page, () => !FS.readFile("/data/dictation/Outbox.json", { encoding: "utf8" }).includes("Cat"))
+        .catch(() => assert.fail("the post was not sent again"));
+      assert.equal(receiver.posts.length, 2);
+      assert.deepEqual(receiver.posts[1].body, receiver.posts[0].body);
       await waitUntilEverySaveIsKept(page);
       await context.close();
     } finally {
