@@ -364,7 +364,8 @@ function sizesOfAFirstVisit() {
   const lines = [];
   let raw = 0;
   let gzipped = 0;
-  for (const name of ["index.html", "dictation.js", "dictation.wasm", "dictation.data"]) {
+  const { files } = JSON.parse(fs.readFileSync(path.join(pageFolder, "version.json"), "utf8"));
+  for (const name of files) {
     const bytes = fs.readFileSync(path.join(pageFolder, name));
     const packed = zlib.gzipSync(bytes, { level: 9 }).length;
     raw += bytes.length;
@@ -697,6 +698,113 @@ describe("two tabs of the game in one browser", () => {
     assert.equal(await controlRect(second.page, "FirstStartPage/Panel/Image/Language 01"), null,
       "the second tab did not find the first one's data");
     await first.context.close();
+  });
+});
+
+// A copy of the page served on its own, so that a test can put a new version in its place.
+async function servedCopyOfThePage() {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), "dictation-page-"));
+  fs.cpSync(pageFolder, folder, { recursive: true });
+  return { folder, server: await startServer(folder) };
+}
+
+// A new version of the page in `folder`: the same program under a new version's names, as a new build has.
+function publishANewVersion(folder) {
+  const { version, files } = JSON.parse(fs.readFileSync(path.join(folder, "version.json"), "utf8"));
+  const next = `${version.slice(0, -4)}beef`;
+  for (const name of files.filter((file) => file.includes(version)))
+    fs.copyFileSync(path.join(folder, name), path.join(folder, name.replace(version, next)));
+  for (const name of ["index.html", "service-worker.js", "version.json", ...files.filter((f) => f.endsWith(".webmanifest"))]) {
+    const file = path.join(folder, name);
+    const text = fs.readFileSync(file, "utf8").replaceAll(version, next);
+    fs.writeFileSync(name.includes(version) ? file.replace(version, next) : file, text);
+  }
+  return { before: version, after: next };
+}
+
+async function waitUntilOfflineReady(page) {
+  await waitUntil(page, () => window.dictation.offlineReady === true && navigator.serviceWorker.controller !== null)
+    .catch(() => assert.fail("the page never became ready for offline play"));
+}
+
+describe("an installed game", () => {
+  test("is installable, and plays offline after the first visit", async () => {
+    const copy = await servedCopyOfThePage();
+    // The browser's own profile: Chromium installs nothing from a private one.
+    const page = await browser.defaultBrowserContext().newPage();
+    try {
+      page.setDefaultTimeout(hangLimitMs);
+      await page.setViewport(phone);
+      await page.goto(`${copy.server.url}index.html`);
+      await waitForFirstGameFrame(page);
+      await tap(page, "FirstStartPage/Panel/Image/Language 01");
+      await tap(page, "PrivacyPolicyPage/Panel/Image/Accept");
+      await waitForControl(page, "Page_0/Dictations");
+      await waitUntilOfflineReady(page);
+      const session = await protocolSession(page);
+      const { installabilityErrors } = await session.send("Page.getInstallabilityErrors");
+      assert.deepEqual(installabilityErrors, [], "Chromium finds the page not installable");
+      const manifest = await session.send("Page.getAppManifest");
+      assert.deepEqual(manifest.errors, [], "the manifest has errors");
+      await waitUntilEverySaveIsKept(page);
+
+      // No network at all: the server is gone.
+      copy.server.child.kill();
+      await new Promise((resolve) => copy.server.child.once("exit", resolve));
+      await page.reload();
+      await waitForFirstGameFrame(page);
+      await waitForControl(page, "Page_0/Dictations");
+      await tap(page, "Page_0/Dictations");
+      await waitForControl(page, "Page_1/DictationsList/0/B_S");
+    } finally {
+      await page.close();
+      copy.server.child.kill();
+      fs.rmSync(copy.folder, { recursive: true, force: true });
+    }
+  });
+
+  test("takes a new version at the next start, never mixing it with the one that runs", async () => {
+    const copy = await servedCopyOfThePage();
+    try {
+      const context = await browser.createBrowserContext();
+      const open = async () => {
+        const page = await context.newPage();
+        page.setDefaultTimeout(hangLimitMs);
+        await page.setViewport(phone);
+        await page.goto(`${copy.server.url}index.html`);
+        await waitForFirstGameFrame(page);
+        return page;
+      };
+      let page = await open();
+      await waitUntilOfflineReady(page);
+      const { before, after } = publishANewVersion(copy.folder);
+
+      // The running version finds the new one and fetches it in the background; a reload still runs the old.
+      await read(page, () => navigator.serviceWorker.getRegistration().then((registration) => registration.update()));
+      await waitUntil(page, () => navigator.serviceWorker.getRegistration().then((registration) =>
+        registration.waiting !== null)).catch(() => assert.fail("the new version was not fetched"));
+      await page.reload();
+      await waitForFirstGameFrame(page);
+      assert.equal(await read(page, () => window.dictation.version), before);
+      const served = await read(page, () => performance.getEntriesByType("resource").map((entry) => entry.name));
+      assert.ok(!served.some((name) => name.includes(after)), "the old version loaded a file of the new one");
+
+      // The next start: every page of the old version closed, then the game opened again.
+      await page.close();
+      page = await open();
+      await waitUntil(page, () => window.dictation.version).then(async () => {
+        if ((await read(page, () => window.dictation.version)) === before) {
+          // The new worker takes over once the last page of the old one has gone; the start after that runs it.
+          await page.close();
+          page = await open();
+        }
+      });
+      assert.equal(await read(page, () => window.dictation.version), after, "the new version was not taken");
+      await context.close();
+    } finally {
+      copy.server.child.kill();
+      fs.rmSync(copy.folder, { recursive: true, force: true });
+    }
   });
 });
 
