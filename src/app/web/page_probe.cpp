@@ -70,7 +70,7 @@ PageProbe::~PageProbe() {
     probedWorld = nullptr;
 }
 
-bool PageProbe::AfterFrame(long framesRun) {
+void PageProbe::AfterFrame(long framesRun) {
     const engine::Scene* active = world.ActiveScene();
     const std::string name = active ? std::string(active->Name()) : std::string();
     const engine::Screen& screen = *world.GetSystem<engine::Screen>();
@@ -78,8 +78,4 @@ bool PageProbe::AfterFrame(long framesRun) {
     page_publish_frame(static_cast<double>(framesRun), static_cast<double>(ui.DrawCount()), name.c_str(),
                        screen.Width(), screen.Height(), safe.x, safe.y, safe.width, safe.height,
                        AdNewsPending(world) ? 1 : 0);
-    const long draws = ui.DrawCount();
-    const bool drew = draws != drawsBefore;
-    drawsBefore = draws;
-    return drew;
 }

@@ -15,11 +15,9 @@ class PageProbe {
     PageProbe(const PageProbe&) = delete;
     PageProbe& operator=(const PageProbe&) = delete;
 
-    // Publishes the frame; true when it drew a picture.
-    bool AfterFrame(long framesRun);
+    void AfterFrame(long framesRun);
 
   private:
     engine::World& world;
     const engine::UiSystem& ui;
-    long drawsBefore = -1;
 };

@@ -6,14 +6,11 @@
 
 namespace {
 
-// Half a second of frames that changed nothing, and the loop sleeps.
-constexpr int stillFramesBeforeSleep = 30;
 // Asleep, a frame runs at the pace of the game's repeating tick (0.1 s), the most often a timer falls due.
 constexpr double sleepingFrameMs = 100;
 
 struct Loop {
     std::function<engine::web::BrowserFrame()> frame;
-    int stillFrames = 0;
     bool asleep = false;
     bool ended = false;
     long timer = 0;
@@ -44,7 +41,6 @@ EM_JS(void, page_listen_for_the_player, (), {
 void WakeUp() {
     if (!theLoop->asleep) return;
     theLoop->asleep = false;
-    theLoop->stillFrames = 0;
     if (theLoop->timer) emscripten_clear_timeout(theLoop->timer);
     theLoop->timer = 0;
     emscripten_resume_main_loop();
@@ -68,9 +64,8 @@ void RunFrame() {
         emscripten_cancel_main_loop();
         return;
     }
-    theLoop->stillFrames = outcome.Still ? theLoop->stillFrames + 1 : 0;
-    if (!theLoop->asleep && theLoop->stillFrames >= stillFramesBeforeSleep) FallAsleep();
-    if (theLoop->asleep && !outcome.Still) WakeUp();
+    if (!theLoop->asleep && outcome.MaySleep) FallAsleep();
+    if (theLoop->asleep && !outcome.MaySleep) WakeUp();
 }
 
 void RunAnimationFrame(void*) {
