@@ -88,6 +88,14 @@ GameHost::GameHost(const AppOptions& options)
       settings(engine::Settings::Load(options.SettingsFile.value_or(engine::Settings::DefaultPath()))),
       random(RandomSeedFor(options)), shell([this] { app.RequestQuit(); }) {
     ui.SetClearColor({0, 0, 0, 1});
+    // A frame is still when it drew nothing, no tween runs and no finger or button is down; a run of them
+    // lets the loop sleep until an event or the next tick.
+    app.SetStillTest([this, drawn = ui.DrawCount()]() mutable {
+        const bool still =
+            ui.DrawCount() == drawn && world.Tweens().Count() == 0 && !world.GetInput().PointerHeld();
+        drawn = ui.DrawCount();
+        return still;
+    });
 #ifdef DICTATION_KEEP_DRIVERS_FOR_LEAK_CHECK
     KeepGraphicsDriversLoaded();
 #endif
@@ -192,7 +200,7 @@ bool GameHost::RunAsAsked() {
         engine::web::RunInBrowser([this, probe] {
             const bool going = app.StepFrame();
             probe->AfterFrame(app.FramesRun());
-            return going;
+            return engine::web::BrowserFrame{going, app.MaySleep()};
         });
     }
 #endif

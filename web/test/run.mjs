@@ -1,6 +1,8 @@
-// The browser build in Debian's Chromium, headless, with touch: boot, taps through the first launch, the
-// data kept across a reload, no quit in a tab, an idle page, the notch's safe area in both orientations,
-// and the game's own --shots run inside the page against the native build's pictures.
+// The browser build in Debian's Chromium, headless, used as a phone is: touch, the browser's own autoplay
+// policy, and no read of the page that counts as a touch. Boot, the sound after the first tap, taps through
+// the first launch, the data kept across a reload, the browser's back, a phone keyboard's text reaching the
+// web form, an idle page asleep against a blank one, the notch's safe area in both orientations, and the
+// game's own --shots run inside the page against the native build's pictures.
 //
 //   node web/test/run.mjs --page build/web --native build/release/src/app/dictation [--out DIR]
 //       [--pictures DIR] [--all-shots]
@@ -15,6 +17,7 @@ import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { spawn, spawnSync } from "node:child_process";
 import fs from "node:fs";
+import http from "node:http";
 import os from "node:os";
 import path from "node:path";
 import zlib from "node:zlib";
@@ -43,6 +46,9 @@ const assetsFolder = path.resolve(path.dirname(new URL(import.meta.url).pathname
 const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const portraitNotch = { top: 47, right: 0, bottom: 34, left: 0 };
 const landscapeNotch = { top: 0, right: 47, bottom: 21, left: 47 };
+// Idle pages are measured this long; asleep, the game runs a frame each time its 0.1 s tick falls due.
+const idleMeasureMs = 10_000;
+const maxSleepingFramesPerSecond = 12;
 // A hung run is stopped after this; nothing waits for it to pass.
 const hangLimitMs = 60_000;
 const shotsHangLimitMs = 600_000;
@@ -50,11 +56,54 @@ const shotsHangLimitMs = 600_000;
 // maxDifferingShare of its pixels differ.
 const channelTolerance = 2;
 const maxDifferingShare = 0.01;
-// The quit question has no "quit" in a page, so its picture is the one that must differ.
-const showsTheQuitQuestion = (name) => name.endsWith("-quit.png");
 
 let server;
 let browser;
+
+// Reads of the page go through the DevTools protocol without a user gesture: puppeteer's own evaluate
+// counts as one, and would let the page do what a phone's page may only do after a touch (play sound).
+const protocolSessions = new WeakMap();
+
+async function protocolSession(page) {
+  if (!protocolSessions.has(page)) protocolSessions.set(page, await page.createCDPSession());
+  return protocolSessions.get(page);
+}
+
+async function read(page, work, ...args) {
+  const session = await protocolSession(page);
+  const { result, exceptionDetails } = await session.send("Runtime.evaluate", {
+    expression: `(${work.toString()})(...${JSON.stringify(args)})`,
+    returnByValue: true,
+    awaitPromise: true,
+    userGesture: false,
+  });
+  if (exceptionDetails)
+    throw new Error(`in the page: ${exceptionDetails.exception?.description ?? exceptionDetails.text}`);
+  return result.value;
+}
+
+// Polls the page until `condition` holds and returns its value; fails once `limitMs` have gone by. A page
+// between two documents (a reload) has no script to ask, and counts as not there yet.
+async function waitUntilWithin(limitMs, page, condition, ...args) {
+  const end = Date.now() + limitMs;
+  let lastError;
+  for (;;) {
+    try {
+      const value = await read(page, condition, ...args);
+      if (value) return value;
+      lastError = undefined;
+    } catch (error) {
+      if (!/context|navigat|Target closed|is not defined/i.test(error.message)) throw error;
+      lastError = error;
+    }
+    if (Date.now() > end) throw new Error(`waited ${limitMs} ms for ${condition}${lastError ? `: ${lastError.message}` : ""}`);
+    await new Promise((resolve) => setTimeout(resolve, 10));
+  }
+}
+
+function waitUntil(page, condition, ...args) {
+  return waitUntilWithin(hangLimitMs, page, condition, ...args);
+}
 
 function startServer(folder) {
   return new Promise((resolve, reject) => {
@@ -71,10 +120,10 @@ function startServer(folder) {
   });
 }
 
+// Chromium's own autoplay policy holds, as on a phone: sound waits for the player's first touch.
 function chromiumArguments() {
   const args = [
     "--enable-unsafe-swiftshader",
-    "--autoplay-policy=no-user-gesture-required",
     "--disable-background-networking",
     "--disable-component-update",
     "--no-first-run",
@@ -108,28 +157,29 @@ async function setSafeArea(page, insets) {
 }
 
 async function waitForFirstGameFrame(page) {
-  await page.waitForFunction(
+  await waitUntil(
+    page,
     () => window.dictation.error || window.dictation.firstGameFrameMs !== undefined,
   );
-  const state = await page.evaluate(() => window.dictation);
+  const state = await read(page, () => window.dictation);
   assert.equal(state.error, undefined, `the page failed: ${state.error}`);
   return state;
 }
 
 function controlRect(page, control) {
-  return page.evaluate(
+  return read(
+    page,
     (name) => JSON.parse(Module.ccall("dictation_control_rect", "string", ["string"], [name])),
     control,
   );
 }
 
 async function waitForControl(page, control) {
-  await page
-    .waitForFunction(
-      (name) => Module.ccall("dictation_control_rect", "string", ["string"], [name]) !== "null",
-      {},
-      control,
-    )
+  await waitUntil(
+    page,
+    (name) => Module.ccall("dictation_control_rect", "string", ["string"], [name]) !== "null",
+    control,
+  )
     .catch(async () => {
       const picture = path.join(outFolder, `missing-${control.replaceAll("/", "_")}.png`);
       await page.screenshot({ path: picture }).catch(() => {});
@@ -145,7 +195,7 @@ async function tap(page, control) {
   await waitForControl(page, control);
   await waitForSettledPage(page);
   const rect = await waitForControl(page, control);
-  const box = await page.evaluate(() => {
+  const box = await read(page, () => {
     const canvas = document.getElementById("canvas");
     const bounds = canvas.getBoundingClientRect();
     return { left: bounds.left, top: bounds.top, scale: bounds.width / canvas.width };
@@ -161,14 +211,14 @@ async function tap(page, control) {
 }
 
 async function waitForFrames(page, count) {
-  const frame = await page.evaluate(() => window.dictation.frames);
-  await page.waitForFunction((start, frames) => window.dictation.frames >= start + frames, {}, frame, count);
+  const frame = await read(page, () => window.dictation.frames);
+  await waitUntil(page, (start, frames) => window.dictation.frames >= start + frames, frame, count);
 }
 
 // Drags the scroll view up with a finger until the control lies inside its viewport.
 async function scrollIntoView(page, control, viewport) {
   const area = await waitForControl(page, viewport);
-  const scale = await page.evaluate(() => {
+  const scale = await read(page, () => {
     const canvas = document.getElementById("canvas");
     return canvas.getBoundingClientRect().width / canvas.width;
   });
@@ -180,9 +230,9 @@ async function scrollIntoView(page, control, viewport) {
     const to = (area.y + area.height * 0.3) * scale;
     await page.touchscreen.touchStart(x, from);
     for (let step = 1; step <= 10; step += 1) {
-      const frame = await page.evaluate(() => window.dictation.frames);
+      const frame = await read(page, () => window.dictation.frames);
       await page.touchscreen.touchMove(x, from + ((to - from) * step) / 10);
-      await page.waitForFunction((start) => window.dictation.frames > start, {}, frame);
+      await waitUntil(page, (start) => window.dictation.frames > start, frame);
     }
     await page.touchscreen.touchEnd();
     await waitForStillFrames(page, 5);
@@ -190,31 +240,53 @@ async function scrollIntoView(page, control, viewport) {
   assert.ok(inside(await controlRect(page, control)), `${control} never came into view`);
 }
 
+// The browser's back button: the previous entry of the tab's history, as the browser's own button takes it.
+async function goBackInTheBrowser(page) {
+  const session = await protocolSession(page);
+  // The game's own entry is in place once a touch has been (see web/page/history.js).
+  await waitUntil(page, () => history.state?.dictation === "game").catch(() =>
+    assert.fail("the page keeps no history entry of its own"));
+  const { currentIndex, entries } = await session.send("Page.getNavigationHistory");
+  assert.ok(currentIndex > 0, "nothing to go back to");
+  await session.send("Page.navigateToHistoryEntry", { entryId: entries[currentIndex - 1].id });
+  await waitForFrames(page, 2);
+}
+
+async function waitUntilGone(page, control) {
+  await waitUntil(
+    page,
+    (name) => Module.ccall("dictation_control_rect", "string", ["string"], [name]) === "null",
+    control,
+  ).catch(() => assert.fail(`${control} is still there`));
+}
+
 // The game's settings and progress as it stored them.
 function preferences(page) {
-  return page.evaluate(() => JSON.parse(FS.readFile("/data/dictation/preferences.json", { encoding: "utf8" })));
+  return read(page, () => JSON.parse(FS.readFile("/data/dictation/preferences.json", { encoding: "utf8" })));
 }
 
 async function waitUntilEverySaveIsKept(page) {
-  await page.waitForFunction(
+  await waitUntil(
+    page,
     () => !window.dictation.persistPending && window.dictation.persisted === window.dictation.persistRequested,
   );
-  assert.equal(await page.evaluate(() => window.dictation.persistError), undefined);
+  assert.equal(await read(page, () => window.dictation.persistError), undefined);
 }
 
 // Three frames without a picture and no news from the ad network on its way: nothing moves the page, nor
 // is about to, until the player does.
 function waitForSettledPage(page) {
-  return page.waitForFunction(
+  return waitUntil(
+    page,
     () => window.dictation.frames - window.dictation.lastDrawFrame >= 3 && !window.dictation.adNewsPending,
   );
 }
 
 // Frames after the last picture, counted by the game itself.
 function waitForStillFrames(page, count) {
-  return page.waitForFunction(
+  return waitUntil(
+    page,
     (frames) => window.dictation.frames - window.dictation.lastDrawFrame >= frames,
-    {},
     count,
   );
 }
@@ -262,13 +334,14 @@ async function pageShots(device) {
     .map((arg) => `arg=${encodeURIComponent(arg)}`)
     .join("&");
   const { page, context } = await openGame({ query: `?${query}` });
-  await page.waitForFunction(
+  await waitUntilWithin(
+    shotsHangLimitMs,
+    page,
     () => window.dictation.error || window.dictation.exitCode !== undefined,
-    { timeout: shotsHangLimitMs },
   );
-  const state = await page.evaluate(() => window.dictation);
+  const state = await read(page, () => window.dictation);
   assert.equal(state.error, undefined, `the page failed: ${state.error}`);
-  const files = await page.evaluate(() => {
+  const files = await read(page, () => {
     const pictures = {};
     for (const name of FS.readdir("/shots")) {
       if (!name.endsWith(".png")) continue;
@@ -291,7 +364,8 @@ function sizesOfAFirstVisit() {
   const lines = [];
   let raw = 0;
   let gzipped = 0;
-  for (const name of ["index.html", "dictation.js", "dictation.wasm", "dictation.data"]) {
+  const { files } = JSON.parse(fs.readFileSync(path.join(pageFolder, "version.json"), "utf8"));
+  for (const name of files) {
     const bytes = fs.readFileSync(path.join(pageFolder, name));
     const packed = zlib.gzipSync(bytes, { level: 9 }).length;
     raw += bytes.length;
@@ -334,7 +408,7 @@ describe("a player on a phone", () => {
       width: phone.width * phone.deviceScaleFactor,
       height: phone.height * phone.deviceScaleFactor,
     });
-    const scroll = await game.page.evaluate(() => ({
+    const scroll = await read(game.page, () => ({
       x: document.documentElement.scrollWidth > window.innerWidth,
       y: document.documentElement.scrollHeight > window.innerHeight,
     }));
@@ -342,24 +416,36 @@ describe("a player on a phone", () => {
     await waitForControl(game.page, "FirstStartPage/Panel/Image/Language 01");
   });
 
-  test("taps from the first-launch page to the dictation list", async () => {
+  test("starts its sound with the first tap, as a phone lets it", async () => {
+    // Nothing of the test touched the page yet, so the browser keeps the sound off.
+    const untouched = await read(game.page, () => ({
+      touched: navigator.userActivation.hasBeenActive,
+      sound: Module.SDL2?.audioContext?.state,
+    }));
+    assert.deepEqual(untouched, { touched: false, sound: "suspended" });
     await tap(game.page, "FirstStartPage/Panel/Image/Language 01");
+    await waitUntil(game.page, () => Module.SDL2.audioContext.state === "running").catch(() =>
+      assert.fail("the sound did not start with the first tap"));
+  });
+
+  test("taps from the first-launch page to the dictation list", async () => {
     // The notice's page opens in a tab of its own, at the address of the game's settings.
     const settings = JSON.parse(fs.readFileSync(path.join(assetsFolder, "settings.json"), "utf8"));
     const opened = browser.waitForTarget((target) => target.url() === settings.privacyPolicyPage);
     // The new tab puts the game's in the background, where it draws no frames, until the player is back.
     const tapping = tap(game.page, "PrivacyPolicyPage/Panel/Image/ReadPolicy");
     const tab = await opened.catch(() => assert.fail(`no tab opened ${settings.privacyPolicyPage}`));
+    // A tab in the background is quiet, and its sound comes back with it.
+    await waitUntil(game.page, () => document.hidden && Module.SDL2.audioContext.state === "suspended").catch(() =>
+      assert.fail("the sound went on in the background"));
     await (await tab.page())?.close();
     await game.page.bringToFront();
+    await waitUntil(game.page, () => !document.hidden && Module.SDL2.audioContext.state === "running").catch(() =>
+      assert.fail("the sound did not come back with the page"));
     await tapping;
     await tap(game.page, "PrivacyPolicyPage/Panel/Image/Accept");
     await tap(game.page, "Page_0/Dictations");
     await waitForControl(game.page, "Page_1/Bottom Panel/Right");
-    // The taps' clicks go to Web Audio through SDL's audio device.
-    await game.page
-      .waitForFunction(() => Module.SDL2?.audioContext?.state === "running")
-      .catch(() => assert.fail("the page's sound never started"));
   });
 
   test("plays the first dictation's board and reports it right: the list marks it", async () => {
@@ -370,10 +456,11 @@ describe("a player on a phone", () => {
     await scrollIntoView(game.page, report, "Page_2/Scroll/Viewport");
     await tap(game.page, report);
     // A right report may be followed by an interstitial; the player closes it.
-    await game.page.waitForFunction(
+    await waitUntil(
+      game.page,
       (close, list) => [close, list].some(
         (name) => Module.ccall("dictation_control_rect", "string", ["string"], [name]) !== "null"),
-      {}, "TestAd/SafeArea/Close", mark,
+      "TestAd/SafeArea/Close", mark,
     );
     if (await controlRect(game.page, "TestAd/SafeArea/Close")) await tap(game.page, "TestAd/SafeArea/Close");
     assert.equal((await waitForControl(game.page, mark)).sprite, "roundChecked", "no mark after a right report");
@@ -390,41 +477,70 @@ describe("a player on a phone", () => {
     await tap(game.page, "HeadLineButton");
   });
 
-  test("is offered no quit in a tab", async () => {
+  test("takes the browser's back as the game's: on the list, a dialog and the main page", async () => {
+    const gameAddress = game.page.url();
+    await tap(game.page, "Page_0/Dictations");
+    await waitForControl(game.page, "Page_1/Bottom Panel/Right");
+    await goBackInTheBrowser(game.page);
+    await waitUntilGone(game.page, "Page_1/Bottom Panel/Right");
     await waitForControl(game.page, "Page_0/Dictations");
-    await game.page.keyboard.press("Escape");
-    await waitForControl(game.page, "Page_8/Panel/Image/No");
-    assert.equal(await controlRect(game.page, "Page_8/Panel/Image/Yes"), null);
-    await tap(game.page, "Page_8/Panel/Image/No");
-    await game.page.waitForFunction(
-      () => Module.ccall("dictation_control_rect", "string", ["string"], ["Page_8/Panel/Image/No"]) === "null",
-    );
+    // On the main page back asks whether to quit; back again closes the question.
+    await goBackInTheBrowser(game.page);
+    await waitForControl(game.page, "Page_8/Panel/Image/Yes");
+    await goBackInTheBrowser(game.page);
+    await waitUntilGone(game.page, "Page_8/Panel/Image/No");
+    await waitForControl(game.page, "Page_0/Dictations");
+    assert.equal(game.page.url(), gameAddress, "the browser's back left the game");
   });
 
-  test("leaves the page's main thread idle while nothing changes", async () => {
-    // The picture settles; a game that painted every frame would never get here.
-    await waitForStillFrames(game.page, 120);
-    const session = await game.page.createCDPSession();
-    await session.send("Performance.enable");
-    const metric = (metrics, name) => metrics.metrics.find((entry) => entry.name === name).value;
-    const before = await session.send("Performance.getMetrics");
-    const startFrame = await game.page.evaluate(() => window.dictation.frames);
-    await game.page.waitForFunction((start) => window.dictation.frames >= start + 120, {}, startFrame);
-    const afterwards = await session.send("Performance.getMetrics");
-    const state = await game.page.evaluate(() => window.dictation);
-    assert.ok(state.lastDrawFrame <= startFrame, "the game painted while nothing changed");
-    const busy =
-      (metric(afterwards, "TaskDuration") - metric(before, "TaskDuration")) /
-      (metric(afterwards, "Timestamp") - metric(before, "Timestamp"));
-    console.log(`# the main thread was busy ${(busy * 100).toFixed(1)} % of 120 still frames`);
-    assert.ok(busy < 0.25, `the main thread was busy ${(busy * 100).toFixed(1)} % of the time`);
+  test("sleeps while nothing changes: a few frames a second, and its main thread near a blank page's", async () => {
+    // A blank page in the same run, for the measure: these machines are shared and noisy.
+    const blankContext = await browser.createBrowserContext();
+    const blank = await blankContext.newPage();
+    await blank.goto("about:blank");
+    const blankUse = await idleUse(blank, idleMeasureMs);
+    await blankContext.close();
+
+    await game.page.bringToFront();
+    await waitUntil(game.page, () => window.dictation.asleep === true).catch(() =>
+      assert.fail("the game never fell asleep"));
+    const drawnBefore = await read(game.page, () => window.dictation.lastDrawFrame);
+    const gameUse = await idleUse(game.page, idleMeasureMs);
+    const state = await read(game.page, () => window.dictation);
+    console.log(`# idle for ${idleMeasureMs / 1000} s: the game ran ${gameUse.framesPerSecond.toFixed(1)} frames a ` +
+      `second, its main thread busy ${(gameUse.busy * 100).toFixed(2)} %; a blank page's ` +
+      `${(blankUse.busy * 100).toFixed(2)} % (${(gameUse.busy / blankUse.busy).toFixed(1)} x)`);
+    assert.ok(state.asleep, "the game woke with nothing to do");
+    assert.equal(state.lastDrawFrame, drawnBefore, "the game painted while nothing changed");
+    assert.ok(gameUse.framesPerSecond <= maxSleepingFramesPerSecond,
+      `${gameUse.framesPerSecond.toFixed(1)} frames a second while asleep`);
   });
 });
+
+// The share of wall time a page's main thread was busy over `ms`, and the frames the game ran meanwhile.
+// Nothing asks the page anything while it is measured.
+async function idleUse(page, ms) {
+  const session = await page.createCDPSession();
+  await session.send("Performance.enable");
+  const metric = (metrics, name) => metrics.metrics.find((entry) => entry.name === name).value;
+  const frames = () => read(page, () => window.dictation?.frames ?? 0);
+  const framesBefore = await frames();
+  const before = await session.send("Performance.getMetrics");
+  await new Promise((resolve) => setTimeout(resolve, ms));
+  const afterwards = await session.send("Performance.getMetrics");
+  const framesAfter = await frames();
+  await session.detach();
+  const seconds = metric(afterwards, "Timestamp") - metric(before, "Timestamp");
+  return {
+    busy: (metric(afterwards, "TaskDuration") - metric(before, "TaskDuration")) / seconds,
+    framesPerSecond: (framesAfter - framesBefore) / seconds,
+  };
+}
 
 // A picture of the page with the hardware drawn in, for people to look at: the unsafe edges tinted and a
 // notch in the widest one. The marks sit over the canvas only while the picture is taken.
 async function screenshotWithTheNotch(page, insets, name) {
-  await page.evaluate((edges) => {
+  await read(page, (edges) => {
     const marks = document.createElement("div");
     marks.id = "notch-marks";
     const band = (style) => {
@@ -445,12 +561,12 @@ async function screenshotWithTheNotch(page, insets, name) {
     document.body.appendChild(marks);
   }, insets);
   await page.screenshot({ path: path.join(picturesFolder, name) });
-  await page.evaluate(() => document.getElementById("notch-marks").remove());
+  await read(page, () => document.getElementById("notch-marks").remove());
 }
 
 // The outbox file as the page keeps it in its data folder.
 function outboxPosts(page) {
-  return page.evaluate(() => {
+  return read(page, () => {
     const file = "/data/dictation/Outbox.json";
     return FS.analyzePath(file).exists ? JSON.parse(FS.readFile(file, { encoding: "utf8" })).posts : [];
   });
@@ -462,7 +578,7 @@ async function openWithOwnSettings(settings) {
   const { page, context } = await openGame();
   await waitForFirstGameFrame(page);
   const file = "/data/web-test-settings.json";
-  await page.evaluate((where, text) => {
+  await read(page, (where, text) => {
     FS.writeFile(where, text);
     Module.persistFiles();
   }, file, JSON.stringify(settings));
@@ -470,6 +586,249 @@ async function openWithOwnSettings(settings) {
   await page.goto(pageUrl(`?arg=--settings&arg=${encodeURIComponent(file)}`));
   return { page, context };
 }
+
+// From the first launch to the send dialog: a square of four moves of four cells drawn in the editor by taps.
+// Its moves are "41434547" in the post.
+async function drawASquareToSend(page) {
+  await waitForFirstGameFrame(page);
+  await tap(page, "FirstStartPage/Panel/Image/Language 01");
+  await tap(page, "PrivacyPolicyPage/Panel/Image/Accept");
+  await tap(page, "Page_0/Create");
+  await tap(page, "Page_9/Pad/UndoDone");
+  for (const [move, side] of [..."1111333355557777"].entries()) {
+    await tap(page, `Page_9/Pad/Side ${side}`);
+    await waitUntil(
+      page,
+      (count) => JSON.parse(Module.ccall("dictation_control_rect", "string", ["string"], ["Page_9/Finish/Count"]))
+        .text.startsWith(`${count}/`),
+      move + 1,
+    ).catch(async () => {
+      await page.screenshot({ path: path.join(outFolder, "missed-move.png") });
+      assert.fail(`move ${move + 1} was not taken: ${(await controlRect(page, "Page_9/Finish/Count")).text}`);
+    });
+  }
+  await tap(page, "Page_9/Finish/DoneButton");
+}
+
+// A web form on this machine: it keeps every post's method, type and body bytes and answers with the next of
+// `statuses` (200 once they run out). With `cors` it allows the page to read its answers; without, it
+// answers the browser's preflight (OPTIONS, counted apart) with no CORS headers, as most forms do.
+function startFormReceiver({ cors = false, statuses = [] } = {}) {
+  const posts = [];
+  const preflights = [];
+  let told = [];
+  const corsHeaders = cors
+    ? { "access-control-allow-origin": "*", "access-control-allow-headers": "X-Requested-With",
+      "access-control-allow-methods": "POST" }
+    : {};
+  const receiver = http.createServer((request, response) => {
+    const chunks = [];
+    request.on("data", (chunk) => chunks.push(chunk));
+    request.on("end", () => {
+      if (request.method === "OPTIONS") {
+        preflights.push(request.headers["access-control-request-headers"]);
+        response.writeHead(204, corsHeaders);
+        response.end();
+        return;
+      }
+      posts.push({ method: request.method, type: request.headers["content-type"], body: Buffer.concat(chunks) });
+      response.writeHead(statuses.shift() ?? 200, { "content-type": "text/plain", ...corsHeaders });
+      response.end("thanks");
+      for (const tell of told) tell();
+      told = [];
+    });
+  });
+  return new Promise((resolve) => {
+    receiver.listen(0, "127.0.0.1", () => resolve({
+      url: `http://127.0.0.1:${receiver.address().port}/dictation/formResponse`,
+      posts,
+      preflights,
+      nextPost: () => new Promise((arrived) => told.push(arrived)),
+      close: () => receiver.close(),
+    }));
+  });
+}
+
+// A phone keyboard at work on the field: the finger taps it, the page's text box takes the focus, and the
+// keyboard sends compositions (Input.imeSetComposition), committed text (Input.insertText) and Backspace.
+async function typeAsAPhone(page, control, steps) {
+  await tap(page, control);
+  await waitUntil(page, () => document.activeElement?.id === "text-entry").catch(() =>
+    assert.fail(`no text box took the focus for ${control}`));
+  const session = await protocolSession(page);
+  for (const step of steps) {
+    if (step.compose !== undefined) {
+      const end = step.compose.length;
+      await session.send("Input.imeSetComposition", { text: step.compose, selectionStart: end, selectionEnd: end });
+    } else if (step.commit !== undefined) {
+      await session.send("Input.insertText", { text: step.commit });
+    } else {
+      for (const type of ["rawKeyDown", "keyUp"])
+        await session.send("Input.dispatchKeyEvent", { type, key: "Backspace", code: "Backspace", windowsVirtualKeyCode: 8 });
+    }
+    await waitForFrames(page, 1);
+  }
+  await waitForFrames(page, 2);
+}
+
+describe("two tabs of the game in one browser", () => {
+  test("the second says so and reads nothing until the first is closed, then starts on its data", async () => {
+    const first = await openGame();
+    await waitForFirstGameFrame(first.page);
+    await tap(first.page, "FirstStartPage/Panel/Image/Language 01");
+    await tap(first.page, "PrivacyPolicyPage/Panel/Image/Accept");
+    await waitForControl(first.page, "Page_0/Dictations");
+    await waitUntilEverySaveIsKept(first.page);
+
+    const second = await openGame({ context: first.context });
+    await waitUntil(second.page, () => window.dictation.waitingForOtherTab === true).catch(() =>
+      assert.fail("the second tab did not wait for the first"));
+    const waiting = await read(second.page, () => ({
+      notice: document.getElementById("status")?.textContent,
+      started: window.dictation.frames !== undefined,
+      readTheFolder: FS.analyzePath("/data/dictation").exists,
+    }));
+    assert.match(waiting.notice, /already open in another tab/);
+    assert.deepEqual({ started: waiting.started, readTheFolder: waiting.readTheFolder },
+      { started: false, readTheFolder: false });
+
+    await first.page.close();
+    await waitForFirstGameFrame(second.page);
+    await waitForControl(second.page, "Page_0/Dictations");
+    assert.equal(await controlRect(second.page, "FirstStartPage/Panel/Image/Language 01"), null,
+      "the second tab did not find the first one's data");
+    await first.context.close();
+  });
+});
+
+// A copy of the page served on its own, so that a test can put a new version in its place.
+async function servedCopyOfThePage() {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), "dictation-page-"));
+  fs.cpSync(pageFolder, folder, { recursive: true });
+  return { folder, server: await startServer(folder) };
+}
+
+// A new version of the page in `folder`: the same program under a new version's names, as a new build has.
+function publishANewVersion(folder) {
+  const { version, files } = JSON.parse(fs.readFileSync(path.join(folder, "version.json"), "utf8"));
+  const next = `${version.slice(0, -4)}beef`;
+  for (const name of files.filter((file) => file.includes(version)))
+    fs.copyFileSync(path.join(folder, name), path.join(folder, name.replace(version, next)));
+  for (const name of ["index.html", "service-worker.js", "version.json", ...files.filter((f) => f.endsWith(".webmanifest"))]) {
+    const file = path.join(folder, name);
+    const text = fs.readFileSync(file, "utf8").replaceAll(version, next);
+    fs.writeFileSync(name.includes(version) ? file.replace(version, next) : file, text);
+  }
+  return { before: version, after: next };
+}
+
+async function waitUntilOfflineReady(page) {
+  await waitUntil(page, () => window.dictation.offlineReady === true && navigator.serviceWorker.controller !== null)
+    .catch(() => assert.fail("the page never became ready for offline play"));
+}
+
+describe("an installed game", () => {
+  test("is installable, and plays offline after the first visit", async () => {
+    const copy = await servedCopyOfThePage();
+    // The browser's own profile: Chromium installs nothing from a private one.
+    const page = await browser.defaultBrowserContext().newPage();
+    try {
+      page.setDefaultTimeout(hangLimitMs);
+      await page.setViewport(phone);
+      await page.goto(`${copy.server.url}index.html`);
+      await waitForFirstGameFrame(page);
+      await tap(page, "FirstStartPage/Panel/Image/Language 01");
+      await tap(page, "PrivacyPolicyPage/Panel/Image/Accept");
+      await waitForControl(page, "Page_0/Dictations");
+      await waitUntilOfflineReady(page);
+      const session = await protocolSession(page);
+      const { installabilityErrors } = await session.send("Page.getInstallabilityErrors");
+      assert.deepEqual(installabilityErrors, [], "Chromium finds the page not installable");
+      const manifest = await session.send("Page.getAppManifest");
+      assert.deepEqual(manifest.errors, [], "the manifest has errors");
+      await waitUntilEverySaveIsKept(page);
+
+      // No network at all: the server is gone.
+      copy.server.child.kill();
+      await new Promise((resolve) => copy.server.child.once("exit", resolve));
+      await page.reload();
+      await waitForFirstGameFrame(page);
+      await waitForControl(page, "Page_0/Dictations");
+      await tap(page, "Page_0/Dictations");
+      await waitForControl(page, "Page_1/DictationsList/0/B_S");
+    } finally {
+      await page.close();
+      copy.server.child.kill();
+      fs.rmSync(copy.folder, { recursive: true, force: true });
+    }
+  });
+
+  test("takes a new version at the next start, never mixing it with the one that runs", async () => {
+    const copy = await servedCopyOfThePage();
+    try {
+      const context = await browser.createBrowserContext();
+      const open = async () => {
+        const page = await context.newPage();
+        page.setDefaultTimeout(hangLimitMs);
+        await page.setViewport(phone);
+        await page.goto(`${copy.server.url}index.html`);
+        await waitForFirstGameFrame(page);
+        return page;
+      };
+      let page = await open();
+      await waitUntilOfflineReady(page);
+      const { before, after } = publishANewVersion(copy.folder);
+
+      // The running version finds the new one and fetches it in the background; a reload still runs the old.
+      await read(page, () => navigator.serviceWorker.getRegistration().then((registration) => registration.update()));
+      await waitUntil(page, () => navigator.serviceWorker.getRegistration().then((registration) =>
+        registration.waiting !== null)).catch(() => assert.fail("the new version was not fetched"));
+      await page.reload();
+      await waitForFirstGameFrame(page);
+      assert.equal(await read(page, () => window.dictation.version), before);
+      const served = await read(page, () => performance.getEntriesByType("resource").map((entry) => entry.name));
+      assert.ok(!served.some((name) => name.includes(after)), "the old version loaded a file of the new one");
+
+      // The next start: every page of the old version closed, then the game opened again.
+      await page.close();
+      page = await open();
+      await waitUntil(page, () => window.dictation.version).then(async () => {
+        if ((await read(page, () => window.dictation.version)) === before) {
+          // The new worker takes over once the last page of the old one has gone; the start after that runs it.
+          await page.close();
+          page = await open();
+        }
+      });
+      assert.equal(await read(page, () => window.dictation.version), after, "the new version was not taken");
+      await context.close();
+    } finally {
+      copy.server.child.kill();
+      fs.rmSync(copy.folder, { recursive: true, force: true });
+    }
+  });
+});
+
+describe("a player leaving", () => {
+  test("leaves for the page before the game only through the quit answer", async () => {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    page.setDefaultTimeout(hangLimitMs);
+    await page.setViewport(phone);
+    const before = server.url;
+    await page.goto(before);
+    await page.goto(pageUrl(""));
+    await waitForFirstGameFrame(page);
+    await tap(page, "FirstStartPage/Panel/Image/Language 01");
+    await tap(page, "PrivacyPolicyPage/Panel/Image/Accept");
+    await waitForControl(page, "Page_0/Dictations");
+    await goBackInTheBrowser(page);
+    await tap(page, "Page_8/Panel/Image/Yes");
+    const end = Date.now() + hangLimitMs;
+    while (page.url() !== before && Date.now() < end) await new Promise((resolve) => setTimeout(resolve, 20));
+    assert.equal(page.url(), before, "the quit answer did not go back to the page before the game");
+    await context.close();
+  });
+});
 
 describe("a player sending a drawing", () => {
   test("posts it through the outbox: kept while the network fails, sent on the next visit", async () => {
@@ -483,30 +842,14 @@ describe("a player sending a drawing", () => {
     await page.setRequestInterception(true);
     page.on("request", (request) => {
       if (request.url() !== settings.webFormAddress) return request.continue();
+      // The browser asks first; like most forms, this one allows no CORS, so the post goes blind.
+      if (request.method() === "OPTIONS") return request.respond({ status: 204, body: "" });
       posts.push({ method: request.method(), body: request.postData() });
       firstPostArrived();
       if (posts.length === 1) return request.abort("internetdisconnected");
       return request.respond({ status: 200, contentType: "text/html", body: "thanks" });
     });
-    await waitForFirstGameFrame(page);
-    await tap(page, "FirstStartPage/Panel/Image/Language 01");
-    await tap(page, "PrivacyPolicyPage/Panel/Image/Accept");
-    await tap(page, "Page_0/Create");
-    await tap(page, "Page_9/Pad/UndoDone");
-    for (const [move, side] of [..."1111333355557777"].entries()) {
-      await tap(page, `Page_9/Pad/Side ${side}`);
-      await page
-        .waitForFunction(
-          (count) => JSON.parse(Module.ccall("dictation_control_rect", "string", ["string"], ["Page_9/Finish/Count"]))
-            .text.startsWith(`${count}/`),
-          {}, move + 1,
-        )
-        .catch(async () => {
-          await page.screenshot({ path: path.join(outFolder, "missed-move.png") });
-          assert.fail(`move ${move + 1} was not taken: ${(await controlRect(page, "Page_9/Finish/Count")).text}`);
-        });
-    }
-    await tap(page, "Page_9/Finish/DoneButton");
+    await drawASquareToSend(page);
     await tap(page, "Page_11/Panel/Image/Dictation Name/Input");
     await page.keyboard.type("Cat");
     await tap(page, "Page_11/Panel/Image/Name/Input");
@@ -529,13 +872,87 @@ describe("a player sending a drawing", () => {
 
     await page.reload();
     await waitForFirstGameFrame(page);
-    await page
-      .waitForFunction(() => !FS.readFile("/data/dictation/Outbox.json", { encoding: "utf8" }).includes("Cat"))
+    await waitUntil(page, () => !FS.readFile("/data/dictation/Outbox.json", { encoding: "utf8" }).includes("Cat"))
       .catch(() => assert.fail("the post stayed in the outbox"));
     assert.equal(posts.length, 2, "the post went more than once after its delivery");
     assert.deepEqual([...new URLSearchParams(posts[1].body)], [[wanted[0].key, wanted[0].value]]);
     await waitUntilEverySaveIsKept(page);
     await context.close();
+  });
+
+  test("types a Cyrillic and an accented name as a phone keyboard sends them, and the form gets their bytes", async () => {
+    const receiver = await startFormReceiver();
+    try {
+      const shipped = JSON.parse(fs.readFileSync(path.join(assetsFolder, "settings.json"), "utf8"));
+      const { page, context } = await openWithOwnSettings({ ...shipped, webFormAddress: receiver.url });
+      await drawASquareToSend(page);
+      const titleField = "Page_11/Panel/Image/Dictation Name/Input";
+      // A word composed letter by letter, committed, two letters taken back and the right ones typed.
+      await typeAsAPhone(page, titleField, [
+        { compose: "Ё" }, { compose: "Ёж" }, { compose: "Ёже" }, { compose: "Ёжек" }, { commit: "Ёжек" },
+        { backspace: true }, { backspace: true }, { commit: "ик" },
+      ]);
+      assert.deepEqual(await read(page, () => {
+        const box = document.getElementById("text-entry");
+        return ["enterkeyhint", "autocorrect", "autocapitalize", "spellcheck"].map((name) => box.getAttribute(name));
+      }), ["done", "off", "off", "false"]);
+      assert.equal((await controlRect(page, titleField)).text, "Ёжик", "the field shows another title");
+      // An accent through a dead key: the mark composed alone, then replaced by the accented letter.
+      await typeAsAPhone(page, "Page_11/Panel/Image/Name/Input", [
+        { commit: "Zo" }, { compose: "¨" }, { commit: "ë" }, { commit: " " }, { compose: "˚" }, { commit: "Å" },
+        { commit: "ngström" },
+      ]);
+      const delivered = receiver.nextPost();
+      await tap(page, "Page_11/Panel/Image/Yes");
+      let hang;
+      await Promise.race([delivered, new Promise((resolve) => (hang = setTimeout(resolve, hangLimitMs)))])
+        .finally(() => clearTimeout(hang));
+      assert.equal(receiver.posts.length, 1, "the form got no post, or more than one");
+      // The form allows no CORS: the browser asked first, and the post went once, blind.
+      assert.ok(receiver.preflights.length >= 1, "the page posted without asking the form first");
+      const [post] = receiver.posts;
+      assert.equal(post.method, "POST");
+      assert.match(post.type, /^application\/x-www-form-urlencoded/);
+      const value = `${gameVersion()}:Ёжик:Zoë Ångström:41434547`;
+      assert.equal(post.body.toString("latin1"), new URLSearchParams([["entry.474520548", value]]).toString());
+      assert.deepEqual(Buffer.from(new URLSearchParams(post.body.toString("latin1")).get("entry.474520548"), "utf8"),
+        Buffer.from(value, "utf8"));
+      await waitUntilEverySaveIsKept(page);
+      await context.close();
+    } finally {
+      receiver.close();
+    }
+  });
+});
+
+describe("a form that lets the page read its answer", () => {
+  test("keeps a post the form answered with a 500 and sends it again", async () => {
+    const receiver = await startFormReceiver({ cors: true, statuses: [500] });
+    try {
+      const shipped = JSON.parse(fs.readFileSync(path.join(assetsFolder, "settings.json"), "utf8"));
+      const { page, context } = await openWithOwnSettings({ ...shipped, webFormAddress: receiver.url });
+      await drawASquareToSend(page);
+      await typeAsAPhone(page, "Page_11/Panel/Image/Dictation Name/Input", [{ commit: "Cat" }]);
+      await typeAsAPhone(page, "Page_11/Panel/Image/Name/Input", [{ commit: "Ann" }]);
+      const refused = receiver.nextPost();
+      await tap(page, "Page_11/Panel/Image/Yes");
+      let hang;
+      await Promise.race([refused, new Promise((resolve) => (hang = setTimeout(resolve, hangLimitMs)))])
+        .finally(() => clearTimeout(hang));
+      assert.equal(receiver.posts.length, 1, "the form got no post");
+      const wanted = [{ key: "entry.474520548", value: `${gameVersion()}:Cat:Ann:41434547` }];
+      // The next try waits a few seconds; the post stays in the outbox until the form takes it.
+      await waitForFrames(page, 2);
+      assert.deepEqual(await outboxPosts(page), [{ fields: wanted }], "the refused post left the outbox");
+      await waitUntil(page, () => !FS.readFile("/data/dictation/Outbox.json", { encoding: "utf8" }).includes("Cat"))
+        .catch(() => assert.fail("the post was not sent again"));
+      assert.equal(receiver.posts.length, 2);
+      assert.deepEqual(receiver.posts[1].body, receiver.posts[0].body);
+      await waitUntilEverySaveIsKept(page);
+      await context.close();
+    } finally {
+      receiver.close();
+    }
   });
 });
 
@@ -551,16 +968,15 @@ describe("a phone with a notch", () => {
         width: size.width - (insets.left + insets.right) * scale,
         height: size.height - (insets.top + insets.bottom) * scale,
       };
-      await page
-        .waitForFunction(
-          (area, wanted) => JSON.stringify(window.dictation.safeArea) === JSON.stringify(area) &&
-            window.dictation.screenSize.width === wanted.width && window.dictation.screenSize.height === wanted.height,
-          {},
-          expected,
-          size,
-        )
+      await waitUntil(
+        page,
+        (area, wanted) => JSON.stringify(window.dictation.safeArea) === JSON.stringify(area) &&
+          window.dictation.screenSize.width === wanted.width && window.dictation.screenSize.height === wanted.height,
+        expected,
+        size,
+      )
         .catch(async () => {
-          const state = await page.evaluate(() => window.dictation);
+          const state = await read(page, () => window.dictation);
           assert.fail(`safe area ${JSON.stringify(state.safeArea)} on ${JSON.stringify(state.screenSize)}, ` +
             `not ${JSON.stringify(expected)} on ${JSON.stringify(size)}`);
         });
@@ -599,10 +1015,6 @@ describe("the game's own pictures", () => {
         const web = readPng(inPage[name]);
         assert.deepEqual([web.width, web.height], [native.width, native.height], `${name}: another size`);
         const share = differingShare(web, native);
-        if (showsTheQuitQuestion(name)) {
-          assert.ok(share > maxDifferingShare, `${name}: the page's quit question still offers quit`);
-          continue;
-        }
         if (share > worst.share) worst = { name, share };
         if (share > maxDifferingShare) fs.writeFileSync(path.join(outFolder, `differs-${name}`), inPage[name]);
         assert.ok(share <= maxDifferingShare, `${name}: ${(share * 100).toFixed(2)} % of the pixels differ`);

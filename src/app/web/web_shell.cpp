@@ -1,6 +1,7 @@
 #include "web/web_shell.h"
 
 #include "engine/base/log.h"
+#include "engine/web/browser_back_button.h"
 
 #include <emscripten.h>
 #include <string>
@@ -33,5 +34,6 @@ void WebShell::OpenUrl(std::string_view address) {
 }
 
 void WebShell::Quit() {
-    engine::Log::Info("[App] a page is closed by the player; nothing to quit");
+    engine::Log::Info("[App] leaving the game for the page before it");
+    engine::web::BrowserBackButton::LeaveGame();
 }

@@ -2,8 +2,8 @@
 
 #include "game/services/app_shell.h"
 
-// The browser tab around the game: web pages open in a new tab, and there is nothing to quit to (a tab is
-// closed by the player, so the quit question offers no "quit" here).
+// The browser tab around the game: web pages open in a new tab, and quitting goes back to the page the player
+// came from.
 class WebShell final : public IAppShell {
   public:
     explicit WebShell(std::function<void()>) {}

@@ -18,6 +18,18 @@ void Input::EndFrame() {
     wheelDelta = 0;
     textEntered.clear();
     keysDown.clear();
+    keystrokes.clear();
+}
+
+void Input::EnterText(std::string_view utf8) {
+    if (utf8.empty()) return;
+    textEntered += utf8;
+    keystrokes.emplace_back(std::string(utf8));
+}
+
+void Input::PressKey(Key key) {
+    keysDown.push_back(key);
+    keystrokes.emplace_back(key);
 }
 
 void Input::PressPointer(Vector2 position, int clicks) {

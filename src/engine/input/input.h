@@ -2,7 +2,11 @@
 
 #include "engine/math/vector2.h"
 
+#include <cstddef>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
 #include <vector>
 
 namespace engine {
@@ -33,6 +37,16 @@ enum class Key {
     Keypad9
 };
 
+// The whole text of a field and its caret in code points, from a keyboard that keeps its own copy of the
+// text (a page's text box, with the phone's composition and corrections in it).
+struct EditedText {
+    std::string Text;
+    size_t Caret = 0;
+};
+
+// One step of typing: text, a key pressed, or the whole text as the keyboard now has it.
+using Keystroke = std::variant<std::string, Key, EditedText>;
+
 // The input of the current frame. The backend (or a test) feeds it between frames; the UI and game code
 // read it during the frame; the world clears the one-frame events when the frame ends.
 // Positions are window pixels from the top left, y down.
@@ -48,6 +62,9 @@ class Input {
     // Wheel steps this frame; positive scrolls up (content moves down).
     float WheelDelta() const { return wheelDelta; }
     const std::string& TextEntered() const { return textEntered; }
+    // The text and the keys of this frame in the order they came, so three Backspaces after a word take
+    // three of its letters.
+    const std::vector<Keystroke>& Keystrokes() const { return keystrokes; }
     bool KeyWentDown(Key key) const;
     // Marks a key of this frame as answered, so nothing after the one that acted on it acts again.
     void UseKey(Key key);
@@ -58,8 +75,11 @@ class Input {
     void PressPointer(Vector2 position, int clicks = 1);
     void ReleasePointer(Vector2 position);
     void Scroll(float steps) { wheelDelta += steps; }
-    void EnterText(std::string_view utf8) { textEntered += utf8; }
-    void PressKey(Key key) { keysDown.push_back(key); }
+    void EnterText(std::string_view utf8);
+    void PressKey(Key key);
+    void ReplaceText(std::string text, size_t caret) {
+        keystrokes.emplace_back(EditedText{std::move(text), caret});
+    }
 
   private:
     Vector2 pointerPosition;
@@ -70,6 +90,7 @@ class Input {
     float wheelDelta = 0;
     std::string textEntered;
     std::vector<Key> keysDown;
+    std::vector<Keystroke> keystrokes;
 };
 
 } // namespace engine

@@ -19,6 +19,10 @@ namespace {
 constexpr float phoneWindowLongSide = 800;
 // The share of the usable desktop a new window may take.
 constexpr float largestShareOfDesktop = 0.9f;
+// Half a second of still frames, and the loop sleeps between events...
+constexpr int stillFramesBeforeSleep = 30;
+// ...waking at the latest when the game's repeating 0.1 s tick falls due.
+constexpr int sleepingWaitMs = 100;
 
 // A window with the device's shape: the desktop profile at its own size, a phone scaled down to fit.
 SDL_Point WindowSize(const DeviceProfile& device, const SDL_Rect* usable) {
@@ -155,15 +159,24 @@ bool SdlApp::StepFrame() {
     else
         world.RunFrame();
     ++framesRun;
+    stillFrames = stillTest && stillTest() ? stillFrames + 1 : 0;
     return !quit;
+}
+
+bool SdlApp::MaySleep() const {
+    return stillFrames >= stillFramesBeforeSleep;
 }
 
 bool SdlApp::RunFrame() {
     if (!StepFrame()) return false;
-    if (!setup.Headless) {
-        const double wait = pacer.SecondsToWait(world.Clock().MonotonicSeconds(), screen.FrameRateToRun());
-        SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+    if (setup.Headless) return true;
+    if (MaySleep()) {
+        // Waits without taking the event, which the next frame reads.
+        SDL_WaitEventTimeout(nullptr, sleepingWaitMs);
+        return true;
     }
+    const double wait = pacer.SecondsToWait(world.Clock().MonotonicSeconds(), screen.FrameRateToRun());
+    SDL_Delay(static_cast<Uint32>(wait * 1000.0));
     return true;
 }
 

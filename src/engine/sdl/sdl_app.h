@@ -9,7 +9,13 @@
 #include "engine/sdl/sdl_renderer.h"
 #include "engine/sdl/sdl_text_input.h"
 
+#ifdef __EMSCRIPTEN__
+#include "engine/web/browser_back_button.h"
+#include "engine/web/browser_text_input.h"
+#endif
+
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -50,8 +56,14 @@ class SdlApp {
     bool PumpEvents();
     // Events and one world frame; false once the window has been closed. A browser calls it at its own pace.
     bool StepFrame();
-    // StepFrame, then the wait for the next frame at the screen's frame rate.
+    // StepFrame, then the wait for the next frame at the screen's frame rate; once the game may sleep the
+    // wait lasts until an event comes or the game's repeating tick falls due.
     bool RunFrame();
+    // Tells whether the frame that just ran was still: nothing drawn, nothing moving. Without one, every
+    // frame counts as moving.
+    void SetStillTest(std::function<bool()> test) { stillTest = std::move(test); }
+    // After half a second of still frames nothing is due but the repeating tick and what an event brings.
+    bool MaySleep() const;
     // Frames until the window closes or `frames` have run (when not negative).
     void Run(int frames = -1);
     void RequestQuit() { quit = true; }
@@ -72,9 +84,18 @@ class SdlApp {
     WindowHandle window;
     RendererHandle sdlRenderer;
     std::unique_ptr<SdlRenderer> renderer;
+#ifdef __EMSCRIPTEN__
+    // A page takes text through a text box of its own, which opens a phone's keyboard, and its back button
+    // is the game's back key.
+    web::BrowserTextInput textInput{world.GetInput()};
+    web::BrowserBackButton backButton{world.GetInput()};
+#else
     SdlTextInput textInput;
+#endif
     SdlEventTranslator translator;
     FramePacer pacer;
+    std::function<bool()> stillTest;
+    int stillFrames = 0;
     bool quit = false;
     long framesRun = 0;
     // Last, so the systems leave the world before any of them goes.

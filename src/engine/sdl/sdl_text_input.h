@@ -11,6 +11,8 @@ class SdlTextInput final : public ITextInput {
     void StartTextInput() override;
     void StopTextInput() override;
     bool TextInputActive() const override;
+    // SDL delivers the composed text itself and keeps no copy of the field's.
+    void FollowField(const EditedField&) override {}
 };
 
 } // namespace engine

@@ -24,6 +24,7 @@ void InputField::Set(std::string_view text, bool notify) {
     const std::string before = buffer.Text();
     buffer.SetText(text);
     ShowText();
+    if (editing) FollowInKeyboard();
     if (notify && buffer.Text() != before) OnValueChanged.Invoke(buffer.Text());
 }
 
@@ -103,7 +104,16 @@ void InputField::BeginEdit() {
     buffer.End();
     blinkStart = Now();
     if (auto* textInput = GetWorld().GetSystem<ITextInput>()) textInput->StartTextInput();
+    FollowInKeyboard();
     ShowCaret();
+}
+
+void InputField::FollowInKeyboard() {
+    auto* textInput = GetWorld().GetSystem<ITextInput>();
+    if (!textInput) return;
+    const auto* rect = GetGameObject().GetComponent<RectTransform>();
+    const auto area = rect ? rect->WindowRect() : std::nullopt;
+    textInput->FollowField({buffer.Text(), buffer.CaretCodePoint(), area.value_or(PixelRect{})});
 }
 
 void InputField::EndEdit() {
@@ -121,27 +131,54 @@ void InputField::ReadKeyboard() {
     const Input& input = GetWorld().GetInput();
     bool changed = false;
     bool touched = false;
-    if (!input.TextEntered().empty()) {
-        changed |= buffer.Insert(input.TextEntered());
-        touched = true;
+    for (const Keystroke& keystroke : input.Keystrokes()) {
+        if (const auto* typed = std::get_if<std::string>(&keystroke)) {
+            changed |= buffer.Insert(*typed);
+            touched = true;
+        } else if (const auto* whole = std::get_if<EditedText>(&keystroke)) {
+            const std::string before = buffer.Text();
+            buffer.SetText(whole->Text);
+            buffer.SetCaretCodePoint(whole->Caret);
+            changed |= buffer.Text() != before;
+            touched = true;
+        } else {
+            touched |= ApplyEditingKey(std::get<Key>(keystroke), changed);
+        }
     }
-    const auto pressed = [&](Key key) {
-        const bool down = input.KeyWentDown(key);
-        touched |= down;
-        return down;
-    };
-    if (pressed(Key::Backspace)) changed |= buffer.Backspace();
-    if (pressed(Key::Delete)) changed |= buffer.Delete();
-    if (pressed(Key::Left)) buffer.Left();
-    if (pressed(Key::Right)) buffer.Right();
-    if (pressed(Key::Home)) buffer.Home();
-    if (pressed(Key::End)) buffer.End();
-    if (touched) blinkStart = Now();
+    if (touched) {
+        blinkStart = Now();
+        FollowInKeyboard();
+    }
     if (changed) {
         ShowText();
         OnValueChanged.Invoke(buffer.Text());
     }
     if (editing && input.KeyWentDown(Key::Enter)) EndEdit();
+}
+
+bool InputField::ApplyEditingKey(Key key, bool& changed) {
+    switch (key) {
+    case Key::Backspace:
+        changed |= buffer.Backspace();
+        return true;
+    case Key::Delete:
+        changed |= buffer.Delete();
+        return true;
+    case Key::Left:
+        buffer.Left();
+        return true;
+    case Key::Right:
+        buffer.Right();
+        return true;
+    case Key::Home:
+        buffer.Home();
+        return true;
+    case Key::End:
+        buffer.End();
+        return true;
+    default:
+        return false;
+    }
 }
 
 void InputField::ShowText() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/object.h"
+#include "engine/input/input.h"
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/event_listeners.h"
@@ -72,6 +73,11 @@ class InputField final : public Cloneable<InputField, Selectable>,
     void BeginEdit();
     void EndEdit();
     void ReadKeyboard();
+    // Applies Backspace, Delete and the caret keys; false for any other key. `changed` is set when the
+    // text changed.
+    bool ApplyEditingKey(Key key, bool& changed);
+    // Tells the keyboard the text, the caret and where the field is.
+    void FollowInKeyboard();
     void ShowText();
     void ShowCaret();
     Image* EnsureCaret();

@@ -98,6 +98,11 @@ bool InputFieldBuffer::Delete() {
     return true;
 }
 
+void InputFieldBuffer::SetCaretCodePoint(size_t index) {
+    Home();
+    for (size_t step = 0; step < index && caret < text.size(); ++step) Right();
+}
+
 void InputFieldBuffer::Left() {
     while (caret > 0) {
         --caret;

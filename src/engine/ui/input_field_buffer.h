@@ -30,6 +30,8 @@ class InputFieldBuffer {
     void Right();
     void Home() { caret = 0; }
     void End() { caret = text.size(); }
+    // Puts the caret after that many code points, or at the end when the text has fewer.
+    void SetCaretCodePoint(size_t index);
 
     static size_t CountCodePoints(std::string_view utf8);
 

@@ -1,24 +1,100 @@
 #include "engine/web/browser_loop.h"
 
 #include <emscripten.h>
+#include <emscripten/eventloop.h>
 #include <utility>
-
-namespace engine::web {
 
 namespace {
 
-void RunOneFrame(void* frame) {
-    if (!(*static_cast<std::function<bool()>*>(frame))()) emscripten_cancel_main_loop();
+// Asleep, a frame runs at the pace of the game's repeating tick (0.1 s), the most often a timer falls due.
+constexpr double sleepingFrameMs = 100;
+
+struct Loop {
+    std::function<engine::web::BrowserFrame()> frame;
+    bool asleep = false;
+    bool ended = false;
+    long timer = 0;
+};
+
+Loop* theLoop = nullptr;
+
+// The page's scripts (and its tests) can see whether the game sleeps.
+EM_JS(void, page_publish_sleep, (int asleep), {
+    const state = window.dictation || (window.dictation = {});
+    state.asleep = asleep != 0;
+});
+
+// Whatever the player does wakes the loop; window listeners in the capture phase see it before anything of
+// the game's can stop it.
+EM_JS(void, page_listen_for_the_player, (), {
+    const wake = function() {
+        Module.ccall("dictation_wake_loop", null, [], []);
+    };
+    const names = [
+        "pointerdown", "pointermove", "touchstart", "touchmove", "keydown", "wheel", "input",
+        "compositionupdate", "resize", "visibilitychange", "popstate", "focus"
+    ];
+    for (const name of names) window.addEventListener(name, wake, {capture : true, passive : true});
+    if (window.visualViewport) window.visualViewport.addEventListener("resize", wake);
+});
+
+void WakeUp() {
+    if (!theLoop->asleep) return;
+    theLoop->asleep = false;
+    if (theLoop->timer) emscripten_clear_timeout(theLoop->timer);
+    theLoop->timer = 0;
+    emscripten_resume_main_loop();
+    page_publish_sleep(0);
+}
+
+void RunSleepingFrame(void*);
+
+void FallAsleep() {
+    theLoop->asleep = true;
+    emscripten_pause_main_loop();
+    theLoop->timer = emscripten_set_timeout(RunSleepingFrame, sleepingFrameMs, nullptr);
+    page_publish_sleep(1);
+}
+
+void RunFrame() {
+    const engine::web::BrowserFrame outcome = theLoop->frame();
+    if (!outcome.KeepGoing) {
+        theLoop->ended = true;
+        WakeUp();
+        emscripten_cancel_main_loop();
+        return;
+    }
+    if (!theLoop->asleep && outcome.MaySleep) FallAsleep();
+    if (theLoop->asleep && !outcome.MaySleep) WakeUp();
+}
+
+void RunAnimationFrame(void*) {
+    RunFrame();
+}
+
+void RunSleepingFrame(void*) {
+    theLoop->timer = 0;
+    if (!theLoop->asleep || theLoop->ended) return;
+    RunFrame();
+    if (theLoop->asleep && !theLoop->ended)
+        theLoop->timer = emscripten_set_timeout(RunSleepingFrame, sleepingFrameMs, nullptr);
 }
 
 } // namespace
 
-void RunInBrowser(std::function<bool()> frame) {
-    // The page lives as long as the tab, so the loop's function does too.
-    auto* kept = new std::function<bool()>(std::move(frame));
+extern "C" EMSCRIPTEN_KEEPALIVE void dictation_wake_loop() {
+    if (theLoop && !theLoop->ended) WakeUp();
+}
+
+namespace engine::web {
+
+void RunInBrowser(std::function<BrowserFrame()> frame) {
+    // The page lives as long as the tab, so the loop does too.
+    theLoop = new Loop{std::move(frame)};
+    page_listen_for_the_player();
     // 0: the browser's own pace (requestAnimationFrame); true: unwind to the browser without returning, so
     // no destructor runs under the loop.
-    emscripten_set_main_loop_arg(RunOneFrame, kept, 0, true);
+    emscripten_set_main_loop_arg(RunAnimationFrame, nullptr, 0, true);
     __builtin_unreachable();
 }
 

@@ -13,17 +13,23 @@ engine::web::BrowserWebFormOutbox* theOutbox = nullptr;
 int lastRequest = 0;
 
 // The fields go to the page as JSON and are encoded there as a form; the answer comes back through
-// dictation_web_form_answered. "no-cors": a form on another site takes the post without CORS headers.
+// dictation_web_form_answered. A header of our own makes the browser ask the form first (a preflight): a
+// form that allows CORS then takes the post and its status is read; one that does not never receives that
+// request, and the post goes again as "no-cors", which a form on another site takes but whose status the
+// page cannot see.
 EM_JS(void, page_post_form, (int request, const char* address, const char* fieldsJson), {
     const body = new URLSearchParams(JSON.parse(UTF8ToString(fieldsJson)));
-    fetch(UTF8ToString(address), {method : "POST", mode : "no-cors", body : body, redirect : "follow"})
-        .then(function(answer) {
-            Module.ccall("dictation_web_form_answered", null, [ "number", "number", "number", "string" ],
-                         [ request, answer.status, answer.type == "opaque" ? 1 : 0, "" ]);
-        })
-        .catch(function(error) {
-            Module.ccall("dictation_web_form_answered", null, [ "number", "number", "number", "string" ],
-                         [ request, 0, 0, String(error) ]);
+    const url = UTF8ToString(address);
+    const answered = function(status, hidden, failure) {
+        Module.ccall("dictation_web_form_answered", null, [ "number", "number", "number", "string" ],
+                     [ request, status, hidden, failure ]);
+    };
+    fetch(url, {method : "POST", mode : "cors", headers : {"X-Requested-With" : "dictation"}, body : body})
+        .then(function(answer) { answered(answer.status, 0, ""); })
+        .catch(function() {
+            fetch(url, {method : "POST", mode : "no-cors", body : body})
+                .then(function(answer) { answered(answer.status, answer.type == "opaque" ? 1 : 0, ""); })
+                .catch(function(error) { answered(0, 0, String(error)); });
         });
 });
 

@@ -18,8 +18,10 @@ namespace engine::web {
 // and jittered wait, and again on every later visit), but the page has no threads: the browser's fetch
 // sends one post at a time and calls back, and a browser timer wakes the next try.
 //
-// A form on another site that sends no CORS headers answers a page with a hidden ("opaque") status; such an
-// answer counts as delivered, since the form took the post. Only a failed request (no network) is retried.
+// A form that allows CORS answers with its status: 2xx is delivered, anything else is tried again. A form on
+// another site that allows no CORS answers a page with a hidden ("opaque") status; such an answer counts as
+// delivered, since the form took the post, so there delivery is at most once: a post the form failed on
+// (a 500) is lost. A failed request (no network) is tried again.
 class BrowserWebFormOutbox final : public IWebForm {
   public:
     BrowserWebFormOutbox(std::filesystem::path file, std::string address, RetryPolicy retry = {});

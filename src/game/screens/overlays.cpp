@@ -1,5 +1,4 @@
 #include "core/screen_fit/safe_area_fit.h"
-#include "engine/ui/disable_on_web.h"
 #include "engine/ui/input_field.h"
 #include "game/behaviours/send_report.h"
 #include "game/screens/pages.h"
@@ -104,8 +103,6 @@ void BuildOverlays(const PageBuilder& make, GameObject& fullScreen) {
     Answers(
         make, quit, TextIndex::QuitYes, [](GameManager& game) { game.QuitGame(true); }, TextIndex::QuitNo,
         [](GameManager& game) { game.QuitGame(false); });
-    // A page is closed by the player, not by the game: the web build hides "quit".
-    quit.FindPath("Yes")->AddComponent<engine::DisableOnWeb>().activeStatus = false;
 
     GameObject& leave = Dialog(make, fullScreen, SceneName::Page(GamePage::LeaveEditor), 176);
     Message(make, leave, TextIndex::LeaveEditorMessage, 80);

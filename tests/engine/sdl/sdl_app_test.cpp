@@ -151,3 +151,27 @@ TEST_F(SdlAppTest, ResizingTheWindowRescalesTheScreen) {
     EXPECT_EQ(app.GetScreen().Height(), 1170);
     EXPECT_FLOAT_EQ(app.GetScreen().SafeArea().y, 31.5f);
 }
+
+TEST_F(SdlAppTest, MaySleepOnlyAfterHalfASecondOfStillFrames) {
+    SdlApp app(world, Headless());
+    EXPECT_FALSE(app.MaySleep()) << "without a still test every frame moves";
+    app.StepFrame();
+    EXPECT_FALSE(app.MaySleep());
+
+    bool still = true;
+    app.SetStillTest([&still] { return still; });
+    for (int frame = 0; frame < 29; ++frame) app.StepFrame();
+    EXPECT_FALSE(app.MaySleep());
+    app.StepFrame();
+    EXPECT_TRUE(app.MaySleep());
+
+    // One frame that moved, and the half second starts again.
+    still = false;
+    app.StepFrame();
+    EXPECT_FALSE(app.MaySleep());
+    still = true;
+    for (int frame = 0; frame < 29; ++frame) app.StepFrame();
+    EXPECT_FALSE(app.MaySleep());
+    app.StepFrame();
+    EXPECT_TRUE(app.MaySleep());
+}

@@ -122,8 +122,8 @@ struct InputFieldTest : engine::testing::PointerTestWorld {
     }
 
     Field MakeField(const std::string& name, float y) {
-        RectTransform& rect = Place(canvasObject, name,
-                                    {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, y}, {300, 40}});
+        RectTransform& rect =
+            Place(canvasObject, name, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, y}, {300, 40}});
         GameObject& object = rect.GetGameObject();
         object.AddComponent<Image>();
         auto& field = object.AddComponent<InputField>();
@@ -205,6 +205,71 @@ TEST_F(InputFieldTest, KeysTypedAfterTheEditEndedDoNotReachTheField) {
     Type("b");
     PressKey(Key::Backspace);
     EXPECT_EQ(first.field->GetText(), "a");
+}
+
+TEST_F(InputFieldTest, TextAndKeysOfOneFrameApplyInTheOrderTheyCame) {
+    using Steps = std::vector<Keystroke>;
+    struct Case {
+        const char* label;
+        Steps steps;
+        std::string text;
+        size_t caret;
+    };
+    const std::vector<Case> cases{
+        {"three backspaces after a word",
+         {std::string("abcdef"), Key::Backspace, Key::Backspace, Key::Backspace},
+         "abc",
+         3},
+        {"a backspace between two words", {std::string("ab"), Key::Backspace, std::string("cd")}, "acd", 3},
+        {"text after home", {std::string("ёж"), Key::Home, std::string("Я")}, "Яёж", 1},
+        {"a backspace before any text", {Key::Backspace, std::string("x")}, "x", 1},
+        {"left, delete and text",
+         {std::string("кот"), Key::Left, Key::Left, Key::Delete, std::string("и")},
+         "кит",
+         2},
+        {"a text box's whole text after a backspace",
+         {std::string("ab"), Key::Backspace, EditedText{"Zoë", 2}},
+         "Zoë",
+         2},
+        {"a backspace after a text box's whole text", {EditedText{"Кот", 3}, Key::Backspace}, "Ко", 2},
+    };
+    for (const Case& test : cases) {
+        first.field->SetTextWithoutNotify("");
+        Tap(*first.rect);
+        for (const Keystroke& step : test.steps) {
+            if (const auto* typed = std::get_if<std::string>(&step))
+                input().EnterText(*typed);
+            else if (const auto* whole = std::get_if<EditedText>(&step))
+                input().ReplaceText(whole->Text, whole->Caret);
+            else
+                input().PressKey(std::get<Key>(step));
+        }
+        world.Step(Frame);
+        EXPECT_EQ(first.field->GetText(), test.text) << test.label;
+        EXPECT_EQ(first.field->CaretPosition(), test.caret) << test.label;
+        Blank();
+    }
+}
+
+// A page's text box keeps its own copy of the text: it is told the text as the field has it, the limit's cut
+// included, so the two never drift apart.
+TEST_F(InputFieldTest, KeyboardThatKeepsTheTextIsToldWhatTheFieldHolds) {
+    first.field->SetText("Ян");
+    first.field->SetCharacterLimit(4);
+    Tap(*first.rect);
+    EXPECT_EQ(keyboard.FollowedText, "Ян");
+    EXPECT_EQ(keyboard.FollowedCaret, 2u);
+
+    input().ReplaceText("Иванов", 6);
+    world.Step(Frame);
+    EXPECT_EQ(first.field->GetText(), "Иван");
+    EXPECT_EQ(keyboard.FollowedText, "Иван");
+    EXPECT_EQ(keyboard.FollowedCaret, 4u);
+
+    PressKey(Key::Left);
+    EXPECT_EQ(keyboard.FollowedCaret, 3u);
+    first.field->SetText("Ли");
+    EXPECT_EQ(keyboard.FollowedText, "Ли");
 }
 
 TEST_F(InputFieldTest, CharacterLimitHoldsForTypingAndForCode) {
