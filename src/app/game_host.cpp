@@ -22,6 +22,8 @@
 #include "web/page_probe.h"
 #else
 #include "engine/curl/curl_http_transport.h"
+#include "engine/espeak/espeak_synthesizer.h"
+#include "engine/speech/synthesized_speech.h"
 #endif
 
 namespace {
@@ -99,7 +101,12 @@ void GameHost::RegisterServices() {
                                                       settings.WebFormAddress,
                                                       std::make_unique<engine::CurlHttpTransport>(curl));
 #endif
+#ifndef __EMSCRIPTEN__
+    speech =
+        std::make_unique<engine::SynthesizedSpeech>(std::make_unique<engine::EspeakSynthesizer>(), audio);
+#endif
     registrations.push_back(world.Register<engine::AudioSystem>(audio));
+    if (speech) registrations.push_back(world.Register<engine::ISpeech>(*speech));
     registrations.push_back(world.Register<engine::DataFolder>(dataFolder));
     registrations.push_back(world.Register<engine::Settings>(settings));
     registrations.push_back(world.Register<engine::IResources>(resources));

@@ -106,6 +106,12 @@ class GameManager final : public engine::Cloneable<GameManager>, public GameMana
     void WatchColorAdVideo();
     void ProviderWatchVideo();
 
+    // -- the voice: the board read aloud
+    void PlayOrPauseVoice();
+    void RepeatVoiceMove();
+    void ChangeVoicePace();
+    void ToggleVoice();
+
   private:
     void HandleSwipe();
     // Answers the back key for the topmost overlay, if one is shown; false when none is.

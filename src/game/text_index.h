@@ -61,3 +61,20 @@ enum : int {
     SendNo,
 };
 } // namespace TextIndex
+
+// The screen texts of the voice, by their index in the language tables; the voice keeps them after
+// start-up, since its controls change their words as it reads.
+namespace VoiceText {
+enum : int {
+    Read = 53,
+    Pause,
+    Repeat,
+    PaceSlow,
+    PaceNormal,
+    PaceFast,
+    Setting,
+    NoVoice,
+    // One past the last.
+    End
+};
+} // namespace VoiceText
