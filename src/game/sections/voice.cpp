@@ -26,13 +26,6 @@ namespace {
 
 using GO = GameManager::GameUI::GO;
 
-// Seconds to draw a move: a pause to take it in and set the pencil, then a time per cell.
-struct PaceTiming {
-    double Base;
-    double PerCell;
-};
-constexpr std::array<PaceTiming, 3> paceTimings{{{4.0, 0.8}, {2.5, 0.5}, {1.5, 0.3}}};
-
 // Rows scrolled into view keep this much of the viewport above or below them.
 constexpr float scrollRoom = 12;
 
@@ -88,8 +81,7 @@ bool GameManager::GameUI::Voice::HasVoice() const {
 }
 
 double GameManager::GameUI::Voice::PauseAfter(int cells) const {
-    const PaceTiming& timing = paceTimings[static_cast<size_t>(pace)];
-    return timing.Base + timing.PerCell * std::max(cells, 0);
+    return DrawingSeconds(pace, cells);
 }
 
 void GameManager::GameUI::Voice::ShowBoard() {

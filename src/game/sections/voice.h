@@ -4,6 +4,7 @@
 #include "engine/scene/game_object.h"
 #include "game/game_ui.h"
 #include "game/speech/phrase_builder.h"
+#include "game/speech/reading_pace.h"
 
 #include <array>
 #include <optional>
@@ -19,7 +20,7 @@ class ISpeech;
 // pace are kept under "Voice" and "VoicePace".
 class GameManager::GameUI::Voice {
   public:
-    enum class Pace { Slow = 0, Normal = 1, Fast = 2 };
+    using Pace = ReadingPace;
     static constexpr std::string_view EnabledKey = "Voice";
     static constexpr std::string_view PaceKey = "VoicePace";
 
