@@ -84,5 +84,6 @@ struct SceneName {
     static constexpr std::string_view Repeat = "Repeat";
     static constexpr std::string_view Pace = "Pace";
     static constexpr std::string_view NoVoice = "NoVoice";
+    static constexpr std::string_view VoiceHint = "VoiceHint";
     static constexpr std::string_view Switch = "Switch";
 };

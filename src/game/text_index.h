@@ -74,6 +74,7 @@ enum : int {
     PaceFast,
     Setting,
     NoVoice,
+    Hint,
     // One past the last.
     End
 };

@@ -265,6 +265,24 @@ TEST_F(VoiceOnTheBoard, WithoutAVoiceForTheLanguageTheBarSaysSo) {
     EXPECT_EQ(game.Label(In(Bar, "NoVoice")), "en 60");
     EXPECT_FALSE(game.IsShown(In(Bar, "Play")));
     EXPECT_FALSE(game.IsShown(In(Bar, "Repeat")));
+    EXPECT_FALSE(game.IsShown("Page_2/VoiceHint")) << "no hint for a voice that is not there";
+}
+
+TEST_F(VoiceOnTheBoard, AHintTellsOfTheVoiceUntilItIsFirstUsed) {
+    OpenBoard(1);
+    ASSERT_TRUE(game.IsShown("Page_2/VoiceHint"));
+    EXPECT_EQ(game.Label("Page_2/VoiceHint"), "en 61");
+    // The rows stop above the hint and the bar.
+    EXPECT_GE(Rect(Viewport).WorldRect().y,
+              Rect("Page_2/VoiceHint").WorldRect().y + Rect("Page_2/VoiceHint").WorldRect().height - 0.5f);
+    Play();
+    EXPECT_FALSE(game.IsShown("Page_2/VoiceHint"));
+    EXPECT_EQ(game.Prefs().GetInt("VoiceHint"), 1);
+    game.PressBack();
+    game.Launch();
+    OpenBoard(0);
+    EXPECT_TRUE(game.IsShown(Bar));
+    EXPECT_FALSE(game.IsShown("Page_2/VoiceHint"));
 }
 
 TEST_F(VoiceOnTheBoard, TheSwitchAndThePaceAreKeptForTheNextStart) {

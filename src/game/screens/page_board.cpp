@@ -17,8 +17,10 @@ constexpr float rowPitch = 58;
 constexpr float rowsTop = 72;
 constexpr float checkAreaCentre = -139;
 constexpr float answerSize = 18;
-// The voice bar: a row of 48-unit controls with 8 units above and below.
+// The voice bar: a row of 48-unit controls with 8 units above and below; above it, until the voice is first
+// used, a line that says the board can be read aloud.
 constexpr float VoiceBarHeight = 64;
+constexpr float VoiceHintHeight = 52;
 
 // The three blocks of the timed puzzle, each a count and an arrow on a colour.
 void BuildPuzzlePanel(const PageBuilder& make, GameObject& panel) {
@@ -96,6 +98,11 @@ void BuildVoiceBar(const PageBuilder& make, GameObject& page) {
     make.Label(bar, SceneName::NoVoice, "", Placement::Inset(Look::Margin, 0, Look::Margin, 0),
                {.Alignment = engine::TextAnchor::MiddleCenter, .Color = Look::Muted});
     bar.SetActive(false);
+    GameObject& hint = make.Panel(page, SceneName::VoiceHint,
+                                  Placement::Bottom(VoiceBarHeight, VoiceHintHeight), Look::Paper);
+    make.Label(hint, "Text", "", Placement::Inset(Look::Margin, 2, Look::Margin, 2),
+               {.Size = 18, .Alignment = engine::TextAnchor::MiddleCenter});
+    hint.SetActive(false);
 }
 
 } // namespace

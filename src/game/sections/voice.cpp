@@ -46,9 +46,11 @@ void GameManager::GameUI::Voice::Load() {
     } else {
         pace = static_cast<Pace>(stored);
     }
+    hintSeen = prefs.GetInt(HintKey) == 1;
     const Menu& menu = ui.Get<Menu>();
     const engine::GameObject& board = *menu.pages[GamePage::Board];
     bar = GO::Child(board, SceneName::VoiceBar);
+    hint = GO::Child(board, SceneName::VoiceHint);
     scroll = GO::Child(board, SceneName::Scroll);
     settingRow = GO::Child(*menu.pages[GamePage::Settings], SceneTag::VoiceSetting);
     ShowState();
@@ -138,6 +140,10 @@ void GameManager::GameUI::Voice::PlayOrPause() {
     if (row >= 0 && !inRow && !(row == 0 && cursor == startSentence)) cursor = 3 * row;
     playing = true;
     step = Step::Idle;
+    if (!hintSeen) {
+        hintSeen = true;
+        ui.Prefs().SetInt(HintKey, 1);
+    }
     ShowState();
     Tick();
 }
@@ -312,13 +318,18 @@ void GameManager::GameUI::Voice::ShowState() {
     SetLabel(GO::Child(*settingRow, SceneName::Pace), paceText);
 
     const bool shown = boardShown && enabled;
+    const bool voiced = shown && HasVoice();
+    const bool hinted = voiced && !hintSeen;
     bar->SetActive(shown);
+    hint->SetActive(hinted);
+    SetLabel(*hint, Text(VoiceText::Hint));
+    // The rows end above the bar and the hint, so the last row can always be scrolled into view.
     engine::RectTransform& scrolled = engine::RectTransform::Of(*scroll);
-    const float room = shown ? engine::RectTransform::Of(*bar).GetRect().height : 0;
+    float room = shown ? engine::RectTransform::Of(*bar).GetRect().height : 0;
+    if (hinted) room += engine::RectTransform::Of(*hint).GetRect().height;
     scrolled.SetOffsetMin({scrolled.OffsetMin().x, room});
     if (!shown) return;
 
-    const bool voiced = HasVoice();
     engine::GameObject& play = GO::Child(*bar, SceneName::Play);
     engine::GameObject& repeat = GO::Child(*bar, SceneName::Repeat);
     engine::GameObject& paceButton = GO::Child(*bar, SceneName::Pace);

@@ -5,6 +5,7 @@
 #include "game/game_ui.h"
 #include "game/speech/phrase_builder.h"
 #include "game/speech/reading_pace.h"
+#include "game/text_index.h"
 
 #include <array>
 #include <optional>
@@ -23,11 +24,14 @@ class GameManager::GameUI::Voice {
     using Pace = ReadingPace;
     static constexpr std::string_view EnabledKey = "Voice";
     static constexpr std::string_view PaceKey = "VoicePace";
+    // 1 once the player has had the board read aloud: the hint above the bar is then not shown again.
+    static constexpr std::string_view HintKey = "VoiceHint";
 
     explicit Voice(GameUI& ui) : ui(ui) {}
 
     bool enabled = true;
     Pace pace = Pace::Normal;
+    bool hintSeen = false;
 
     // Reads the stored switch and pace and finds the controls.
     void Load();
@@ -73,7 +77,7 @@ class GameManager::GameUI::Voice {
 
     GameUI& ui;
     // The words of VoiceText, by index from VoiceText::Read.
-    std::array<std::string, 8> texts;
+    std::array<std::string, VoiceText::End - VoiceText::Read> texts;
     std::optional<PhraseBuilder> phrases;
     std::string phrasesLanguage;
     SpokenDictation spoken;
@@ -88,6 +92,7 @@ class GameManager::GameUI::Voice {
     float volume = -1;
 
     engine::ObjectRef<engine::GameObject> bar;
+    engine::ObjectRef<engine::GameObject> hint;
     engine::ObjectRef<engine::GameObject> scroll;
     engine::ObjectRef<engine::GameObject> settingRow;
 };
