@@ -18,6 +18,7 @@
 
 #ifdef __EMSCRIPTEN__
 #include "engine/web/browser_loop.h"
+#include "engine/web/browser_speech.h"
 #include "engine/web/persistent_files.h"
 #include "web/page_probe.h"
 #else
@@ -101,12 +102,14 @@ void GameHost::RegisterServices() {
                                                       settings.WebFormAddress,
                                                       std::make_unique<engine::CurlHttpTransport>(curl));
 #endif
-#ifndef __EMSCRIPTEN__
+#ifdef __EMSCRIPTEN__
+    speech = std::make_unique<engine::web::BrowserSpeech>();
+#else
     speech =
         std::make_unique<engine::SynthesizedSpeech>(std::make_unique<engine::EspeakSynthesizer>(), audio);
 #endif
     registrations.push_back(world.Register<engine::AudioSystem>(audio));
-    if (speech) registrations.push_back(world.Register<engine::ISpeech>(*speech));
+    registrations.push_back(world.Register<engine::ISpeech>(*speech));
     registrations.push_back(world.Register<engine::DataFolder>(dataFolder));
     registrations.push_back(world.Register<engine::Settings>(settings));
     registrations.push_back(world.Register<engine::IResources>(resources));

@@ -75,7 +75,7 @@ class GameHost {
     std::unique_ptr<engine::FilePreferenceStore> preferences;
     std::unique_ptr<engine::LocalizationService> localization;
     std::unique_ptr<PlatformWebForm> webForm;
-    // Null where the platform has no voice: the board then says so.
+    // espeak-ng on the desktop, the browser's speech synthesis in a page.
     std::unique_ptr<engine::ISpeech> speech;
     PlatformShell shell;
     // Last, so every service leaves the world before any of them goes.

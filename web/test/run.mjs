@@ -613,3 +613,64 @@ describe("the game's own pictures", () => {
     });
   }
 });
+
+// The voice of a page is the browser's speech synthesis. These stand-ins take its place before the game
+// loads, so the test knows which voices there are and hears every utterance; an utterance "ends" after a
+// fifth of a second.
+function speechStandIn(voices) {
+  return `(() => {
+    window.spoken = [];
+    window.SpeechSynthesisUtterance = class {
+      constructor(text) { this.text = text; this.lang = ""; this.voice = null; this.volume = 1; }
+    };
+    const synthesis = {
+      getVoices: () => ${JSON.stringify(voices)},
+      speak(utterance) {
+        window.spoken.push({ text: utterance.text, lang: utterance.lang, volume: utterance.volume });
+        setTimeout(() => utterance.onend && utterance.onend(), 200);
+      },
+      cancel() { window.spoken.push({ cancel: true }); },
+    };
+    Object.defineProperty(window, "speechSynthesis", { value: synthesis, configurable: true });
+  })();`;
+}
+
+// From the first launch (in English, the notice accepted) to the first dictation's board.
+async function openTheFirstBoard(voices) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  page.setDefaultTimeout(hangLimitMs);
+  await page.evaluateOnNewDocument(speechStandIn(voices));
+  await page.setViewport(phone);
+  await page.goto(pageUrl(""));
+  await waitForFirstGameFrame(page);
+  await tap(page, "FirstStartPage/Panel/Image/Language 01");
+  await tap(page, "PrivacyPolicyPage/Panel/Image/Accept");
+  await tap(page, "Page_0/Dictations");
+  await tap(page, "Page_1/DictationsList/0/B_S");
+  return { page, context };
+}
+
+describe("the voice in a page", () => {
+  test("says on the board that the browser has no voice for the language", async () => {
+    const { page, context } = await openTheFirstBoard([{ lang: "de-DE", name: "Deutsch" }]);
+    await waitForControl(page, "Page_2/VoiceBar/NoVoice");
+    assert.equal(await controlRect(page, "Page_2/VoiceBar/Play"), null, "a read-aloud control with no voice");
+    await context.close();
+  });
+
+  test("reads the board through the browser's speech synthesis, move after move", async () => {
+    const { page, context } = await openTheFirstBoard([{ lang: "en-US", name: "English" }]);
+    await tap(page, "Page_2/VoiceBar/Play");
+    // The start, and after its pause the first move.
+    await page.waitForFunction(() => window.spoken.filter((entry) => entry.text).length >= 2, { timeout: 30_000 });
+    const said = (await page.evaluate(() => window.spoken)).filter((entry) => entry.text);
+    assert.match(said[0].text, /^Put a dot [a-z-]+ cells? from the left and [a-z-]+ cells? from the top\.$/);
+    assert.match(said[1].text, /^[a-z-]+ cells? [a-z ]+\.$/);
+    assert.equal(said[0].lang, "en-US");
+    await tap(page, "Page_2/VoiceBar/Play");
+    const entries = await page.evaluate(() => window.spoken);
+    assert.ok(entries.at(-1).cancel, "pausing did not silence the page's voice");
+    await context.close();
+  });
+});
