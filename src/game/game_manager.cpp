@@ -379,3 +379,7 @@ void GameManager::ChangeVoicePace() {
 void GameManager::ToggleVoice() {
     ui->Get<GameUI::Voice>().ToggleEnabled();
 }
+
+void GameManager::ToggleListeningDrill() {
+    ui->Get<GameUI::Voice>().ToggleDrill();
+}

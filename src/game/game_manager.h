@@ -111,6 +111,7 @@ class GameManager final : public engine::Cloneable<GameManager>, public GameMana
     void RepeatVoiceMove();
     void ChangeVoicePace();
     void ToggleVoice();
+    void ToggleListeningDrill();
 
   private:
     void HandleSwipe();

@@ -85,5 +85,7 @@ struct SceneName {
     static constexpr std::string_view Pace = "Pace";
     static constexpr std::string_view NoVoice = "NoVoice";
     static constexpr std::string_view VoiceHint = "VoiceHint";
+    // The puzzle start panel's switch for hearing each step's true move.
+    static constexpr std::string_view ListenDrill = "ListenDrill";
     static constexpr std::string_view Switch = "Switch";
 };

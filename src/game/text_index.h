@@ -75,6 +75,7 @@ enum : int {
     Setting,
     NoVoice,
     Hint,
+    Drill,
     // One past the last.
     End
 };

@@ -310,3 +310,38 @@ TEST_F(VoiceOnTheBoard, AStoredPaceOutOfRangeReadsAsNormal) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(VoiceOnTheBoard, ThePuzzleSaysEachTrueMoveOnlyWhenTheDrillIsOn) {
+    const std::string drill = In(Panel, "ListenDrill");
+    OpenPuzzle(0);
+    ASSERT_TRUE(game.IsShown(drill));
+    EXPECT_EQ(game.Label(drill), "en 62");
+    EXPECT_EQ(game.Sprite(drill + "/Image"), game.Game().boxEmpty) << "off unless asked";
+    StartPuzzle();
+    PlayPuzzleToTheEnd();
+    EXPECT_TRUE(Speech().Sentences().empty()) << "the puzzle stays silent as it was";
+    game.PressBack();
+
+    OpenPuzzle(0);
+    game.Tap(drill);
+    EXPECT_EQ(game.Prefs().GetInt("PuzzleVoice"), 1);
+    EXPECT_EQ(game.Sprite(drill + "/Image"), game.Game().boxChecked);
+    StartPuzzle();
+    EXPECT_FALSE(game.IsShown(drill)) << "the switch goes with the start panel";
+    PlayPuzzleToTheEnd();
+    const std::vector<std::string> said = Said(sevenMoves);
+    EXPECT_EQ(Speech().Texts(), std::vector<std::string>(said.begin() + 1, said.end() - 1));
+}
+
+TEST_F(VoiceOnTheBoard, WithoutAVoiceThePuzzlesDrillSaysSoAndCannotBeSwitchedOn) {
+    Speech().RemoveVoice("en");
+    OpenPuzzle(0);
+    const std::string drill = In(Panel, "ListenDrill");
+    ASSERT_TRUE(game.IsShown(drill));
+    EXPECT_EQ(game.Label(drill), "en 60");
+    EXPECT_FALSE(game.Interactable(drill));
+}
+
+} // namespace

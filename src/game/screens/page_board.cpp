@@ -164,6 +164,15 @@ void BuildBoardPage(const PageBuilder& make, GameObject& pages) {
             [](GameManager& game) { game.StartPuzzle(); }, ButtonLook::Theme, Sprites::Play)
         .Control.GetGameObject()
         .SetActive(false);
+    // Off unless the player asks: each step's true move said as it appears, a listening drill.
+    GameObject& drill =
+        make.Card(panel, SceneName::ListenDrill,
+                  Placement::Top(150 + Look::ControlHeight + Look::Gap, Look::ControlHeight, Look::Margin));
+    make.Bind(drill, [](GameManager& game) { game.ToggleListeningDrill(); });
+    make.Picture(drill, SceneName::Image, Placement::At({1, 0.5f}, {-Look::Margin, 0}, {32, 32}),
+                 make.Manager().boxEmpty);
+    make.Label(drill, "Text", "", Placement::Inset(Look::Margin, 0, Look::Margin + 44, 0));
+    drill.SetActive(false);
     BuildPuzzlePanel(make, panel);
     GameObject& puzzleButtons = make.Tag(make.Group(panel, SceneTag::PuzzleModeButtons,
                                                     Placement::Top(444, Look::ControlHeight, Look::Margin)),

@@ -105,6 +105,7 @@ void GameManager::GameUI::GameState::PreStart(int i, bool SandBox) {
         SetPosition(checkArea, startCheckArea);
         SetSize(checkArea, startCheckAreaSize);
         SetPosition(panel, {0, startPanelSlide, 0});
+        ui.Get<Voice>().ShowPuzzleStart();
         return;
     }
     go.puzzleModeButtons->SetActive(false);

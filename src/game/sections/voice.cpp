@@ -47,12 +47,14 @@ void GameManager::GameUI::Voice::Load() {
         pace = static_cast<Pace>(stored);
     }
     hintSeen = prefs.GetInt(HintKey) == 1;
+    drill = prefs.GetInt(DrillKey) == 1;
     const Menu& menu = ui.Get<Menu>();
     const engine::GameObject& board = *menu.pages[GamePage::Board];
     bar = GO::Child(board, SceneName::VoiceBar);
     hint = GO::Child(board, SceneName::VoiceHint);
     scroll = GO::Child(board, SceneName::Scroll);
     settingRow = GO::Child(*menu.pages[GamePage::Settings], SceneTag::VoiceSetting);
+    drillRow = GO::Child(*ui.Get<GO>().instructionPanel, SceneName::ListenDrill);
     ShowState();
 }
 
@@ -98,8 +100,9 @@ void GameManager::GameUI::Voice::ShowBoard() {
 }
 
 void GameManager::GameUI::Voice::HideBoard() {
-    if (engine::ISpeech* speech = Speech(); speech && step == Step::Speaking) speech->Stop();
+    if (engine::ISpeech* speech = Speech(); speech && speech->IsSpeaking()) speech->Stop();
     boardShown = false;
+    puzzleStartShown = false;
     playing = false;
     step = Step::Idle;
     cursor = startSentence;
@@ -119,11 +122,8 @@ void GameManager::GameUI::Voice::PlayOrPause() {
     }
     if (!boardShown || !HasVoice()) return;
     const std::string code = LanguageCode();
-    if (phrasesLanguage != code) {
-        const auto table = LoadPhraseTable(code);
-        if (!table) return;
-        phrases.emplace(*table);
-        phrasesLanguage = code;
+    if (phrasesLanguage != code || spoken.Moves.empty()) {
+        if (!EnsurePhrases()) return;
         const std::string& instructions =
             ui.Get<Dictations>().GetInstructions(ui.Get<GameState>().activeDictation);
         spoken = phrases->Speak(instructions);
@@ -146,6 +146,41 @@ void GameManager::GameUI::Voice::PlayOrPause() {
     }
     ShowState();
     Tick();
+}
+
+bool GameManager::GameUI::Voice::EnsurePhrases() {
+    const std::string code = LanguageCode();
+    if (phrases && phrasesLanguage == code) return true;
+    const auto table = LoadPhraseTable(code);
+    if (!table) return false;
+    phrases.emplace(*table);
+    phrasesLanguage = code;
+    return true;
+}
+
+void GameManager::GameUI::Voice::ShowPuzzleStart() {
+    puzzleStartShown = true;
+    ShowState();
+}
+
+void GameManager::GameUI::Voice::PuzzleStarted() {
+    puzzleStartShown = false;
+    ShowState();
+}
+
+void GameManager::GameUI::Voice::SayPuzzleMove(char count, char direction) {
+    if (!drill || !enabled || !HasVoice() || Blocked() || !EnsurePhrases()) return;
+    const int cells = std::stoi(GameState::CharToIntStrExtend(count));
+    const auto move = phrases->Move(cells, direction);
+    ApplyVolume();
+    Speech()->Speak(move ? *move : phrases->Count(cells), LanguageCode());
+}
+
+void GameManager::GameUI::Voice::ToggleDrill() {
+    ui.Get<Audio>().Play();
+    drill = !drill;
+    ui.Prefs().SetInt(DrillKey, drill ? 1 : 0);
+    ShowState();
 }
 
 void GameManager::GameUI::Voice::Repeat() {
@@ -316,6 +351,19 @@ void GameManager::GameUI::Voice::ShowState() {
         ->SetSprite(enabled ? go.Sprites.boxChecked : go.Sprites.boxEmpty);
     SetLabel(toggle, Text(VoiceText::Setting));
     SetLabel(GO::Child(*settingRow, SceneName::Pace), paceText);
+
+    // The drill's switch waits on the puzzle's start panel while the voice is on; without a voice for the
+    // language it says so and cannot be switched.
+    const bool drillShown = puzzleStartShown && enabled;
+    drillRow->SetActive(drillShown);
+    if (drillShown) {
+        const bool canSay = HasVoice();
+        GO::Child(*drillRow, SceneName::Image)
+            .GetComponent<engine::Image>()
+            ->SetSprite(drill && canSay ? go.Sprites.boxChecked : go.Sprites.boxEmpty);
+        SetLabel(GO::Child(*drillRow, "Text"), Text(canSay ? VoiceText::Drill : VoiceText::NoVoice));
+        drillRow->GetComponent<engine::Button>()->SetInteractable(canSay);
+    }
 
     const bool shown = boardShown && enabled;
     const bool voiced = shown && HasVoice();

@@ -26,12 +26,15 @@ class GameManager::GameUI::Voice {
     static constexpr std::string_view PaceKey = "VoicePace";
     // 1 once the player has had the board read aloud: the hint above the bar is then not shown again.
     static constexpr std::string_view HintKey = "VoiceHint";
+    // 1 while the puzzle says each step's true move; off unless the player switched it on.
+    static constexpr std::string_view DrillKey = "PuzzleVoice";
 
     explicit Voice(GameUI& ui) : ui(ui) {}
 
     bool enabled = true;
     Pace pace = Pace::Normal;
     bool hintSeen = false;
+    bool drill = false;
 
     // Reads the stored switch and pace and finds the controls.
     void Load();
@@ -41,6 +44,12 @@ class GameManager::GameUI::Voice {
     void ShowBoard();
     // Page 2 holds no board any more: the reading stops and the bar goes.
     void HideBoard();
+    // The puzzle's start panel is shown, with the drill's switch; a started puzzle hides the switch.
+    void ShowPuzzleStart();
+    void PuzzleStarted();
+    // A puzzle step shows this move: with the drill on, it is said.
+    void SayPuzzleMove(char count, char direction);
+    void ToggleDrill();
 
     void PlayOrPause();
     // Says the last move said again; while reading, the reading goes on after it.
@@ -72,6 +81,8 @@ class GameManager::GameUI::Voice {
     void ScrollIntoView(int row);
     void ApplyVolume();
     void ShowState();
+    // The phrases of the language shown now, loaded the first time they are needed; false without them.
+    bool EnsurePhrases();
     void Store() const;
     std::string Text(int index) const;
 
@@ -84,6 +95,7 @@ class GameManager::GameUI::Voice {
     std::vector<int> cellsOfMove;
 
     bool boardShown = false;
+    bool puzzleStartShown = false;
     bool playing = false;
     Step step = Step::Idle;
     int cursor = startSentence;
@@ -95,4 +107,5 @@ class GameManager::GameUI::Voice {
     engine::ObjectRef<engine::GameObject> hint;
     engine::ObjectRef<engine::GameObject> scroll;
     engine::ObjectRef<engine::GameObject> settingRow;
+    engine::ObjectRef<engine::GameObject> drillRow;
 };
