@@ -86,11 +86,13 @@ function chromiumArguments() {
   return args;
 }
 
-// A page of the game in a fresh profile (no saved data), at the given viewport and safe-area insets.
-async function openGame({ viewport = phone, insets, query = "", context } = {}) {
+// A page of the game in a fresh profile (no saved data), at the given viewport and safe-area insets;
+// `beforeLoad` is a script run in the page before the game's.
+async function openGame({ viewport = phone, insets, query = "", context, beforeLoad } = {}) {
   const owner = context ?? (await browser.createBrowserContext());
   const page = await owner.newPage();
   page.setDefaultTimeout(hangLimitMs);
+  if (beforeLoad) await page.evaluateOnNewDocument(beforeLoad);
   page.on("pageerror", (error) => console.error(`page error: ${error.message}`));
   await page.setViewport(viewport);
   if (insets) await setSafeArea(page, insets);
@@ -261,7 +263,10 @@ async function pageShots(device) {
   const query = ["--shots", "/shots", "--device", device, ...shotLanguages]
     .map((arg) => `arg=${encodeURIComponent(arg)}`)
     .join("&");
-  const { page, context } = await openGame({ query: `?${query}` });
+  // A browser with a voice for every language, as the desktop has through espeak-ng, so the board's voice
+  // bar offers to read aloud in both pictures.
+  const everyLanguage = ["ru", "en", "de", "fr", "es", "pt", "uk"].map((lang) => ({ lang, name: lang }));
+  const { page, context } = await openGame({ query: `?${query}`, beforeLoad: speechStandIn(everyLanguage) });
   await page.waitForFunction(
     () => window.dictation.error || window.dictation.exitCode !== undefined,
     { timeout: shotsHangLimitMs },
@@ -637,12 +642,7 @@ function speechStandIn(voices) {
 
 // From the first launch (in English, the notice accepted) to the first dictation's board.
 async function openTheFirstBoard(voices) {
-  const context = await browser.createBrowserContext();
-  const page = await context.newPage();
-  page.setDefaultTimeout(hangLimitMs);
-  await page.evaluateOnNewDocument(speechStandIn(voices));
-  await page.setViewport(phone);
-  await page.goto(pageUrl(""));
+  const { page, context } = await openGame({ beforeLoad: speechStandIn(voices) });
   await waitForFirstGameFrame(page);
   await tap(page, "FirstStartPage/Panel/Image/Language 01");
   await tap(page, "PrivacyPolicyPage/Panel/Image/Accept");
