@@ -30,6 +30,7 @@ LADDER = [
     "engine/services",
     "engine/platform",
     "engine/audio",
+    "engine/speech",
     "engine/localization",
     "engine/net",
     "engine/ui",
@@ -37,6 +38,7 @@ LADDER = [
     # The platform backends, each over the engine's interfaces.
     "engine/web",
     "engine/curl",
+    "engine/espeak",
     "engine/sdl",
     "event_bus",
     "core",

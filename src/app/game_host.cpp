@@ -19,10 +19,13 @@
 
 #ifdef __EMSCRIPTEN__
 #include "engine/web/browser_loop.h"
+#include "engine/web/browser_speech.h"
 #include "engine/web/persistent_files.h"
 #include "web/page_probe.h"
 #else
 #include "engine/curl/curl_http_transport.h"
+#include "engine/espeak/espeak_synthesizer.h"
+#include "engine/speech/synthesized_speech.h"
 #endif
 
 namespace {
@@ -121,7 +124,14 @@ void GameHost::RegisterServices() {
                                                       settings.WebFormAddress,
                                                       std::make_unique<engine::CurlHttpTransport>(curl));
 #endif
+#ifdef __EMSCRIPTEN__
+    speech = std::make_unique<engine::web::BrowserSpeech>();
+#else
+    speech =
+        std::make_unique<engine::SynthesizedSpeech>(std::make_unique<engine::EspeakSynthesizer>(), audio);
+#endif
     registrations.push_back(world.Register<engine::AudioSystem>(audio));
+    registrations.push_back(world.Register<engine::ISpeech>(*speech));
     registrations.push_back(world.Register<engine::DataFolder>(dataFolder));
     registrations.push_back(world.Register<engine::Settings>(settings));
     registrations.push_back(world.Register<engine::IResources>(resources));

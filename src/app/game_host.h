@@ -10,6 +10,7 @@
 #include "engine/services/folder_resources.h"
 #include "engine/services/settings.h"
 #include "engine/services/std_random.h"
+#include "engine/speech/i_speech.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/ui_system.h"
 #include "options.h"
@@ -81,6 +82,8 @@ class GameHost {
     std::unique_ptr<engine::FilePreferenceStore> preferences;
     std::unique_ptr<engine::LocalizationService> localization;
     std::unique_ptr<PlatformWebForm> webForm;
+    // espeak-ng on the desktop, the browser's speech synthesis in a page.
+    std::unique_ptr<engine::ISpeech> speech;
     PlatformShell shell;
     // Last, so every service leaves the world before any of them goes.
     std::vector<engine::SystemRegistration> registrations;

@@ -5,6 +5,9 @@
 #include "game/game_manager.h"
 #include "game_host.h"
 #include "options.h"
+#ifndef __EMSCRIPTEN__
+#include "speak_command.h"
+#endif
 
 #include <exception>
 #include <fmt/format.h>
@@ -33,6 +36,14 @@ int main(int argc, char** argv) {
         for (const auto& profile : engine::DeviceProfile::All())
             std::cout << fmt::format("{:<18}{}\n", profile.Name, profile.Description);
         return 0;
+    }
+    if (options.Speak) {
+#ifdef __EMSCRIPTEN__
+        std::cerr << "dictation: a page has no 'speak' command\n";
+        return 2;
+#else
+        return RunSpeakCommand(*options.Speak);
+#endif
     }
     try {
         GameHost host(options);

@@ -109,8 +109,44 @@ const std::vector<OptionEntry>& Entries() {
     return entries;
 }
 
-const OptionEntry* FindEntry(std::string_view name) {
-    for (const auto& entry : Entries())
+void ChooseSpeakLanguage(AppOptions& options, std::string_view code) {
+    if (std::none_of(languages.begin(), languages.end(),
+                     [code](const Language& language) { return language.Code == code; }))
+        throw OptionError(
+            fmt::format("unknown language '{}' for --lang (the codes: {})", code, LanguageCodes()));
+    options.Speak->Language = code;
+}
+
+void ChooseSpeakId(AppOptions& options, std::string_view text) {
+    int id = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
+    if (error != std::errc() || end != text.data() + text.size() || id < 0)
+        throw OptionError(
+            fmt::format("option '--id' needs the number of a dictation, 0 or above, not '{}'", text));
+    options.Speak->Id = id;
+}
+
+void ChooseSpeakPace(AppOptions& options, std::string_view name) {
+    const auto pace = ReadingPaceNamed(name);
+    if (!pace) throw OptionError(fmt::format("option '--pace' is slow, normal or fast, not '{}'", name));
+    options.Speak->Pace = *pace;
+}
+
+// The options of "dictation speak".
+const std::vector<OptionEntry>& SpeakEntries() {
+    static const std::vector<OptionEntry> entries{
+        {"--id", "N", "the dictation's number in the catalogue, from 0", ChooseSpeakId},
+        {"--lang", "CODE", "the language it is read in (en, ru, de, fr, es, pt, uk)", ChooseSpeakLanguage},
+        {"--pace", "PACE", "slow, normal (the default) or fast: the time left to draw each move",
+         ChooseSpeakPace},
+        {"--out", "FILE", "the WAV file to write",
+         [](AppOptions& options, std::string_view value) { options.Speak->Out = value; }},
+    };
+    return entries;
+}
+
+const OptionEntry* FindEntry(const std::vector<OptionEntry>& entries, std::string_view name) {
+    for (const auto& entry : entries)
         if (entry.Name == name) return &entry;
     return nullptr;
 }
@@ -119,12 +155,15 @@ const OptionEntry* FindEntry(std::string_view name) {
 
 AppOptions ParseOptions(std::span<const std::string_view> arguments) {
     AppOptions options;
-    for (size_t index = 0; index < arguments.size(); ++index) {
+    const bool speak = !arguments.empty() && arguments[0] == "speak";
+    const std::vector<OptionEntry>& entries = speak ? SpeakEntries() : Entries();
+    if (speak) options.Speak.emplace();
+    for (size_t index = speak ? 1 : 0; index < arguments.size(); ++index) {
         const std::string_view argument = arguments[index];
         if (!argument.starts_with("--")) throw OptionError(fmt::format("unexpected argument '{}'", argument));
         const size_t equals = argument.find('=');
         const std::string_view name = argument.substr(0, equals);
-        const OptionEntry* entry = FindEntry(name);
+        const OptionEntry* entry = FindEntry(entries, name);
         if (!entry) throw OptionError(fmt::format("unknown option '{}'", name));
         if (entry->Value.empty()) {
             if (equals != std::string_view::npos)
@@ -141,6 +180,8 @@ AppOptions ParseOptions(std::span<const std::string_view> arguments) {
             throw OptionError(fmt::format("option '{}' needs a value ({})", name, entry->Value));
         entry->Apply(options, value);
     }
+    if (speak && (options.Speak->Id < 0 || options.Speak->Language.empty() || options.Speak->Out.empty()))
+        throw OptionError("'speak' needs --id, --lang and --out");
     return options;
 }
 
@@ -151,5 +192,9 @@ std::string UsageText() {
             entry.Value.empty() ? std::string(entry.Name) : fmt::format("{} {}", entry.Name, entry.Value);
         text += fmt::format("  {:<22} {}\n", left, entry.Help);
     }
+    text += "\nusage: dictation speak --id N --lang CODE [--pace PACE] --out FILE.wav\n"
+            "  writes a dictation read aloud, with the time to draw each move, as one WAV file\n\n";
+    for (const auto& entry : SpeakEntries())
+        text += fmt::format("  {:<22} {}\n", fmt::format("{} {}", entry.Name, entry.Value), entry.Help);
     return text;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/speech/reading_pace.h"
+
 #include <filesystem>
 #include <optional>
 #include <span>
@@ -12,6 +14,15 @@
 namespace engine {
 struct DeviceProfile;
 }
+
+// "dictation speak": a catalogue dictation read aloud into a WAV file.
+struct SpeakOptions {
+    int Id = -1;
+    // A language code of the game ("en", "ru", ...).
+    std::string Language;
+    ReadingPace Pace = ReadingPace::Normal;
+    std::filesystem::path Out;
+};
 
 // What the command line asked for.
 struct AppOptions {
@@ -37,6 +48,8 @@ struct AppOptions {
     bool ContactSheet = false;
     // With --shots: the game's pages in these languages only (their codes); empty takes every language.
     std::vector<std::string> ShotLanguages;
+    // "speak ...": write a dictation read aloud instead of playing.
+    std::optional<SpeakOptions> Speak;
     bool ShowHelp = false;
     bool ShowVersion = false;
 };

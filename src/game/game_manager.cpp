@@ -18,6 +18,7 @@
 #include "game/sections/go.h"
 #include "game/sections/localization.h"
 #include "game/sections/menu.h"
+#include "game/sections/voice.h"
 #include "game/services/app_shell.h"
 
 #include <algorithm>
@@ -64,6 +65,8 @@ void GameManager::Start() {
     ui = std::make_unique<GameUI>(*this);
     GetWorld().InvokeRepeating(
         *this, [this] { UpdatePuzzle(); }, 0, PuzzleTick);
+    GetWorld().InvokeRepeating(
+        *this, [this] { ui->Get<GameUI::Voice>().Tick(); }, 0, 0);
     PrivacyPolicyPage->SetActive(true);
     engine::IPreferenceStore& prefs = ui->Prefs();
     if (prefs.GetInt("FirstLaunch") != 0) ui->Get<GameUI::Localization>().LoadLocalizationIndex();
@@ -252,6 +255,7 @@ void GameManager::LocalizeText() {
         if (k == privacyNoticeLabel) text = "<size=\"24\">Privacy Policy</size>\n" + text;
         CachedText[k]->SetText(std::move(text));
     }
+    ui->Get<GameUI::Voice>().KeepTexts();
     localization.ClearOtherText();
     ui->Get<GameUI::Menu>().LoadDictationInfo();
 }
@@ -400,4 +404,26 @@ void GameManager::WatchColorAdVideo() {
 
 void GameManager::ProviderWatchVideo() {
     ui->AddColorVideo();
+}
+
+// ---- the voice
+
+void GameManager::PlayOrPauseVoice() {
+    ui->Get<GameUI::Voice>().PlayOrPause();
+}
+
+void GameManager::RepeatVoiceMove() {
+    ui->Get<GameUI::Voice>().Repeat();
+}
+
+void GameManager::ChangeVoicePace() {
+    ui->Get<GameUI::Voice>().NextPace();
+}
+
+void GameManager::ToggleVoice() {
+    ui->Get<GameUI::Voice>().ToggleEnabled();
+}
+
+void GameManager::ToggleListeningDrill() {
+    ui->Get<GameUI::Voice>().ToggleDrill();
 }

@@ -106,6 +106,13 @@ class GameManager final : public engine::Cloneable<GameManager>, public GameMana
     void WatchColorAdVideo();
     void ProviderWatchVideo();
 
+    // -- the voice: the board read aloud
+    void PlayOrPauseVoice();
+    void RepeatVoiceMove();
+    void ChangeVoicePace();
+    void ToggleVoice();
+    void ToggleListeningDrill();
+
   private:
     void HandleSwipe();
     void SwipeToMainPage();

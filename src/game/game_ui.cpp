@@ -18,6 +18,7 @@
 #include "game/sections/go.h"
 #include "game/sections/localization.h"
 #include "game/sections/menu.h"
+#include "game/sections/voice.h"
 #include "game/services/app_shell.h"
 #include "game/services/web_page_opener.h"
 
@@ -40,7 +41,8 @@ GameManager::GameUI::GameUI(GameManager& manager)
       menu(std::make_unique<Menu>(*this)), gameState(std::make_unique<GameState>(*this)),
       dictationCreation(std::make_unique<DictationCreation>(*this)),
       colorTheme(std::make_unique<ColorTheme>(*this)), audio(std::make_unique<Audio>(*this)),
-      ads(std::make_unique<Ads>(*this)), webPages(std::make_unique<WebPageOpener>()) {
+      ads(std::make_unique<Ads>(*this)), voice(std::make_unique<Voice>(*this)),
+      webPages(std::make_unique<WebPageOpener>()) {
     if (!prefs) {
         engine::Log::Warning("[Game] no preference store is registered; nothing will be kept after this run");
         ownPrefs = std::make_unique<engine::MemoryPreferenceStore>();
@@ -77,6 +79,7 @@ void GameManager::GameUI::LoadAll() {
     colorTheme->Load();
     ads->Load();
     audio->Load();
+    voice->Load();
     gameState->Load();
     menu->LoadDictationPage(0);
     localization->ClearTexts();

@@ -36,6 +36,8 @@ struct SceneTag {
     static constexpr std::string_view ColorVideo = "ColorVideo";
     static constexpr std::string_view CheckSound = "CheckSound";
     static constexpr std::string_view CheckFix = "CheckFix";
+    // The settings row of the voice: its switch and its pace.
+    static constexpr std::string_view VoiceSetting = "VoiceSetting";
 };
 
 // The names of the children the game's sections look up under a found object.
@@ -77,4 +79,15 @@ struct SceneName {
     static constexpr std::string_view SendReport = "Report";
     // The reset row's confirmation.
     static constexpr std::string_view Confirm = "Confirm";
+    // The board's voice bar at the foot of page 2, and its controls.
+    static constexpr std::string_view VoiceBar = "VoiceBar";
+    static constexpr std::string_view Scroll = "Scroll";
+    static constexpr std::string_view Play = "Play";
+    static constexpr std::string_view Repeat = "Repeat";
+    static constexpr std::string_view Pace = "Pace";
+    static constexpr std::string_view NoVoice = "NoVoice";
+    static constexpr std::string_view VoiceHint = "VoiceHint";
+    // The puzzle start panel's switch for hearing each step's true move.
+    static constexpr std::string_view ListenDrill = "ListenDrill";
+    static constexpr std::string_view Switch = "Switch";
 };

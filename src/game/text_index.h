@@ -68,3 +68,22 @@ enum : int {
     WaitingPictures,
 };
 } // namespace TextIndex
+
+// The screen texts of the voice, by their index in the language tables; the voice keeps them after
+// start-up, since its controls change their words as it reads.
+namespace VoiceText {
+enum : int {
+    Read = 59,
+    Pause,
+    Repeat,
+    PaceSlow,
+    PaceNormal,
+    PaceFast,
+    Setting,
+    NoVoice,
+    Hint,
+    Drill,
+    // One past the last.
+    End
+};
+} // namespace VoiceText

@@ -80,6 +80,15 @@ TEST(Options, WrongCommandLinesSayWhatIsWrongInOneLine) {
              {{"--languages", "en,xx"},
               "unknown language 'xx' in --languages (the codes: ru,en,de,fr,es,pt,uk)"},
              {{"--languages", "en,"}, "unknown language '' in --languages (the codes: ru,en,de,fr,es,pt,uk)"},
+             {{"speak", "--id", "3", "--lang", "en"}, "'speak' needs --id, --lang and --out"},
+             {{"speak", "--id", "-1", "--lang", "en", "--out", "a.wav"},
+              "option '--id' needs the number of a dictation, 0 or above, not '-1'"},
+             {{"speak", "--id", "1", "--lang", "xx", "--out", "a.wav"},
+              "unknown language 'xx' for --lang (the codes: ru,en,de,fr,es,pt,uk)"},
+             {{"speak", "--id", "1", "--lang", "en", "--pace", "brisk", "--out", "a.wav"},
+              "option '--pace' is slow, normal or fast, not 'brisk'"},
+             {{"speak", "--id", "1", "--lang", "en", "--out", "a.wav", "--headless"},
+              "unknown option '--headless'"},
          }) {
         const std::string error = ErrorOf(arguments);
         EXPECT_EQ(error, message) << arguments.front();
@@ -87,10 +96,24 @@ TEST(Options, WrongCommandLinesSayWhatIsWrongInOneLine) {
     }
 }
 
+TEST(Options, SpeakWritesADictationReadAloud) {
+    const AppOptions options =
+        Parse({"speak", "--id", "12", "--lang=ru", "--pace", "slow", "--out", "d.wav"});
+    ASSERT_TRUE(options.Speak.has_value());
+    EXPECT_EQ(options.Speak->Id, 12);
+    EXPECT_EQ(options.Speak->Language, "ru");
+    EXPECT_EQ(options.Speak->Pace, ReadingPace::Slow);
+    EXPECT_EQ(options.Speak->Out, std::filesystem::path("d.wav"));
+    EXPECT_EQ(Parse({"speak", "--id", "0", "--lang", "en", "--out", "e.wav"}).Speak->Pace,
+              ReadingPace::Normal);
+    EXPECT_FALSE(Parse({"--headless"}).Speak.has_value());
+}
+
 TEST(Options, HelpListsEveryOption) {
     const std::string usage = UsageText();
     for (std::string_view option :
          {"--headless", "--frames N", "--screenshot FILE", "--shots DIR", "--script-session DIR",
-          "--device NAME", "--data-dir DIR", "--settings FILE", "--languages LIST", "--help", "--version"})
+          "--device NAME", "--data-dir DIR", "--settings FILE", "--languages LIST", "--help", "--version",
+          "dictation speak", "--id N", "--lang CODE", "--pace PACE", "--out FILE"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }

@@ -41,12 +41,13 @@ std::unique_ptr<engine::IAudioDevice> NewAudioDevice(const engine::IClock& clock
 
 GameScreenHarness::Session::Session(const engine::DeviceProfile& device, engine::Vector2 window)
     : world(NewClock(clock)), screen(device), renderer(window), ui(world, &renderer), events(world),
-      audio(NewAudioDevice(world.Clock(), audioDevice)) {
+      audio(NewAudioDevice(world.Clock(), audioDevice)), speech(world.Clock()) {
     screen.SetSize(static_cast<int>(window.x), static_cast<int>(window.y));
     systems.Lend<engine::Screen>(screen);
     systems.Lend<engine::IRenderer>(renderer);
     systems.Lend<engine::IFontMetrics>(renderer);
     systems.Lend<engine::AudioSystem>(audio);
+    systems.Lend<engine::ISpeech>(speech);
 }
 
 GameScreenHarness::GameScreenHarness(const engine::DeviceProfile& device)

@@ -13,6 +13,7 @@
 #include "engine/services/memory_preference_store.h"
 #include "engine/services/memory_resources.h"
 #include "engine/services/settings.h"
+#include "engine/speech/recording_speech.h"
 #include "engine/time/clock.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/ui_system.h"
@@ -104,6 +105,8 @@ class GameScreenHarness {
     // The numbers of the pages whose objects are active, the current page and any overlays.
     std::vector<int> ShownPages() const;
     int ActivePage() const;
+    // The voice of this launch: it records what the board reads aloud.
+    engine::RecordingSpeech& Speech() { return session->speech; }
     // Clicks the silent device was asked to play.
     size_t ClicksPlayed() const;
     engine::LogCapture& Log() { return log; }
@@ -121,6 +124,7 @@ class GameScreenHarness {
         engine::EventSystem events;
         engine::SilentAudioDevice* audioDevice;
         engine::AudioSystem audio;
+        engine::RecordingSpeech speech;
         // The session's systems and the harness's services, registered with the world until it goes.
         LentSystems systems{world};
     };

@@ -135,11 +135,13 @@ function chromiumArguments() {
   return args;
 }
 
-// A page of the game in a fresh profile (no saved data), at the given viewport and safe-area insets.
-async function openGame({ viewport = phone, insets, query = "", context } = {}) {
+// A page of the game in a fresh profile (no saved data), at the given viewport and safe-area insets;
+// `beforeLoad` is a script run in the page before the game's.
+async function openGame({ viewport = phone, insets, query = "", context, beforeLoad } = {}) {
   const owner = context ?? (await browser.createBrowserContext());
   const page = await owner.newPage();
   page.setDefaultTimeout(hangLimitMs);
+  if (beforeLoad) await page.evaluateOnNewDocument(beforeLoad);
   page.on("pageerror", (error) => console.error(`page error: ${error.message}`));
   await page.setViewport(viewport);
   if (insets) await setSafeArea(page, insets);
@@ -333,7 +335,10 @@ async function pageShots(device) {
   const query = ["--shots", "/shots", "--device", device, ...shotLanguages]
     .map((arg) => `arg=${encodeURIComponent(arg)}`)
     .join("&");
-  const { page, context } = await openGame({ query: `?${query}` });
+  // A browser with a voice for every language, as the desktop has through espeak-ng, so the board's voice
+  // bar offers to read aloud in both pictures.
+  const everyLanguage = ["ru", "en", "de", "fr", "es", "pt", "uk"].map((lang) => ({ lang, name: lang }));
+  const { page, context } = await openGame({ query: `?${query}`, beforeLoad: speechStandIn(everyLanguage) });
   await waitUntilWithin(
     shotsHangLimitMs,
     page,
@@ -1024,4 +1029,60 @@ describe("the game's own pictures", () => {
       fs.rmSync(path.dirname(nativeFolder), { recursive: true, force: true });
     });
   }
+});
+
+// The voice of a page is the browser's speech synthesis. These stand-ins take its place before the game
+// loads, so the test knows which voices there are and hears every utterance; an utterance "ends" after a
+// fifth of a second.
+function speechStandIn(voices) {
+  return `(() => {
+    window.spoken = [];
+    window.SpeechSynthesisUtterance = class {
+      constructor(text) { this.text = text; this.lang = ""; this.voice = null; this.volume = 1; }
+    };
+    const synthesis = {
+      getVoices: () => ${JSON.stringify(voices)},
+      speak(utterance) {
+        window.spoken.push({ text: utterance.text, lang: utterance.lang, volume: utterance.volume });
+        setTimeout(() => utterance.onend && utterance.onend(), 200);
+      },
+      cancel() { window.spoken.push({ cancel: true }); },
+    };
+    Object.defineProperty(window, "speechSynthesis", { value: synthesis, configurable: true });
+  })();`;
+}
+
+// From the first launch (in English, the notice accepted) to the first dictation's board.
+async function openTheFirstBoard(voices) {
+  const { page, context } = await openGame({ beforeLoad: speechStandIn(voices) });
+  await waitForFirstGameFrame(page);
+  await tap(page, "FirstStartPage/Panel/Image/Language 01");
+  await tap(page, "PrivacyPolicyPage/Panel/Image/Accept");
+  await tap(page, "Page_0/Dictations");
+  await tap(page, "Page_1/DictationsList/0/B_S");
+  return { page, context };
+}
+
+describe("the voice in a page", () => {
+  test("says on the board that the browser has no voice for the language", async () => {
+    const { page, context } = await openTheFirstBoard([{ lang: "de-DE", name: "Deutsch" }]);
+    await waitForControl(page, "Page_2/VoiceBar/NoVoice");
+    assert.equal(await controlRect(page, "Page_2/VoiceBar/Play"), null, "a read-aloud control with no voice");
+    await context.close();
+  });
+
+  test("reads the board through the browser's speech synthesis, move after move", async () => {
+    const { page, context } = await openTheFirstBoard([{ lang: "en-US", name: "English" }]);
+    await tap(page, "Page_2/VoiceBar/Play");
+    // The start, and after its pause the first move.
+    await waitUntilWithin(30_000, page, () => window.spoken.filter((entry) => entry.text).length >= 2);
+    const said = (await read(page, () => window.spoken)).filter((entry) => entry.text);
+    assert.match(said[0].text, /^Put a dot [a-z-]+ cells? from the left and [a-z-]+ cells? from the top\.$/);
+    assert.match(said[1].text, /^[a-z-]+ cells? [a-z ]+\.$/);
+    assert.equal(said[0].lang, "en-US");
+    await tap(page, "Page_2/VoiceBar/Play");
+    const entries = await read(page, () => window.spoken);
+    assert.ok(entries.at(-1).cancel, "pausing did not silence the page's voice");
+    await context.close();
+  });
 });

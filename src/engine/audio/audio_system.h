@@ -5,6 +5,7 @@
 #include "engine/audio/playing_sound.h"
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -22,6 +23,9 @@ class AudioSystem {
     AudioSystem& operator=(const AudioSystem&) = delete;
 
     std::shared_ptr<AudioClip> LoadClip(std::string_view name) const { return device->LoadClip(name); }
+    std::shared_ptr<AudioClip> MakeClip(std::string name, const PcmSound& sound) const {
+        return device->MakeClip(std::move(name), sound);
+    }
     // An empty PlayingSound when the device could not start it.
     PlayingSound Play(const AudioClip& clip, float volume, float pitch, bool loop) const;
 

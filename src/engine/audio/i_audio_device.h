@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/pcm_sound.h"
 
 #include <cstdint>
 #include <memory>
@@ -29,6 +30,9 @@ class IAudioDevice {
 
     // The clip "NAME" from NAME.wav or NAME.ogg, or null (with a log line) when it cannot be read.
     virtual std::shared_ptr<AudioClip> LoadClip(std::string_view name) = 0;
+    // A clip of samples made in memory (a spoken sentence). Its samples go when the clip and every sound
+    // playing it have gone. Null (with a log line) when the device cannot take them.
+    virtual std::shared_ptr<AudioClip> MakeClip(std::string name, const PcmSound& sound) = 0;
     // Starts the clip on a free channel; nothing when the device cannot play it.
     virtual std::optional<AudioVoice> Play(const AudioClip& clip, const AudioPlayback& playback) = 0;
     virtual void SetVolume(AudioVoice voice, float volume) = 0;

@@ -20,6 +20,10 @@ std::shared_ptr<AudioClip> SilentAudioDevice::LoadClip(std::string_view name) {
     return std::make_shared<AudioClip>(found->first, found->second);
 }
 
+std::shared_ptr<AudioClip> SilentAudioDevice::MakeClip(std::string name, const PcmSound& sound) {
+    return std::make_shared<AudioClip>(std::move(name), sound.Seconds());
+}
+
 std::optional<AudioVoice> SilentAudioDevice::Play(const AudioClip& clip, const AudioPlayback& playback) {
     voices.push_back({clip.Name(), playback.Volume, playback.Pitch, playback.Loop, clock.MonotonicSeconds(),
                       clip.Length() / playback.Pitch});

@@ -33,6 +33,8 @@ class SilentAudioDevice final : public IAudioDevice {
     size_t PlayingCount() const;
 
     std::shared_ptr<AudioClip> LoadClip(std::string_view name) override;
+    // Lasts as long as the samples would sound.
+    std::shared_ptr<AudioClip> MakeClip(std::string name, const PcmSound& sound) override;
     std::optional<AudioVoice> Play(const AudioClip& clip, const AudioPlayback& playback) override;
     void SetVolume(AudioVoice voice, float volume) override;
     void Stop(AudioVoice voice) override;

@@ -54,6 +54,9 @@ class Input {
   public:
     // -- read by the game
     Vector2 PointerPosition() const { return pointerPosition; }
+    // True while the window is hidden or minimised (a phone's app in the background); it lasts across frames.
+    bool AppHidden() const { return appHidden; }
+    void SetAppHidden(bool hidden) { appHidden = hidden; }
     bool PointerHeld() const { return pointerHeld; }
     bool PointerWentDown() const { return pointerWentDown; }
     bool PointerWentUp() const { return pointerWentUp; }
@@ -83,6 +86,7 @@ class Input {
 
   private:
     Vector2 pointerPosition;
+    bool appHidden = false;
     bool pointerHeld = false;
     bool pointerWentDown = false;
     bool pointerWentUp = false;

@@ -143,6 +143,14 @@ bool SdlApp::PumpEvents() {
             case SDL_WINDOWEVENT_EXPOSED:
                 renderer->Redraw();
                 break;
+            case SDL_WINDOWEVENT_HIDDEN:
+            case SDL_WINDOWEVENT_MINIMIZED:
+                input.SetAppHidden(true);
+                break;
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_RESTORED:
+                input.SetAppHidden(false);
+                break;
             default:
                 break;
             }

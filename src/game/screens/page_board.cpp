@@ -17,6 +17,10 @@ constexpr float rowPitch = 58;
 constexpr float rowsTop = 72;
 constexpr float checkAreaCentre = -139;
 constexpr float answerSize = 18;
+// The voice bar: a row of 48-unit controls with 8 units above and below; above it, until the voice is first
+// used, a line that says the board can be read aloud.
+constexpr float VoiceBarHeight = 64;
+constexpr float VoiceHintHeight = 52;
 
 // The three blocks of the timed puzzle, each a count and an arrow on a colour.
 void BuildPuzzlePanel(const PageBuilder& make, GameObject& panel) {
@@ -74,6 +78,33 @@ void BuildCheckControls(const PageBuilder& make, GameObject& panel) {
         [](GameManager& game) { game.ChangeMenu(MenuCode::Preview); }, ButtonLook::Plain, Sprites::Eye);
 }
 
+// The voice bar at the foot of the board, outside the scrolling rows so it stays in reach: read aloud or
+// pause, repeat the last move, and the pace. Its words come from the voice, which changes them as it reads;
+// it is shown only on the board, with the voice on.
+void BuildVoiceBar(const PageBuilder& make, GameObject& page) {
+    GameObject& bar =
+        make.Panel(page, SceneName::VoiceBar, Placement::Bottom(0, VoiceBarHeight), Look::Paper);
+    make.ButtonWith(
+        bar, SceneName::Play, Placement::Area({0, 0}, {0.5f, 1}, Look::Margin, 8, Look::Gap / 2, 8), "",
+        [](GameManager& game) { game.PlayOrPauseVoice(); }, ButtonLook::Theme, Sprites::Play);
+    make.IconButton(bar, SceneName::Repeat,
+                    Placement::At({0.5f, 0.5f}, {Look::Gap / 2 + Look::IconButton / 2, 0},
+                                  {Look::IconButton, Look::IconButton}),
+                    Sprites::Repeat, [](GameManager& game) { game.RepeatVoiceMove(); });
+    make.ButtonWith(
+        bar, SceneName::Pace,
+        Placement::Area({0.5f, 0}, {1, 1}, Look::Gap + Look::IconButton + Look::Gap / 2, 8, Look::Margin, 8),
+        "", [](GameManager& game) { game.ChangeVoicePace(); }, ButtonLook::Plain);
+    make.Label(bar, SceneName::NoVoice, "", Placement::Inset(Look::Margin, 0, Look::Margin, 0),
+               {.Alignment = engine::TextAnchor::MiddleCenter, .Color = Look::Muted});
+    bar.SetActive(false);
+    GameObject& hint = make.Panel(page, SceneName::VoiceHint,
+                                  Placement::Bottom(VoiceBarHeight, VoiceHintHeight), Look::Paper);
+    make.Label(hint, "Text", "", Placement::Inset(Look::Margin, 2, Look::Margin, 2),
+               {.Size = 18, .Alignment = engine::TextAnchor::MiddleCenter});
+    hint.SetActive(false);
+}
+
 } // namespace
 
 GameObject& BuildInstructionRow(const PageBuilder& make, GameObject& parent, std::string_view name) {
@@ -100,7 +131,7 @@ GameObject& BuildInstructionRow(const PageBuilder& make, GameObject& parent, std
 // rows of moves (or the puzzle's blocks) and the check controls.
 void BuildBoardPage(const PageBuilder& make, GameObject& pages) {
     GameObject& page = make.Page(pages, GamePage::Board);
-    GameObject& scroll = make.Group(page, "Scroll", Placement::Fill());
+    GameObject& scroll = make.Group(page, SceneName::Scroll, Placement::Fill());
     auto& view = scroll.AddComponent<engine::SmoothScrollRect>();
     GameObject& viewport = make.Panel(scroll, "Viewport", Placement::Fill(), {1, 1, 1, 0});
     viewport.AddComponent<engine::RectMask>();
@@ -133,6 +164,15 @@ void BuildBoardPage(const PageBuilder& make, GameObject& pages) {
             [](GameManager& game) { game.StartPuzzle(); }, ButtonLook::Theme, Sprites::Play)
         .Control.GetGameObject()
         .SetActive(false);
+    // Off unless the player asks: each step's true move said as it appears, a listening drill.
+    GameObject& drill =
+        make.Card(panel, SceneName::ListenDrill,
+                  Placement::Top(150 + Look::ControlHeight + Look::Gap, Look::ControlHeight, Look::Margin));
+    make.Bind(drill, [](GameManager& game) { game.ToggleListeningDrill(); });
+    make.Picture(drill, SceneName::Image, Placement::At({1, 0.5f}, {-Look::Margin, 0}, {32, 32}),
+                 make.Manager().boxEmpty);
+    make.Label(drill, "Text", "", Placement::Inset(Look::Margin, 0, Look::Margin + 44, 0));
+    drill.SetActive(false);
     BuildPuzzlePanel(make, panel);
     GameObject& puzzleButtons = make.Tag(make.Group(panel, SceneTag::PuzzleModeButtons,
                                                     Placement::Top(444, Look::ControlHeight, Look::Margin)),
@@ -142,4 +182,5 @@ void BuildBoardPage(const PageBuilder& make, GameObject& pages) {
                      [](GameManager& game) { game.ResetPuzzleMode(); }, ButtonLook::Plain, Sprites::Restart)
                  .Control.GetGameObject(),
              SceneTag::Reset);
+    BuildVoiceBar(make, page);
 }

@@ -46,7 +46,7 @@ void BuildLanguageRow(const PageBuilder& make, GameObject& page) {
 // Reset progress, behind a confirmation of its own so that no tap clears the marks by accident.
 void BuildResetRow(const PageBuilder& make, GameObject& page) {
     GameObject& holder = make.Tag(
-        make.Group(page, SceneTag::CheckRemove, Placement::Top(RowTop(4), rowHeight + 130, Look::Margin)),
+        make.Group(page, SceneTag::CheckRemove, Placement::Top(RowTop(5), rowHeight + 130, Look::Margin)),
         SceneTag::CheckRemove);
     GameObject& confirm = make.Card(holder, SceneName::Confirm, Placement::Top(rowHeight + 8, 124));
     engine::ObjectRef<GameObject> shown(confirm);
@@ -68,7 +68,7 @@ void BuildResetRow(const PageBuilder& make, GameObject& page) {
 
 // How many sent pictures still wait for the web form, so a player offline can see that none was lost.
 void BuildWaitingRow(const PageBuilder& make, GameObject& page) {
-    GameObject& row = make.Card(page, "Waiting", Placement::Top(RowTop(3), rowHeight, Look::Margin));
+    GameObject& row = make.Card(page, "Waiting", Placement::Top(RowTop(4), rowHeight, Look::Margin));
     make.CachedLabel(TextIndex::WaitingPictures, row, "Text", Placement::Inset(Look::Margin, 0, 72, 0));
     make.Label(row, "Count", "0", Placement::At({1, 0.5f}, {-Look::Margin, 0}, {56, 48}),
                {.Bold = true, .Alignment = engine::TextAnchor::MiddleRight})
@@ -76,10 +76,26 @@ void BuildWaitingRow(const PageBuilder& make, GameObject& page) {
         .AddComponent<WaitingPictures>();
 }
 
+// The voice: a switch for reading the moves aloud on the board, and the pace it reads at. The voice writes
+// their words and the switch's tick, as it does on the board.
+void BuildVoiceRow(const PageBuilder& make, GameObject& page) {
+    GameObject& row =
+        make.Tag(make.Card(page, SceneTag::VoiceSetting, Placement::Top(RowTop(3), rowHeight, Look::Margin)),
+                 SceneTag::VoiceSetting);
+    GameObject& toggle = make.Panel(row, SceneName::Switch, Placement::Inset(0, 0, 150, 0), {1, 1, 1, 0});
+    make.Bind(toggle, [](GameManager& game) { game.ToggleVoice(); });
+    make.Picture(toggle, SceneName::Image, Placement::At({1, 0.5f}, {-4, 0}, {32, 32}),
+                 make.Manager().boxEmpty);
+    make.Label(toggle, "Text", "", Placement::Inset(Look::Margin, 0, 44, 0));
+    make.ButtonWith(
+        row, SceneName::Pace, Placement::At({1, 0.5f}, {-8, 0}, {134, 48}), "",
+        [](GameManager& game) { game.ChangeVoicePace(); }, ButtonLook::Plain);
+}
+
 } // namespace
 
-// Settings: language, sound, the screen fix, the pictures waiting to be sent, reset progress, the privacy
-// policy and rating the game.
+// Settings: language, sound, the screen fix, the voice, the pictures waiting to be sent, reset progress,
+// the privacy policy and rating the game.
 void BuildSettingsPage(const PageBuilder& make, GameObject& pages) {
     GameObject& page = make.Page(pages, GamePage::Settings);
     BuildLanguageRow(make, page);
@@ -91,6 +107,7 @@ void BuildSettingsPage(const PageBuilder& make, GameObject& pages) {
                            TextIndex::ScreenFix, [](GameManager& game) { game.toggleFix(); })
                  .GetGameObject(),
              SceneTag::CheckFix);
+    BuildVoiceRow(make, page);
     BuildWaitingRow(make, page);
     BuildResetRow(make, page);
     make.CachedButton(

@@ -40,6 +40,8 @@ struct Sprites {
     static constexpr std::string_view Play = "icon_play";
     static constexpr std::string_view Restart = "icon_restart";
     static constexpr std::string_view Send = "icon_send";
+    static constexpr std::string_view Pause = "icon_pause";
+    static constexpr std::string_view Repeat = "icon_repeat";
 
     // A rounded rectangle, nine-sliced; at this many sprite pixels per unit its corners round by 10 units.
     static constexpr std::string_view Panel = "panel";

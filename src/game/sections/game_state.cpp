@@ -13,6 +13,7 @@
 #include "game/sections/go.h"
 #include "game/sections/localization.h"
 #include "game/sections/menu.h"
+#include "game/sections/voice.h"
 
 #include <algorithm>
 #include <array>
@@ -104,6 +105,7 @@ void GameManager::GameUI::GameState::PreStart(int i, bool SandBox) {
         SetPosition(checkArea, startCheckArea);
         SetSize(checkArea, startCheckAreaSize);
         SetPosition(panel, {0, startPanelSlide, 0});
+        ui.Get<Voice>().ShowPuzzleStart();
         return;
     }
     go.puzzleModeButtons->SetActive(false);
@@ -115,6 +117,7 @@ void GameManager::GameUI::GameState::PreStart(int i, bool SandBox) {
     go.instructionLine->SetActive(true);
     mode = 1;
     BuildBoard(s);
+    ui.Get<Voice>().ShowBoard();
 }
 
 void GameManager::GameUI::GameState::BuildBoard(const std::string& s) {
@@ -222,6 +225,7 @@ void GameManager::GameUI::GameState::CheckDestroy() {
         .GetComponent<engine::Button>()
         ->SetInteractable(true);
     GO::Child(panel, SceneName::StartB).SetActive(false);
+    ui.Get<Voice>().HideBoard();
     mode = 0;
     selectIndex = 0;
 }

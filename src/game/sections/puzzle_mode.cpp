@@ -11,6 +11,7 @@
 #include "game/sections/go.h"
 #include "game/sections/localization.h"
 #include "game/sections/menu.h"
+#include "game/sections/voice.h"
 
 #include <vector>
 
@@ -92,6 +93,7 @@ void GameManager::GameUI::GameState::StartPuzzleMode() {
     manager.timer = 0;
     GO& go = ui.Get<GO>();
     GO::Child(*go.instructionPanel, SceneName::StartB).SetActive(false);
+    ui.Get<Voice>().PuzzleStarted();
     go.puzzlePanel->SetActive(true);
     go.puzzleModeButtons->SetActive(true);
     go.resetButton->SetActive(true);
@@ -121,6 +123,7 @@ void GameManager::GameUI::GameState::PuzzleStep() {
     if (k > 9) manager.nextTime += 10;
     Puzzle.ChangeText();
     Puzzle.ChangeInstructions(cycleStep);
+    ui.Get<Voice>().SayPuzzleMove(arrayNumbers->at(cycleStep), arrayArrow->at(cycleStep));
     ++cycleStep;
     if (cycleStep == static_cast<int>(arrayNumbers->size())) manager.puzzleModeDoStep = true;
 }

@@ -236,3 +236,32 @@ TEST(SdlAudioDeviceAssets, ShippedClickLoadsFromTheSoundFolder) {
     EXPECT_NEAR(click->Length(), 0.04, 0.001);
     EXPECT_NE(device.ChunkFor(*click, 1.2f), nullptr);
 }
+
+TEST_F(SdlAudioDeviceTest, SamplesMadeInMemoryAreConvertedPlayedAndFreedWithTheirClip) {
+    // A spoken sentence arrives as mono at half the mixer's rate: a quarter second of it.
+    const int rate = device->Frequency() / 2;
+    engine::PcmSound sound{rate, 1, std::vector<std::int16_t>(static_cast<size_t>(rate / 4), 3000)};
+    auto clip = device->MakeClip("speech", sound);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_NEAR(clip->Length(), 0.25, 0.001);
+    Mix_Chunk* chunk = device->ChunkFor(*clip, 1);
+    ASSERT_NE(chunk, nullptr);
+    EXPECT_NEAR(static_cast<double>(FramesOf(chunk)), device->Frequency() / 4.0, 8);
+    EXPECT_NEAR(SamplesOf(chunk)[100], 3000, 30) << "a level stays a level through the conversion";
+
+    const auto voice = device->Play(*clip, {1, 1, false});
+    ASSERT_TRUE(voice);
+    EXPECT_TRUE(device->IsPlaying(*voice));
+    // A clip of another device's making, even with the same handle, does not reach these samples.
+    const AudioClip lookAlike("speech", 0.25, clip->Handle());
+    EXPECT_EQ(device->ChunkFor(lookAlike, 1), nullptr);
+
+    const std::uint64_t handle = clip->Handle();
+    clip.reset();
+    device->Stop(*voice);
+    // The next clip made sweeps the samples nobody can play any more.
+    const auto next = device->MakeClip("speech", sound);
+    ASSERT_NE(next, nullptr);
+    EXPECT_NE(next->Handle(), handle);
+    EXPECT_EQ(device->ChunkFor(AudioClip("speech", 0.25, handle), 1), nullptr);
+}

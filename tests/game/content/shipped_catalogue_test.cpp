@@ -13,6 +13,7 @@
 #include "game/sections/localization.h"
 #include "game/sections/menu.h"
 #include "game/shots/layout_check.h"
+#include "game/text_index.h"
 #include "support/game_screen_harness.h"
 
 #include <algorithm>
@@ -36,7 +37,8 @@ namespace {
 constexpr int largestCount = 13;
 constexpr int largestExtent = 20;
 constexpr size_t fewestMoves = 4;
-constexpr size_t screenTexts = 59;
+// The labels read texts 0..58; the voice keeps the rest.
+constexpr size_t screenTexts = VoiceText::End;
 constexpr size_t colourWords = 8;
 
 std::string Shipped(std::string_view name) {

@@ -8,6 +8,7 @@
 #include <SDL.h>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <span>
 
 namespace engine {
@@ -59,6 +60,7 @@ SdlAudioDevice::~SdlAudioDevice() {
     Mix_HaltChannel(-1);
     pitched.clear();
     chunks.clear();
+    made.clear();
     BackgroundClose::CloseMixer();
 }
 
@@ -112,7 +114,57 @@ std::shared_ptr<AudioClip> SdlAudioDevice::LoadLengthOnly(const std::string& nam
         name, SecondsOf(bytes, wavFormat.format, wavFormat.channels, wavFormat.freq));
 }
 
+std::shared_ptr<AudioClip> SdlAudioDevice::MakeClip(std::string name, const PcmSound& sound) {
+    ReleaseUnusedMade();
+    if (!open || sound.Samples.empty()) return std::make_shared<AudioClip>(std::move(name), sound.Seconds());
+    SDL_AudioCVT conversion;
+    if (SDL_BuildAudioCVT(&conversion, AUDIO_S16SYS, static_cast<Uint8>(sound.Channels), sound.SampleRate,
+                          format, static_cast<Uint8>(outputChannels), frequency) < 0) {
+        Log::Error("Could not convert the sound \"{}\": {}", name, SDL_GetError());
+        return nullptr;
+    }
+    const auto inputBytes = static_cast<int>(sound.Samples.size() * sizeof(std::int16_t));
+    MadeChunk chunk;
+    chunk.bytes.resize(static_cast<size_t>(inputBytes) * static_cast<size_t>(conversion.len_mult));
+    std::memcpy(chunk.bytes.data(), sound.Samples.data(), static_cast<size_t>(inputBytes));
+    conversion.buf = chunk.bytes.data();
+    conversion.len = inputBytes;
+    conversion.len_cvt = inputBytes;
+    if (conversion.needed && SDL_ConvertAudio(&conversion) < 0) {
+        Log::Error("Could not convert the sound \"{}\": {}", name, SDL_GetError());
+        return nullptr;
+    }
+    chunk.bytes.resize(static_cast<size_t>(conversion.len_cvt));
+    chunk.chunk.reset(Mix_QuickLoad_RAW(chunk.bytes.data(), static_cast<Uint32>(chunk.bytes.size())));
+    if (!chunk.chunk) {
+        Log::Error("Could not make the sound \"{}\": {}", name, Mix_GetError());
+        return nullptr;
+    }
+    auto clip = std::make_shared<AudioClip>(std::move(name), sound.Seconds(), nextMadeHandle++);
+    chunk.clip = clip;
+    made.emplace(clip->Handle(), std::move(chunk));
+    return clip;
+}
+
+bool SdlAudioDevice::IsSounding(const Mix_Chunk* chunk) const {
+    for (int channel = 0; channel < static_cast<int>(channelSerials.size()); ++channel)
+        if (Mix_Playing(channel) && Mix_GetChunk(channel) == chunk) return true;
+    return false;
+}
+
+void SdlAudioDevice::ReleaseUnusedMade() {
+    std::erase_if(made, [this](const auto& entry) {
+        return entry.second.clip.expired() && !IsSounding(entry.second.chunk.get());
+    });
+}
+
 Mix_Chunk* SdlAudioDevice::ChunkFor(const AudioClip& clip, float pitch) {
+    if (clip.Handle() >= FirstMadeHandle) {
+        // A made clip plays at its own pitch; only the clip this device made may play its samples.
+        const auto found = made.find(clip.Handle());
+        if (!open || found == made.end() || found->second.clip.lock().get() != &clip) return nullptr;
+        return found->second.chunk.get();
+    }
     // Only the clip object this device handed out may play, never a look-alike from another device.
     const auto own = clips.find(clip.Name());
     if (!open || own == clips.end() || own->second.get() != &clip || clip.Handle() == 0) return nullptr;

@@ -39,6 +39,7 @@ class SdlAudioDevice final : public IAudioDevice {
     Mix_Chunk* ChunkFor(const AudioClip& clip, float pitch);
 
     std::shared_ptr<AudioClip> LoadClip(std::string_view name) override;
+    std::shared_ptr<AudioClip> MakeClip(std::string name, const PcmSound& sound) override;
     std::optional<AudioVoice> Play(const AudioClip& clip, const AudioPlayback& playback) override;
     void SetVolume(AudioVoice voice, float volume) override;
     void Stop(AudioVoice voice) override;
@@ -55,6 +56,17 @@ class SdlAudioDevice final : public IAudioDevice {
         ChunkHandle chunk;
     };
 
+    // Samples made in memory, converted to the mixer's format, kept while their clip or a sound of it lives.
+    struct MadeChunk {
+        std::vector<Uint8> bytes;
+        ChunkHandle chunk;
+        std::weak_ptr<AudioClip> clip;
+    };
+    // Made clips count from here, far above the loaded ones.
+    static constexpr std::uint64_t FirstMadeHandle = std::uint64_t{1} << 40;
+
+    void ReleaseUnusedMade();
+    bool IsSounding(const Mix_Chunk* chunk) const;
     std::optional<std::filesystem::path> FindFile(std::string_view name) const;
     std::shared_ptr<AudioClip> LoadMixed(const std::string& name, const std::filesystem::path& path);
     static std::shared_ptr<AudioClip> LoadLengthOnly(const std::string& name,
@@ -72,6 +84,8 @@ class SdlAudioDevice final : public IAudioDevice {
     // A clip's handle is its chunk's index + 1; 0 is a clip loaded while closed, which never plays.
     std::vector<ChunkHandle> chunks;
     std::map<std::pair<std::uint64_t, long>, PitchedChunk> pitched;
+    std::map<std::uint64_t, MadeChunk> made;
+    std::uint64_t nextMadeHandle = FirstMadeHandle;
     // The serial of the sound each channel was last given.
     std::vector<std::uint64_t> channelSerials;
     std::uint64_t lastSerial = 0;
