@@ -57,13 +57,18 @@ TEST_F(LongBoard, TabReachesEveryRowAndTheAnswersBelowThemScrollingEachIntoSight
     const std::vector<std::string> answers{std::string(checkArea) + "/Button",
                                            std::string(checkArea) + "/Wrong",
                                            std::string(checkArea) + "/Preview"};
-    // The header's back button, every row, then "It came out right", "Not right" and "Show the picture".
+    // The voice bar stays at the foot of the page, below the scrolling rows; its "repeat" waits for a move
+    // to have been read.
+    const std::vector<std::string> voiceBar{"Page_2/VoiceBar/Play", "Page_2/VoiceBar/Pace"};
+    // The header's back button, every row, "It came out right", "Not right" and "Show the picture", then
+    // the voice bar.
     std::vector<std::string> ring{"HeadLineButton"};
     for (int r = 0; r < Rows(); ++r) ring.push_back(row(r));
     ring.insert(ring.end(), answers.begin(), answers.end());
+    ring.insert(ring.end(), voiceBar.begin(), voiceBar.end());
     for (const std::string& path : ring) {
         game.PressKey(Key::Tab);
-        ASSERT_EQ(Focused(), &game.Get(path)) << path;
+        ASSERT_EQ(Focused(), &game.Get(path)) << path << " but " << (Focused() ? Focused()->Name() : "none");
         EXPECT_TRUE(InSight(path)) << path;
         EXPECT_TRUE(Focus().RingShown()) << path;
     }
@@ -74,14 +79,14 @@ TEST_F(LongBoard, TabReachesEveryRowAndTheAnswersBelowThemScrollingEachIntoSight
     EXPECT_EQ(PanelTop(), bottom);
 
     // Shift+Tab walks back up the rows, bringing the first ones back into sight.
-    for (int step = 0; step < 3 + Rows(); ++step) game.PressKey(Key::ShiftTab);
+    for (size_t step = 0; step < voiceBar.size() + answers.size() + static_cast<size_t>(Rows()); ++step)
+        game.PressKey(Key::ShiftTab);
     EXPECT_EQ(Focused(), &game.Get(row(0)));
     EXPECT_TRUE(InSight(row(0)));
     EXPECT_FALSE(InSight(answers.front()));
 
     // Enter presses the control the ring has come to: "Show the picture" opens the preview.
-    game.PressKey(Key::ShiftTab);
-    game.PressKey(Key::ShiftTab);
+    for (size_t step = 0; step < 2 + voiceBar.size(); ++step) game.PressKey(Key::ShiftTab);
     ASSERT_EQ(Focused(), &game.Get(answers.back()));
     EXPECT_TRUE(InSight(answers.back()));
     game.PressKey(Key::Enter);

@@ -15,6 +15,11 @@ namespace {
 using Voice = GameManager::GameUI::Voice;
 
 constexpr std::string_view Bar = "Page_2/VoiceBar";
+
+// What the fixture's English table holds for a screen text.
+std::string English(int text) {
+    return "en " + std::to_string(text);
+}
 constexpr std::string_view Viewport = "Page_2/Scroll/Viewport";
 
 // Moves of 4 right, 1 down, 12 left, 2 up, 3 up-left, 9 down-left, 10 down-right, over and over.
@@ -111,7 +116,7 @@ TEST_F(VoiceOnTheBoard, ReadsEveryMoveInOrderHighlightingAndShowingItsRowWithTim
                     0.21)
             << "after move " << k - 1;
     }
-    EXPECT_EQ(game.Label(In(Bar, "Play")), "en 53") << "the control offers to read again";
+    EXPECT_EQ(game.Label(In(Bar, "Play")), English(VoiceText::Read)) << "the control offers to read again";
 }
 
 TEST_F(VoiceOnTheBoard, ASlowerPaceLeavesMoreTimeToDraw) {
@@ -127,7 +132,7 @@ TEST_F(VoiceOnTheBoard, ASlowerPaceLeavesMoreTimeToDraw) {
     EXPECT_GT(voice.PauseAfter(4), normal);
     EXPECT_GT(voice.PauseAfter(12), voice.PauseAfter(1)) << "a longer move takes longer to draw";
     EXPECT_EQ(game.Prefs().GetInt("VoicePace"), 0);
-    EXPECT_EQ(game.Label(In(Bar, "Pace")), "en 56");
+    EXPECT_EQ(game.Label(In(Bar, "Pace")), English(VoiceText::PaceSlow));
 }
 
 TEST_F(VoiceOnTheBoard, StartsAtTheHighlightedRow) {
@@ -143,13 +148,13 @@ TEST_F(VoiceOnTheBoard, PauseHoldsTheReadingAndPlayGoesOnWithTheMoveCutShort) {
     OpenBoard(0);
     Play();
     ASSERT_TRUE(StepUntilSaid(3));
-    EXPECT_EQ(game.Label(In(Bar, "Play")), "en 54");
+    EXPECT_EQ(game.Label(In(Bar, "Play")), English(VoiceText::Pause));
     game.Step(0.1);
     ASSERT_TRUE(Speech().IsSpeaking());
     Play();
     EXPECT_TRUE(Speech().Sentences().back().Stopped);
     EXPECT_FALSE(TheVoice().IsReading());
-    EXPECT_EQ(game.Label(In(Bar, "Play")), "en 53");
+    EXPECT_EQ(game.Label(In(Bar, "Play")), English(VoiceText::Read));
     for (int step = 0; step < 300; ++step) game.Step(0.1);
     EXPECT_EQ(SaidCount(), 3U) << "nothing is said while paused";
 
@@ -196,7 +201,7 @@ TEST_F(VoiceOnTheBoard, LeavingThePageStopsTheReading) {
 
     // The next board starts from its beginning.
     OpenBoard(0);
-    EXPECT_EQ(game.Label(In(Bar, "Play")), "en 53");
+    EXPECT_EQ(game.Label(In(Bar, "Play")), English(VoiceText::Read));
     Play();
     ASSERT_TRUE(StepUntilSaid(3));
     EXPECT_EQ(Speech().Texts()[2], Said(sevenMoves)[0]);
@@ -262,7 +267,7 @@ TEST_F(VoiceOnTheBoard, WithoutAVoiceForTheLanguageTheBarSaysSo) {
     OpenBoard(0);
     ASSERT_TRUE(game.IsShown(Bar));
     EXPECT_TRUE(game.IsShown(In(Bar, "NoVoice")));
-    EXPECT_EQ(game.Label(In(Bar, "NoVoice")), "en 60");
+    EXPECT_EQ(game.Label(In(Bar, "NoVoice")), English(VoiceText::NoVoice));
     EXPECT_FALSE(game.IsShown(In(Bar, "Play")));
     EXPECT_FALSE(game.IsShown(In(Bar, "Repeat")));
     EXPECT_FALSE(game.IsShown("Page_2/VoiceHint")) << "no hint for a voice that is not there";
@@ -271,7 +276,7 @@ TEST_F(VoiceOnTheBoard, WithoutAVoiceForTheLanguageTheBarSaysSo) {
 TEST_F(VoiceOnTheBoard, AHintTellsOfTheVoiceUntilItIsFirstUsed) {
     OpenBoard(1);
     ASSERT_TRUE(game.IsShown("Page_2/VoiceHint"));
-    EXPECT_EQ(game.Label("Page_2/VoiceHint"), "en 61");
+    EXPECT_EQ(game.Label("Page_2/VoiceHint"), English(VoiceText::Hint));
     // The rows stop above the hint and the bar.
     EXPECT_GE(Rect(Viewport).WorldRect().y,
               Rect("Page_2/VoiceHint").WorldRect().y + Rect("Page_2/VoiceHint").WorldRect().height - 0.5f);
@@ -287,7 +292,7 @@ TEST_F(VoiceOnTheBoard, AHintTellsOfTheVoiceUntilItIsFirstUsed) {
 
 TEST_F(VoiceOnTheBoard, TheSwitchAndThePaceAreKeptForTheNextStart) {
     game.Tap("Page_0/Settings");
-    EXPECT_EQ(game.Label("Page_5/VoiceSetting/Switch"), "en 59");
+    EXPECT_EQ(game.Label("Page_5/VoiceSetting/Switch"), English(VoiceText::Setting));
     game.Tap("Page_5/VoiceSetting/Switch");
     game.Tap("Page_5/VoiceSetting/Pace");
     EXPECT_EQ(game.Prefs().GetInt("Voice"), 0);
@@ -317,7 +322,7 @@ TEST_F(VoiceOnTheBoard, ThePuzzleSaysEachTrueMoveOnlyWhenTheDrillIsOn) {
     const std::string drill = In(Panel, "ListenDrill");
     OpenPuzzle(0);
     ASSERT_TRUE(game.IsShown(drill));
-    EXPECT_EQ(game.Label(drill), "en 62");
+    EXPECT_EQ(game.Label(drill), English(VoiceText::Drill));
     EXPECT_EQ(game.Sprite(drill + "/Image"), game.Game().boxEmpty) << "off unless asked";
     StartPuzzle();
     PlayPuzzleToTheEnd();
@@ -340,7 +345,7 @@ TEST_F(VoiceOnTheBoard, WithoutAVoiceThePuzzlesDrillSaysSoAndCannotBeSwitchedOn)
     OpenPuzzle(0);
     const std::string drill = In(Panel, "ListenDrill");
     ASSERT_TRUE(game.IsShown(drill));
-    EXPECT_EQ(game.Label(drill), "en 60");
+    EXPECT_EQ(game.Label(drill), English(VoiceText::NoVoice));
     EXPECT_FALSE(game.Interactable(drill));
 }
 
