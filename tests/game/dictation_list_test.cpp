@@ -1,3 +1,4 @@
+#include "engine/math/contrast.h"
 #include "engine/ui/image.h"
 #include "game/sections/color_theme.h"
 #include "game/sections/dictations.h"
@@ -114,22 +115,32 @@ TEST_F(DictationList, TheListReopensOnThePageLastShown) {
     ExpectEntries(8, 8);
 }
 
-TEST_F(DictationList, TheModeButtonsShowEachDictationsCompletion) {
-    game.Prefs().SetString("State", "0123");
-    game.Prefs().SetInt("Color", 8);
-    game.Prefs().SetInt("FirstLaunchColor", 1);
-    Open(20);
+TEST_F(DictationList, TheModeButtonsShowEachDictationsCompletionInMarksThatReadOnTheCard) {
+    const engine::Color card{1, 1, 1, 1};
     const std::vector<std::pair<std::string, std::string>> marks{{"round", "time"},
                                                                  {"roundChecked", "time"},
                                                                  {"round", "timeChecked"},
                                                                  {"roundChecked", "timeChecked"}};
+    // The light grey of an open entry and a pale theme are shaded until they read; a dark theme is kept.
     const engine::Color grey = GameManager::GameUI::ColorTheme::ThemeTable()[24];
-    const engine::Color theme = GameManager::GameUI::ColorTheme::ThemeTable()[8];
-    for (int slot = 0; slot < 4; ++slot) {
-        EXPECT_EQ(game.Sprite(Slot(slot, "B_S")), marks[slot].first) << slot;
-        EXPECT_EQ(game.Sprite(Slot(slot, "B_D")), marks[slot].second) << slot;
-        const auto* board = game.Get(Slot(slot, "B_S")).GetComponent<engine::Image>();
-        EXPECT_EQ(board->GetColor(), slot % 2 == 1 ? theme : grey) << slot;
+    for (const int theme : {8, 2, 20, 15}) {
+        game.Prefs().SetString("State", "0123");
+        game.Prefs().SetInt("Color", theme);
+        game.Prefs().SetInt("FirstLaunchColor", 1);
+        Open(20);
+        const engine::Color themeColor = GameManager::GameUI::ColorTheme::ThemeTable()[theme];
+        for (int slot = 0; slot < 4; ++slot) {
+            EXPECT_EQ(game.Sprite(Slot(slot, "B_S")), marks[slot].first) << slot;
+            EXPECT_EQ(game.Sprite(Slot(slot, "B_D")), marks[slot].second) << slot;
+            const engine::Color drawn = game.Get(Slot(slot, "B_S")).GetComponent<engine::Image>()->GetColor();
+            EXPECT_GE(engine::ContrastRatio(drawn, card), engine::GraphicContrast) << theme << " " << slot;
+            const engine::Color meant = slot % 2 == 1 ? themeColor : grey;
+            if (engine::ContrastRatio(meant, card) >= engine::GraphicContrast)
+                EXPECT_EQ(drawn, meant) << theme << " " << slot;
+            else
+                EXPECT_EQ(drawn, engine::ReadableOn(card, meant, engine::GraphicContrast))
+                    << theme << " " << slot;
+        }
     }
 }
 

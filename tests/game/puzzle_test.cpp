@@ -1,10 +1,13 @@
+#include "engine/math/contrast.h"
 #include "engine/services/std_random.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/sections/game_state.h"
 #include "game/sections/go.h"
 #include "game/sections/localization.h"
+#include "game/shots/contrast_check.h"
 #include "game_screen_test.h"
 #include "play_test.h"
 
@@ -160,6 +163,50 @@ TEST_F(Puzzle, EveryStepHidesTheTrueMoveInTheBlockTheWordNames) {
         game.PressBack();
     }
     EXPECT_EQ(wrongCounts0, (std::set<int>{1, 2, 3}));
+}
+
+// The count, the arrow and the word are large and bold: 3:1 is their bar, in every colour of the palette.
+TEST_F(Puzzle, EveryBlockAndTheWordReadInEveryColour) {
+    std::set<int> blockColours;
+    std::set<int> wordColours;
+    const auto& palette = State().Puzzle.color;
+    auto paletteIndex = [&](engine::Color colour) {
+        return static_cast<int>(std::find(palette.begin(), palette.end(), colour) - palette.begin());
+    };
+    for (uint32_t seed = 1; seed <= 6; ++seed) {
+        SCOPED_TRACE(fmt::format("seed {}", seed));
+        random = engine::StdRandom(seed);
+        OpenPuzzle(3);
+        StartPuzzle();
+        for (int step = 0; step < 24 && !game.IsShown(CheckArea); ++step) {
+            for (int b = 0; b < 3; ++b) {
+                const engine::Color block = game.Get(Block(b)).GetComponent<engine::Image>()->GetColor();
+                blockColours.insert(paletteIndex(block));
+                const engine::Color count =
+                    game.Get(Block(b) + "/Text").GetComponent<engine::Text>()->GetColor();
+                const engine::Color arrow =
+                    game.Get(Block(b) + "/Arrow").GetComponent<engine::Image>()->GetColor();
+                EXPECT_GE(engine::ContrastRatio(count, block), engine::LargeTextContrast) << b;
+                EXPECT_EQ(arrow, count) << b;
+            }
+            const auto& word = *game.Get(In(Panel, "PuzzlePanel/String/Text")).GetComponent<engine::Text>();
+            const engine::GameObject& chip = game.Get(In(Panel, "PuzzlePanel/String/Chip"));
+            wordColours.insert(paletteIndex(word.GetColor()));
+            EXPECT_GE(engine::ContrastRatio(word.GetColor(), chip.GetComponent<engine::Image>()->GetColor()),
+                      engine::LargeTextContrast);
+            EXPECT_GT(chip.GetComponent<engine::RectTransform>()->GetRect().width, word.PreferredWidth());
+            std::vector<LayoutProblem> problems;
+            CheckContrast(game.World(), problems);
+            for (const LayoutProblem& problem : problems)
+                ADD_FAILURE() << problem.Object << ": " << problem.Description;
+            const float shown = Progress().Value();
+            for (int tick = 0; tick < 200 && Progress().Value() == shown && !game.IsShown(CheckArea); ++tick)
+                game.Step(0.1);
+        }
+        game.PressBack();
+    }
+    EXPECT_EQ(blockColours.size(), 8u);
+    EXPECT_EQ(wordColours.size(), 8u);
 }
 
 TEST_F(Puzzle, TheFirstWordAfterStartUpIsNeverTheFirstColour) {

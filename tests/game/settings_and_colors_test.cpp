@@ -1,3 +1,4 @@
+#include "engine/math/contrast.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "game/behaviours/color_manager.h"
@@ -82,8 +83,22 @@ TEST_F(GameScreenTest, AFirstLaunchAppliesTheYellowThemeAndATapOnASwatchAnother)
     EXPECT_EQ(game.Sprite("ColorPanel/Color 8"), "swatch_active");
     EXPECT_EQ(game.Sprite("ColorPanel/Color 2"), "swatch");
 
-    game.Tap("ColorPanel/Color 1");
+    game.Tap("ColorPanel/Color 11");
     EXPECT_EQ(colors.inverseColorMaterial->GetColor(), (engine::Color{1, 1, 1, 1}));
+}
+
+// Text on the theme colour takes black or white, whichever reads better: every theme reaches 4.5:1.
+TEST(ThemeText, TheInverseColourOfEveryThemeReadsOnIt) {
+    const std::vector<engine::Color> table = ColorTheme::ThemeTable();
+    for (size_t i = 0; i + 1 < table.size(); ++i) {
+        const engine::Color inverse = ColorManager::GetInverseColor(table[i]);
+        const engine::Color other = inverse.r == 0 ? engine::Color{1, 1, 1, 1} : engine::Color{0, 0, 0, 1};
+        EXPECT_GE(engine::ContrastRatio(inverse, table[i]), 4.5) << i;
+        EXPECT_GE(engine::ContrastRatio(inverse, table[i]), engine::ContrastRatio(other, table[i])) << i;
+    }
+    // The greens a luma rule gave white read far better in black.
+    for (const size_t green : {1, 5})
+        EXPECT_EQ(ColorManager::GetInverseColor(table[green]), (engine::Color{0, 0, 0, 1})) << green;
 }
 
 TEST_F(GameScreenTest, AStoredThemeOutsideTheTableFallsBackToYellow) {

@@ -23,6 +23,8 @@ void BuildPuzzlePanel(const PageBuilder& make, GameObject& panel) {
     GameObject& puzzle =
         make.Tag(make.Group(panel, SceneTag::PuzzlePanel, Placement::Top(262, 176)), SceneTag::PuzzlePanel);
     GameObject& word = make.Group(puzzle, SceneName::String, Placement::Top(0, 40, Look::Margin));
+    // The word keeps its colour on a chip dark or light enough for it; the puzzle sizes it to the word.
+    make.Rounded(word, SceneName::Chip, Placement::At({0.5f, 0.5f}, {0, 0}, {0, 40}), Look::Card);
     make.Label(word, "Text", "", Placement::Fill(),
                {.Size = 28, .Bold = true, .Alignment = engine::TextAnchor::MiddleCenter});
     GameObject& blocks = make.Group(puzzle, SceneName::ColorBlocks, Placement::Top(48, 84));

@@ -1,6 +1,8 @@
 #include "engine/base/log.h"
+#include "engine/math/contrast.h"
 #include "engine/services/world_random.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/content/direction.h"
 #include "game/game_ui.h"
@@ -23,14 +25,34 @@ int RandomFromTo(int low, int high) {
     return engine::WorldRandom().Range(low, high + 1);
 }
 
-// A block of the display shows a count and an arrow on its colour.
+// The dark of the game's text and the white of its cards, between which a block or a chip chooses.
+constexpr engine::Color ink{0.13f, 0.15f, 0.17f, 1};
+constexpr engine::Color white{1, 1, 1, 1};
+
+// A block of the display shows a count and an arrow on its colour, in ink or white, whichever reads there.
 void ShowBlock(const engine::GameObject& block, const std::string& count, const std::string* arrow,
                engine::Color color) {
+    const engine::Color mark = engine::BetterOn(color, ink, white);
     block.GetComponent<engine::Image>()->SetColor(color);
-    block.GetComponentInChildren<engine::Text>(true)->SetText(count);
+    engine::Text& label = *block.GetComponentInChildren<engine::Text>(true);
+    label.SetText(count);
+    label.SetColor(mark);
     engine::GameObject& arrowObject = GO::Child(block, SceneName::Arrow);
     arrowObject.SetActive(arrow != nullptr);
-    if (arrow) arrowObject.GetComponent<engine::Image>()->SetSprite(*arrow);
+    auto& arrowImage = *arrowObject.GetComponent<engine::Image>();
+    arrowImage.SetColor(mark);
+    if (arrow) arrowImage.SetSprite(*arrow);
+}
+
+// The colour word keeps its colour, which is the game, on a chip of ink or white behind it that lets
+// that colour read, a little wider than the word.
+void ShowWordColor(engine::Text& word, engine::Color color) {
+    constexpr float chipPadding = 16;
+    word.SetColor(color);
+    engine::GameObject& chip = GO::Child(*word.GetGameObject().Parent(), SceneName::Chip);
+    chip.GetComponent<engine::Image>()->SetColor(engine::BetterOn(color, ink, white));
+    auto& rect = engine::RectTransform::Of(chip);
+    rect.SetSizeDelta({word.PreferredWidth() + 2 * chipPadding, rect.SizeDelta().y});
 }
 
 } // namespace
@@ -76,7 +98,7 @@ void GameManager::GameUI::GameState::PuzzleMode::ChangeInstructions(int index) {
         ++wrongColorLastIndex;
         ShowBlock(block, std::to_string(c - d), &go.Sprites.arrow[RandomFromTo(0, 7)], color[r]);
     }
-    go.puzzleString->SetColor(color[wrongColors[RandomFromTo(0, 1)]]);
+    ShowWordColor(*go.puzzleString, color[wrongColors[RandomFromTo(0, 1)]]);
     go.puzzleSlider->SetValue(go.puzzleSlider->Value() + 1);
 }
 

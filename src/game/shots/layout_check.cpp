@@ -1,5 +1,7 @@
 #include "game/shots/layout_check.h"
 
+#include "game/shots/contrast_check.h"
+
 #include "engine/platform/screen.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
@@ -214,7 +216,7 @@ std::optional<engine::PixelRect> SafeAreaInWindow(const engine::World& world) {
 
 } // namespace
 
-std::vector<LayoutProblem> CheckLayout(const engine::World& world) {
+std::vector<LayoutProblem> CheckLayout(const engine::World& world, LowestContrast* lowest) {
     std::vector<LayoutProblem> problems;
     Checker checker(problems, SafeAreaInWindow(world));
     if (const auto* ui = world.GetSystem<engine::UiSystem>()) {
@@ -227,5 +229,7 @@ std::vector<LayoutProblem> CheckLayout(const engine::World& world) {
                 if (root->GetComponent<engine::Canvas>()) checker.Visit(*root, std::nullopt);
     }
     checker.CheckCovers();
+    const LowestContrast faintest = CheckContrast(world, problems);
+    if (lowest) *lowest = faintest;
     return problems;
 }

@@ -15,8 +15,10 @@ struct LayoutProblem {
 // Checks what is shown now: every visible label shows its whole text in its rectangle (shrunk if need be,
 // never cut short or squeezed to nothing), lies inside the screen's safe area and crosses no other label
 // left visible; every tappable control is at least 44 x 44 units and lies inside the safe area. Objects
-// clipped away by a scroll view are not seen and not checked.
-std::vector<LayoutProblem> CheckLayout(const engine::World& world);
+// clipped away by a scroll view are not seen and not checked. Contrast is checked too (CheckContrast); the
+// faintest ratio goes to `lowest` when one is given.
+struct LowestContrast;
+std::vector<LayoutProblem> CheckLayout(const engine::World& world, LowestContrast* lowest = nullptr);
 
 // The smallest control a finger hits reliably, in canvas units.
 constexpr float MinimumControlSize = 44;

@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
 #include "game/content/languages.h"
+#include "game/shots/contrast_check.h"
 #include "game/shots/layout_check.h"
 #include "game/shots/shot_list.h"
 #include "game/shots/shot_player.h"
@@ -80,6 +81,63 @@ TEST(LayoutCheck, ReportsOverflowingTextSmallControlsAndControlsOutsideTheSafeAr
     EXPECT_NE(problems[2].Description.find("safe area"), std::string::npos);
 }
 
+// Labels and controls on a white card, each reading well or not on what is drawn below it.
+TEST(LayoutCheck, ReportsTextAndControlsThatDoNotStandOutFromWhatIsBelowThem) {
+    engine::World world(std::make_unique<engine::ManualClock>());
+    engine::RecordingRenderer renderer({450, 800});
+    engine::UiSystem ui(world, &renderer);
+    const engine::Color white{1, 1, 1, 1};
+    // 2.8:1 on white: too faint for body text, enough for large text.
+    const engine::Color grey = engine::Color::FromBytes(140, 140, 140);
+    const engine::Color ink{0.1f, 0.1f, 0.1f, 1};
+    world.RegisterScreen("contrast", [&](engine::Scene& scene) {
+        engine::GameObject& canvas = scene.CreateRoot("Canvas");
+        canvas.AddComponent<engine::Canvas>();
+        engine::RectTransform::Of(canvas);
+        engine::GameObject& card = Place(canvas, "Card", {0, 0}, {450, 800}).GetGameObject();
+        card.AddComponent<engine::Image>().SetColor(white);
+        auto label = [&](engine::GameObject& parent, const char* name, engine::Vector2 at, float size,
+                         engine::Color color) -> engine::Text& {
+            auto& text =
+                Place(parent, name, at, {400, 40}).GetGameObject().AddComponent<engine::Text>("Words", size);
+            text.SetColor(color);
+            return text;
+        };
+        label(card, "Readable", {16, -20}, 20, ink);
+        label(card, "FaintBody", {16, -70}, 20, grey);
+        label(card, "FaintButLarge", {16, -120}, 28, grey);
+        // Half its words on a dark chip: the part on the chip cannot be read.
+        Place(card, "Chip", {16, -170}, {30, 40}).GetGameObject().AddComponent<engine::Image>().SetColor(ink);
+        label(card, "HalfOnAChip", {16, -170}, 20, ink);
+        auto control = [&](const char* name, engine::Vector2 at, engine::Color fill) -> engine::GameObject& {
+            engine::GameObject& object = Place(card, name, at, {48, 48}).GetGameObject();
+            object.AddComponent<engine::Image>().SetColor(fill);
+            object.AddComponent<engine::Button>();
+            return object;
+        };
+        control("FaintIcon", {16, -240}, engine::Color::FromBytes(224, 224, 224));
+        label(control("FaintWithALabel", {100, -240}, engine::Color::FromBytes(224, 224, 224)), "Text",
+              {0, 0}, 20, ink);
+        control("ReadableIcon", {200, -240}, ink);
+        control("FaintButUnusable", {300, -240}, engine::Color::FromBytes(224, 224, 224))
+            .GetComponent<engine::Button>()
+            ->SetInteractable(false);
+    });
+    world.LoadScreen("contrast");
+    world.Step(1.0 / 60);
+
+    LowestContrast lowest;
+    const std::vector<LayoutProblem> problems = CheckLayout(world, &lowest);
+
+    std::vector<std::string> faint;
+    for (const LayoutProblem& problem : problems)
+        if (problem.Description.find(":1") != std::string::npos) faint.push_back(problem.Object);
+    EXPECT_EQ(faint, (std::vector<std::string>{"Canvas/Card/FaintBody", "Canvas/Card/HalfOnAChip",
+                                               "Canvas/Card/FaintIcon"}));
+    EXPECT_NEAR(lowest.Ratio, 1.0, 0.05);
+    EXPECT_EQ(lowest.Object, "Canvas/Card/HalfOnAChip");
+}
+
 struct Window {
     const char* device;
     // Absent: the device's own pixels.
@@ -123,6 +181,27 @@ TEST_P(EveryShot, HasNoLayoutProblem) {
                               << problem.Description;
         }
     }
+}
+
+// The theme colour reaches the header, the buttons and the list's marks: every theme on every page and
+// overlay that is shown without playing, with entries done in each mode.
+TEST(LayoutCheck, EveryThemeReadsOnEveryPage) {
+    GameScreenHarness game(*engine::DeviceProfile::Find("desktop"));
+    game.UseShippedResources();
+    for (int theme = 0; theme < 24; ++theme)
+        for (const ShotSetup& shot : ShotList()) {
+            if (shot.Play || shot.FirstLaunch || !shot.PrivacyAccepted) continue;
+            shot.PrepareStore(game.Prefs(), "01");
+            game.Prefs().SetInt("FirstLaunchColor", 1);
+            game.Prefs().SetInt("Color", theme);
+            game.Prefs().SetString("State", "0123");
+            game.Launch();
+            if (shot.Arrange) shot.Arrange(game.Game());
+            game.StepFrames(bannerFrames);
+            for (const LayoutProblem& problem : CheckLayout(game.World()))
+                ADD_FAILURE() << "theme " << theme << " " << shot.Name << ": " << problem.Object << ": "
+                              << problem.Description;
+        }
 }
 
 std::vector<Window> Windows() {
