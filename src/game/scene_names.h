@@ -64,6 +64,8 @@ struct SceneName {
     static constexpr std::string_view PuzzleButton = "B_D";
     // A list entry's author, and the list page's bar with the arrows "Left" and "Right".
     static constexpr std::string_view Author = "Author";
+    // A list entry's tier and number of moves.
+    static constexpr std::string_view Info = "Info";
     static constexpr std::string_view BottomPanel = "Bottom Panel";
     static constexpr std::string_view Left = "Left";
     static constexpr std::string_view Right = "Right";

@@ -61,3 +61,23 @@ enum : int {
     SendNo,
 };
 } // namespace TextIndex
+
+// Screen texts that code reads by their place in the table, after the texts of the labels.
+namespace ScreenText {
+enum : int {
+    TierEasy = 53,
+    TierMedium,
+    TierHard,
+    // "{0}" stands for the number of moves.
+    MoveCount,
+    PraiseTitle,
+    PraiseLine,
+    PraiseContinue,
+    NotRightLine,
+    GateTitle,
+    GateMessage,
+    GateHold,
+    GateCancel,
+    End
+};
+} // namespace ScreenText

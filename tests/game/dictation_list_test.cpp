@@ -1,7 +1,9 @@
 #include "engine/math/contrast.h"
+#include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
 #include "game/sections/color_theme.h"
 #include "game/sections/dictations.h"
+#include "game/sections/game_state.h"
 #include "game/sections/menu.h"
 #include "game_screen_test.h"
 
@@ -142,6 +144,31 @@ TEST_F(DictationList, TheModeButtonsShowEachDictationsCompletionInMarksThatReadO
                     << theme << " " << slot;
         }
     }
+}
+
+// An easy picture of straight moves, a medium one with a diagonal and a hard one of 31 moves.
+TEST_F(DictationList, EachEntryTellsItsTierAndMovesAndATapOnItsRowOpensItsBoard) {
+    std::string hard = "3200";
+    for (int k = 0; k < 31; ++k) hard += "13";
+    game.Resources().Set(
+        "Dictations", GameFixtures::CatalogueOf({{"A", "320043454741"}, {"B", "320042454741"}, {"C", hard}}));
+    LaunchAgainIn("01");
+    game.Tap("Page_0/Dictations");
+    EXPECT_EQ(game.Label(Slot(0, "Info")), "<b>en 53</b> · en 56 4");
+    EXPECT_EQ(game.Label(Slot(1, "Info")), "<b>en 54</b> · en 56 4");
+    EXPECT_EQ(game.Label(Slot(2, "Info")), "<b>en 55</b> · en 56 31");
+    EXPECT_EQ(game.Label(Slot(3, "Info")), "");
+    EXPECT_FALSE(game.Interactable("Page_1/DictationsList/3"));
+
+    game.Tap("Page_1/DictationsList/2");
+    EXPECT_EQ(game.ActivePage(), 2);
+    EXPECT_EQ(UI().Get<GameManager::GameUI::GameState>().activeDictation, 2);
+    EXPECT_EQ(UI().Get<GameManager::GameUI::GameState>().mode, 1);
+
+    // A language change writes the line in the new language.
+    game.Get("LocalizationIndex").GetComponent<engine::Dropdown>()->SetValueWithoutNotify(0);
+    game.Game().ChangeLocalization();
+    EXPECT_EQ(game.Label(Slot(0, "Info")), "<b>ru 53</b> · ru 56 4");
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "game/content/direction.h"
 #include "game/content/languages.h"
 #include "game/content/text_table_reader.h"
+#include "game/content/tier.h"
 #include "game/game_ui.h"
 #include "game/sections/dictations.h"
 #include "game/sections/game_state.h"
@@ -13,6 +14,7 @@
 #include "game/sections/localization.h"
 #include "game/sections/menu.h"
 #include "game/shots/layout_check.h"
+#include "game/text_index.h"
 #include "support/game_screen_harness.h"
 
 #include <algorithm>
@@ -36,7 +38,7 @@ namespace {
 constexpr int largestCount = 13;
 constexpr int largestExtent = 20;
 constexpr size_t fewestMoves = 4;
-constexpr size_t screenTexts = 53;
+constexpr size_t screenTexts = ScreenText::End;
 constexpr size_t colourWords = 8;
 
 std::string Shipped(std::string_view name) {
@@ -227,6 +229,14 @@ TEST(ShippedCatalogue, TiersRunFromEasyToHardWithinEachSeries) {
                 << before.Tier << ")";
         }
     }
+}
+
+// The list tells each picture's tier from its moves; it must be the tier the picture was made for.
+TEST(ShippedCatalogue, TheTierReadFromTheMovesIsTheTierEachPictureWasMadeFor) {
+    const std::vector<std::string> names{"easy", "medium", "hard"};
+    for (const ShippedRecord& record : ReadShippedList())
+        EXPECT_EQ(names.at(static_cast<size_t>(TierOf(record.Record.Instructions))), record.Tier)
+            << record.Picture;
 }
 
 TEST(ShippedTextTables, EveryLanguageNamesEveryDictationAndHasEveryTextAndColourWord) {
