@@ -78,6 +78,7 @@ enum : int {
     GateMessage,
     GateHold,
     GateCancel,
+    TurnPhone,
     End
 };
 } // namespace ScreenText

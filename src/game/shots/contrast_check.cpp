@@ -118,15 +118,14 @@ double RatioAt(const engine::DrawList& list, size_t index, Color color, Vector2 
     return engine::ContrastRatio(engine::Over(color, below), below);
 }
 
-// The object under which the game's own screens are drawn: a canvas at a root. A canvas further down is a
-// service's view (the banner, a test ad), which the game does not draw.
-bool InGameCanvas(const GameObject& object) {
+// Whether the object is drawn by one of the game's canvases that are seen: canvases at a root. A canvas
+// further down is a service's view (the banner, a test ad), which the game does not draw.
+bool InGameCanvas(const GameObject& object, const std::vector<const GameObject*>& seen) {
     const GameObject* root = &object;
     while (root->Parent()) root = root->Parent();
-    const auto* canvas = root->GetComponent<engine::Canvas>();
     const GameObject* nearest = &object;
     while (nearest && !nearest->GetComponent<engine::Canvas>()) nearest = nearest->Parent();
-    return canvas && nearest == root;
+    return nearest == root && std::find(seen.begin(), seen.end(), root) != seen.end();
 }
 
 // A control that cannot be used now is drawn faded on purpose.
@@ -160,15 +159,16 @@ bool Blank(const std::string& text) {
 class ContrastChecker {
   public:
     ContrastChecker(const engine::DrawList& list, const std::vector<const GameObject*>& owners,
-                    engine::IFontMetrics* metrics, std::vector<LayoutProblem>& problems)
-        : list(list), owners(owners), metrics(metrics), problems(problems) {}
+                    std::vector<const GameObject*> seen, engine::IFontMetrics* metrics,
+                    std::vector<LayoutProblem>& problems)
+        : list(list), owners(owners), seen(std::move(seen)), metrics(metrics), problems(problems) {}
 
     void CheckTexts() {
         for (size_t i = 0; i < list.commands.size(); ++i) {
             const auto* text = std::get_if<engine::TextCommand>(&list.commands[i]);
             const GameObject* owner = owners[i];
             if (!text || !owner || Blank(text->text) || text->color.a <= 0) continue;
-            if (!InGameCanvas(*owner) || InInactiveControl(*owner)) continue;
+            if (!InGameCanvas(*owner, seen) || InInactiveControl(*owner)) continue;
             const std::optional<double> seen = TextRatio(i, *text);
             if (!seen) continue;
             const double ratio = *seen;
@@ -272,6 +272,8 @@ class ContrastChecker {
 
     const engine::DrawList& list;
     const std::vector<const GameObject*>& owners;
+    // The root canvases whose drawing the player sees.
+    std::vector<const GameObject*> seen;
     engine::IFontMetrics* metrics;
     std::vector<LayoutProblem>& problems;
     LowestContrast lowest;
@@ -279,14 +281,20 @@ class ContrastChecker {
 
 } // namespace
 
-LowestContrast CheckContrast(const engine::World& world, std::vector<LayoutProblem>& problems) {
+LowestContrast CheckContrast(const engine::World& world, std::vector<LayoutProblem>& problems,
+                             const engine::Canvas* firstSeen) {
     auto* ui = world.GetSystem<engine::UiSystem>();
     if (!ui) return {};
+    std::vector<const GameObject*> seen;
+    bool reached = firstSeen == nullptr;
+    for (const engine::Canvas* canvas : ui->Canvases()) {
+        reached = reached || canvas == firstSeen;
+        if (reached && !canvas->GetGameObject().Parent()) seen.push_back(&canvas->GetGameObject());
+    }
     std::vector<const GameObject*> owners;
     const engine::DrawList list = ui->BuildDrawList(owners);
-    ContrastChecker checker(list, owners, ui->Metrics(), problems);
+    ContrastChecker checker(list, owners, seen, ui->Metrics(), problems);
     checker.CheckTexts();
-    for (const engine::Canvas* canvas : ui->Canvases())
-        if (!canvas->GetGameObject().Parent()) checker.CheckControls(canvas->GetGameObject());
+    for (const GameObject* canvas : seen) checker.CheckControls(*canvas);
     return checker.Lowest();
 }

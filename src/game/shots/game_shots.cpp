@@ -44,6 +44,12 @@ void CheckEveryListPage(engine::World& world, const ShotCamera& camera, std::str
 
 } // namespace
 
+bool AsksToTurnThePhone(const engine::World& world) {
+    const engine::GameObject* notice = world.Find("TurnPhone");
+    const engine::GameObject* panel = notice ? notice->FindChild("Panel") : nullptr;
+    return panel && panel->ActiveInHierarchy();
+}
+
 std::vector<LayoutProblem> WriteGameShots(engine::World& world, const ShotCamera& camera,
                                           const std::filesystem::path& folder, std::string_view device,
                                           const std::vector<std::string>& onlyLanguages) {
@@ -73,6 +79,7 @@ std::vector<LayoutProblem> WriteGameShots(engine::World& world, const ShotCamera
                 problems.push_back({shot.Name, "the game screen did not start"});
                 continue;
             }
+            if (shot.Play && AsksToTurnThePhone(world)) continue;
             if (shot.Arrange) shot.Arrange(*game);
             const auto play = [&](const std::function<void(ShotPlayer&)>& steps) {
                 ShotPlayer player(world, camera, *game);
