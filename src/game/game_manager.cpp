@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
+#include "game/behaviours/praise_moment.h"
 #include "game/game_ui.h"
 #include "game/page_codes.h"
 #include "game/sections/ads.h"
@@ -18,6 +19,7 @@
 #include "game/sections/localization.h"
 #include "game/sections/menu.h"
 #include "game/services/app_shell.h"
+#include "game/text_index.h"
 
 #include <array>
 
@@ -256,6 +258,19 @@ void GameManager::Check(bool isRight) {
     GameUI::GameState& state = ui->Get<GameUI::GameState>();
     state.Check(isRight);
     state.SaveGame();
+    // A right picture is celebrated, a wrong one met with a kind word, before the rate prompt or an ad.
+    if (auto* praise = GetWorld().FindObjectOfType<PraiseMoment>()) {
+        const GameUI::Localization& texts = ui->Get<GameUI::Localization>();
+        praise->Show(isRight, ui->Get<GameUI::Dictations>().GetInstructions(state.activeDictation),
+                     texts.LaterText(ScreenText::PraiseTitle),
+                     texts.LaterText(isRight ? ScreenText::PraiseLine : ScreenText::NotRightLine),
+                     texts.LaterText(ScreenText::PraiseContinue), ui->Get<GameUI::Audio>().isMuted);
+        return;
+    }
+    ContinueAfterReport();
+}
+
+void GameManager::ContinueAfterReport() {
     ui->Get<GameUI::Ads>().CheckForRate();
 }
 

@@ -83,6 +83,8 @@ class GameManager final : public engine::Cloneable<GameManager>, public GameMana
 
     // -- the board and the puzzle
     void Check(bool isRight);
+    // What follows a report once its moment of praise is over: the rate prompt or an ad.
+    void ContinueAfterReport();
     void UncheckTags();
     void StartPuzzle();
     void ResetPuzzleMode();

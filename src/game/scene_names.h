@@ -50,6 +50,8 @@ struct SceneName {
     static constexpr std::string_view Time = "Time";
     static constexpr std::string_view String = "String";
     static constexpr std::string_view ColorBlocks = "ColorBlocks";
+    // The moment of praise after a report.
+    static constexpr std::string_view Praise = "Praise";
     // The backing of the puzzle's colour word.
     static constexpr std::string_view Chip = "Chip";
     // A move cell and a puzzle block: the count and the arrow.

@@ -20,6 +20,9 @@ class RatePrompt : public GameWithAdsTest {
         game.Tap("Page_1/DictationsList/0/B_S");
         const size_t asked = InterstitialRequests();
         game.Tap(std::string(checkArea) + (right ? "/Button" : "/Wrong"));
+        // The moment of praise comes first, and nothing is asked for until it ends.
+        if (InterstitialRequests() > asked || game.IsShown("Page_7") || !game.IsShown("Praise")) return '?';
+        game.Tap("Praise/Panel/Image/Continue");
         const bool requested = InterstitialRequests() > asked;
         const bool ratePage = game.IsShown("Page_7");
         char seen = '?';

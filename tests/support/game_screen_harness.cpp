@@ -33,6 +33,7 @@ std::unique_ptr<engine::IAudioDevice> NewAudioDevice(const engine::IClock& clock
                                                      engine::SilentAudioDevice*& kept) {
     auto device = std::make_unique<engine::SilentAudioDevice>(clock);
     device->SetClipLength("click", 0.05);
+    device->SetClipLength("praise", 0.6);
     kept = device.get();
     return device;
 }

@@ -132,6 +132,7 @@ void BuildGameScreen(engine::Scene& scene) {
     BuildPrivacyPage(make, pages);
     BuildHeader(make, column);
     BuildOverlays(make, fullScreen);
+    BuildPraise(make, fullScreen);
     BuildFirstLaunch(make, fullScreen);
     BuildTemplates(scene, make);
     BuildTurnPhoneNotice(scene, make);

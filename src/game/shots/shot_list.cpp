@@ -86,6 +86,17 @@ void PlayPreviewAfterBoard(ShotPlayer& player) {
     player.Tap("Page_2/Scroll/Viewport/InstructionsPanel/Button/Preview");
 }
 
+// The longest board reported right, or not: the moment of praise, or the kind word, over the list.
+void PlayRightReport(ShotPlayer& player) {
+    PlayLongBoardToItsEnd(player);
+    player.Tap("Page_2/Scroll/Viewport/InstructionsPanel/Button/Button");
+}
+
+void PlayWrongReport(ShotPlayer& player) {
+    PlayLongBoardToItsEnd(player);
+    player.Tap("Page_2/Scroll/Viewport/InstructionsPanel/Button/Wrong");
+}
+
 // The editor as a player leaves it: opened from the main page, the start point walked and confirmed, then
 // the moves drawn, all by the actions of the pad's buttons.
 void Draw(GameManager& game, std::string_view placing, std::string_view moves) {
@@ -114,6 +125,7 @@ void ShowResetConfirmation(GameManager& game) {
 }
 
 constexpr std::string_view closeTestAd = "AdNetwork/TestAd/SafeArea/Close";
+constexpr std::string_view continueAfterPraise = "Praise/Panel/Image/Continue";
 
 bool TestAdUp(const ShotPlayer& player) {
     const engine::GameObject* network = player.Game().GetWorld().Find("AdNetwork");
@@ -133,6 +145,7 @@ void PlayToTheRatePrompt(ShotPlayer& player) {
         player.Drag("Page_2/Scroll", {0, -4000});
         player.Tap(report % 2 == 0 ? "Page_2/Scroll/Viewport/InstructionsPanel/Button/Button"
                                    : "Page_2/Scroll/Viewport/InstructionsPanel/Button/Wrong");
+        player.Tap(continueAfterPraise);
         if (!TestAdUp(player)) continue;
         player.WaitSeconds(1);
         player.Tap(closeTestAd);
@@ -152,6 +165,9 @@ void PlayOfferedVideo(ShotPlayer& player) {
     player.WaitSeconds(2);
 }
 
+// The moment of praise ended by Continue, and the ad that may follow it closed.
+void ContinueAndCloseTheAd(ShotPlayer& player);
+
 void CloseTheAd(ShotPlayer& player) {
     if (TestAdUp(player)) player.Tap(closeTestAd);
     // The next ad loads before the next picture needs one.
@@ -167,6 +183,12 @@ void PlayTheFifthColourVideo(ShotPlayer& player) {
     player.WaitSeconds(6);
     player.Tap(closeTestAd);
     player.Tap("ColorPanel/Color 18");
+}
+
+void ContinueAndCloseTheAd(ShotPlayer& player) {
+    player.Tap(continueAfterPraise);
+    player.WaitSeconds(1);
+    CloseTheAd(player);
 }
 
 } // namespace
@@ -209,6 +231,8 @@ std::vector<ShotSetup> ShotList() {
         {"settings", false, true, page(5)},
         {"settings-reset", false, true, ShowResetConfirmation},
         {"preview", false, true, {}, PlayPreviewAfterBoard},
+        {"praise", false, true, {}, PlayRightReport, ContinueAndCloseTheAd},
+        {"not-right", false, true, {}, PlayWrongReport, ContinueAndCloseTheAd},
         {"editor", false, true, page(9)},
         {"editor-drawing", false, true, [](GameManager& game) { DrawHouse(game, 3); }},
         {"editor-closed", false, true, [](GameManager& game) { DrawHouse(game, 8); }},
