@@ -50,6 +50,8 @@ struct SceneName {
     static constexpr std::string_view Time = "Time";
     static constexpr std::string_view String = "String";
     static constexpr std::string_view ColorBlocks = "ColorBlocks";
+    // The grown-ups' gate before a web page.
+    static constexpr std::string_view Gate = "Gate";
     // The moment of praise after a report.
     static constexpr std::string_view Praise = "Praise";
     // The backing of the puzzle's colour word.

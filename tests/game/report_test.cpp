@@ -162,7 +162,8 @@ TEST_F(Report, PraiseOrAKindWordComesBeforeTheAdAndEndsOnContinueOrByItself) {
         if (byContinue) {
             game.Tap("Praise/Panel/Image/Continue");
         } else {
-            game.StepFrames(static_cast<int>((PraiseMoment::Seconds + 0.1) / GameScreenHarness::FrameSeconds));
+            game.StepFrames(
+                static_cast<int>((PraiseMoment::Seconds + 0.1) / GameScreenHarness::FrameSeconds));
         }
         EXPECT_FALSE(game.IsShown("Praise"));
         // The fourth report of a run offers the rate page instead of an ad.

@@ -38,6 +38,7 @@ TEST_F(GameScreenTest, TheSoundSwitchMutesTheClickSilentlyAndUnmutesWithAClick) 
     EXPECT_EQ(game.ClicksPlayed(), clicks);
     EXPECT_EQ(game.Sprite("Page_5/CheckSound/Image"), "boxChecked");
     game.Tap("Page_5/RateGame");
+    game.Tap("Gate/Panel/Image/Cancel");
     EXPECT_EQ(game.ClicksPlayed(), clicks) << "muted buttons play nothing";
     game.Tap("Page_5/CheckSound");
     EXPECT_EQ(game.ClicksPlayed(), clicks + 1);
@@ -48,8 +49,45 @@ TEST_F(GameScreenTest, RatingTheGameOpensTheStorePageAndStopsThePrompt) {
     LaunchAgainIn("01");
     game.Tap("Page_0/Settings");
     game.Tap("Page_5/RateGame");
+    game.PassGrownUpsGate();
     EXPECT_EQ(game.Shell().Opened, std::vector<std::string>{std::string(GameScreenHarness::StorePageUrl)});
     EXPECT_EQ(game.Prefs().GetInt("DontShowRatePage"), 1);
+}
+
+// Every way out of the game waits at the grown-ups' gate: a tap or a short press opens nothing, Cancel
+// goes back to the page the child was on, and only a hold of three seconds opens the page.
+TEST_F(GameScreenTest, NoWebPageOpensWithoutAGrownUpHoldingTheGatesButton) {
+    LaunchAgainIn("01");
+    game.Tap("Page_0/Settings");
+    for (const char* link : {"Page_5/RateGame", "Page_5/PrivacyPolicyButton"}) {
+        SCOPED_TRACE(link);
+        game.Shell().Opened.clear();
+        if (std::string_view(link) == "Page_5/PrivacyPolicyButton") {
+            game.Tap(link);
+            link = "Header/PrivacyPolicy";
+        }
+        const int page = game.ActivePage();
+        game.Tap(link);
+        ASSERT_TRUE(game.IsShown("Gate"));
+        EXPECT_EQ(game.Label("Gate/Panel/Image/Title"), "en 61");
+        EXPECT_EQ(game.Label("Gate/Panel/Image/Message"), "en 62");
+        EXPECT_EQ(game.Label("Gate/Panel/Image/Hold"), "en 63");
+        EXPECT_EQ(game.Label("Gate/Panel/Image/Cancel"), "en 64");
+        game.Tap("Gate/Panel/Image/Hold");
+        game.Hold("Gate/Panel/Image/Hold", 2.5);
+        game.StepFrames(30);
+        EXPECT_TRUE(game.Shell().Opened.empty()) << "taps and short holds do not add up";
+        game.Tap("Gate/Panel/Image/Cancel");
+        EXPECT_FALSE(game.IsShown("Gate"));
+        EXPECT_EQ(game.ActivePage(), page);
+        EXPECT_TRUE(game.Shell().Opened.empty());
+
+        game.Tap(link);
+        game.PassGrownUpsGate();
+        EXPECT_FALSE(game.IsShown("Gate"));
+        EXPECT_EQ(game.Shell().Opened.size(), 1u);
+        EXPECT_EQ(game.ActivePage(), page);
+    }
 }
 
 TEST_F(GameScreenTest, TheStoredAuthorNameIsBackInTheSendDialog) {

@@ -97,6 +97,12 @@ void PlayWrongReport(ShotPlayer& player) {
     player.Tap("Page_2/Scroll/Viewport/InstructionsPanel/Button/Wrong");
 }
 
+// The store page asked for from the settings: the grown-ups' gate before it.
+void PlayToTheGate(ShotPlayer& player) {
+    player.Tap("Page_0/Settings");
+    player.Tap("Page_5/RateGame");
+}
+
 // The editor as a player leaves it: opened from the main page, the start point walked and confirmed, then
 // the moves drawn, all by the actions of the pad's buttons.
 void Draw(GameManager& game, std::string_view placing, std::string_view moves) {
@@ -233,6 +239,7 @@ std::vector<ShotSetup> ShotList() {
         {"preview", false, true, {}, PlayPreviewAfterBoard},
         {"praise", false, true, {}, PlayRightReport, ContinueAndCloseTheAd},
         {"not-right", false, true, {}, PlayWrongReport, ContinueAndCloseTheAd},
+        {"grown-ups-gate", false, true, {}, PlayToTheGate},
         {"editor", false, true, page(9)},
         {"editor-drawing", false, true, [](GameManager& game) { DrawHouse(game, 3); }},
         {"editor-closed", false, true, [](GameManager& game) { DrawHouse(game, 8); }},
