@@ -7,8 +7,10 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
 #include "game/behaviours/praise_moment.h"
+#include "game/content/colour_help.h"
 #include "game/game_ui.h"
 #include "game/page_codes.h"
+#include "game/scene_names.h"
 #include "game/sections/ads.h"
 #include "game/sections/audio.h"
 #include "game/sections/color_theme.h"
@@ -33,7 +35,7 @@ constexpr int privacyNoticeLabel = 43;
 constexpr std::array<int, GameManager::CachedTextCount> labelTexts{
     1,  2,  3,  4,  5,  6,  10, 11, 10, 11, 12, 14, 15, 16, 17, 18, 19, 20, 21,
     22, 23, 24, 25, 26, 32, 33, 34, 35, 31, 36, 29, 30, 31, 24, 37, 38, 31, 39,
-    41, 42, 13, 43, 44, 44, 45, 46, 47, 48, 49, 50, 48, 51, 52, 23, 24};
+    41, 42, 13, 43, 44, 44, 45, 46, 47, 48, 49, 50, 48, 51, 52, 23, 24, 66};
 
 } // namespace
 
@@ -76,6 +78,7 @@ void GameManager::Start() {
     ui->CheckLocalizationBar();
     PrivacyPolicyPage->SetActive(prefs.GetInt("FirstPrivacyPolicy") == 0);
     TryToFix(prefs.GetInt("ScreenFix") != 0);
+    ShowColorHelp();
     ui->ChangeColorVideo(prefs.GetInt("UnlockedColors"));
 }
 
@@ -342,6 +345,22 @@ void GameManager::SaveName() {
 void GameManager::ChangeColor(int colorIndex) {
     ui->Get<GameUI::Audio>().Play();
     ui->Get<GameUI::ColorTheme>().ChangeColor(colorIndex);
+}
+
+void GameManager::ToggleColorHelp() {
+    ui->Get<GameUI::Audio>().Play();
+    engine::IPreferenceStore& prefs = ui->Prefs();
+    prefs.SetInt(std::string(ColourHelpKey), prefs.GetInt(std::string(ColourHelpKey)) == 1 ? 0 : 1);
+    ShowColorHelp();
+}
+
+void GameManager::ShowColorHelp() {
+    const bool on = ui->Prefs().GetInt(std::string(ColourHelpKey)) == 1;
+    const GameUI::GO& go = ui->Get<GameUI::GO>();
+    engine::GameObject& box =
+        GO::Child(GO::Child(*ui->Get<GameUI::Menu>().pages[GamePage::Settings], SceneName::ColorHelp),
+                  SceneName::Image);
+    box.GetComponent<engine::Image>()->SetSprite(on ? go.Sprites.boxChecked : go.Sprites.boxEmpty);
 }
 
 void GameManager::MuteSound() {

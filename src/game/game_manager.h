@@ -13,7 +13,7 @@
 // What the authored screen hands its controller: the cached labels, two pages, the swatch template and the
 // sprite names. A copy of the controller carries these; everything else it makes fresh for its own screen.
 struct GameManagerReferences {
-    static constexpr int CachedTextCount = 55;
+    static constexpr int CachedTextCount = 56;
 
     std::array<engine::ObjectRef<engine::Text>, CachedTextCount> CachedText;
     engine::ObjectRef<engine::GameObject> firstStartPage;
@@ -102,6 +102,9 @@ class GameManager final : public engine::Cloneable<GameManager>, public GameMana
     // -- colours, sound, videos and the rate prompt
     void ChangeColor(int colorIndex);
     void MuteSound();
+    // The colour-help switch of the settings: shapes beside the puzzle's colours and decoys every eye tells
+    // apart.
+    void ToggleColorHelp();
     void LoadGooglePlay(int index);
     void WatchVideoAd(int index);
     void WatchAdVideo();
@@ -109,6 +112,9 @@ class GameManager final : public engine::Cloneable<GameManager>, public GameMana
     void ProviderWatchVideo();
 
   private:
+    // The colour-help switch's box shows the stored setting.
+    void ShowColorHelp();
+
     void HandleSwipe();
     // Answers the back key for the topmost overlay, if one is shown; false when none is.
     bool AnswerTopOverlay();

@@ -59,6 +59,7 @@ enum : int {
     ReadPolicy,
     WatchVideo,
     SendNo,
+    ColourHelp,
 };
 } // namespace TextIndex
 
@@ -79,6 +80,8 @@ enum : int {
     GateHold,
     GateCancel,
     TurnPhone,
+    // The label of the colour-help switch (label ColourHelp of TextIndex).
+    ColourHelpSwitch,
     End
 };
 } // namespace ScreenText

@@ -45,7 +45,7 @@ void BuildLanguageRow(const PageBuilder& make, GameObject& page) {
 // Reset progress, behind a confirmation of its own so that no tap clears the marks by accident.
 void BuildResetRow(const PageBuilder& make, GameObject& page) {
     GameObject& holder = make.Tag(
-        make.Group(page, SceneTag::CheckRemove, Placement::Top(RowTop(3), rowHeight + 130, Look::Margin)),
+        make.Group(page, SceneTag::CheckRemove, Placement::Top(RowTop(4), rowHeight + 130, Look::Margin)),
         SceneTag::CheckRemove);
     GameObject& confirm = make.Card(holder, SceneName::Confirm, Placement::Top(rowHeight + 8, 124));
     engine::ObjectRef<GameObject> shown(confirm);
@@ -67,7 +67,8 @@ void BuildResetRow(const PageBuilder& make, GameObject& page) {
 
 } // namespace
 
-// Settings: language, sound, the screen fix, reset progress, the privacy policy and rating the game.
+// Settings: language, sound, the screen fix, colour help, reset progress, the privacy policy and rating the
+// game.
 void BuildSettingsPage(const PageBuilder& make, GameObject& pages) {
     GameObject& page = make.Page(pages, GamePage::Settings);
     BuildLanguageRow(make, page);
@@ -79,6 +80,8 @@ void BuildSettingsPage(const PageBuilder& make, GameObject& pages) {
                            TextIndex::ScreenFix, [](GameManager& game) { game.toggleFix(); })
                  .GetGameObject(),
              SceneTag::CheckFix);
+    make.CheckRow(page, SceneName::ColorHelp, Placement::Top(RowTop(3), rowHeight, Look::Margin),
+                  TextIndex::ColourHelp, [](GameManager& game) { game.ToggleColorHelp(); });
     BuildResetRow(make, page);
     make.CachedButton(
         TextIndex::PrivacyPolicyButton, page, "PrivacyPolicyButton",

@@ -1,9 +1,11 @@
 #include "engine/base/log.h"
+#include "engine/math/colour_difference.h"
 #include "engine/math/contrast.h"
 #include "engine/services/world_random.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/content/colour_help.h"
 #include "game/content/direction.h"
 #include "game/game_ui.h"
 #include "game/scene_names.h"
@@ -14,6 +16,8 @@
 #include "game/sections/localization.h"
 #include "game/sections/menu.h"
 
+#include <algorithm>
+#include <array>
 #include <vector>
 
 namespace {
@@ -24,6 +28,9 @@ using GO = GameManager::GameUI::GO;
 int RandomFromTo(int low, int high) {
     return engine::WorldRandom().Range(low, high + 1);
 }
+
+constexpr std::array visions{engine::ColourVision::Normal, engine::ColourVision::Protan,
+                             engine::ColourVision::Deutan};
 
 // The dark of the game's text and the white of its cards, between which a block or a chip chooses.
 constexpr engine::Color ink{0.13f, 0.15f, 0.17f, 1};
@@ -44,15 +51,42 @@ void ShowBlock(const engine::GameObject& block, const std::string& count, const 
     if (arrow) arrowImage.SetSprite(*arrow);
 }
 
+// Under colour help a block shows the shape of its colour in the corner, in the ink of its count.
+void ShowShape(const engine::GameObject& block, bool help, int colour) {
+    engine::GameObject& shape = GO::Child(block, SceneName::Shape);
+    shape.SetActive(help);
+    if (!help) return;
+    auto& image = *shape.GetComponent<engine::Image>();
+    image.SetSprite(ColourShapeSprite(colour));
+    image.SetColor(block.GetComponentInChildren<engine::Text>(true)->GetColor());
+}
+
 // The colour word keeps its colour, which is the game, on a chip of ink or white behind it that lets
-// that colour read, a little wider than the word.
-void ShowWordColor(engine::Text& word, engine::Color color) {
+// that colour read, a little wider than the word. Under colour help the shape of the colour the word
+// names stands on the chip before the word.
+void ShowWordColor(engine::Text& word, engine::Color color, int namedShape) {
     constexpr float chipPadding = 16;
+    constexpr float shapeSize = 28;
     word.SetColor(color);
-    engine::GameObject& chip = GO::Child(*word.GetGameObject().Parent(), SceneName::Chip);
-    chip.GetComponent<engine::Image>()->SetColor(engine::BetterOn(color, ink, white));
+    const engine::GameObject& holder = *word.GetGameObject().Parent();
+    engine::GameObject& chip = GO::Child(holder, SceneName::Chip);
+    const engine::Color chipColor = engine::BetterOn(color, ink, white);
+    chip.GetComponent<engine::Image>()->SetColor(chipColor);
+    const float wordWidth = word.PreferredWidth();
+    const float shapeRoom = namedShape >= 0 ? shapeSize + chipPadding / 2 : 0;
     auto& rect = engine::RectTransform::Of(chip);
-    rect.SetSizeDelta({word.PreferredWidth() + 2 * chipPadding, rect.SizeDelta().y});
+    rect.SetSizeDelta({wordWidth + 2 * chipPadding + shapeRoom, rect.SizeDelta().y});
+    rect.SetAnchoredPosition({-shapeRoom / 2, rect.AnchoredPosition().y});
+    engine::GameObject& shape = GO::Child(holder, SceneName::Shape);
+    shape.SetActive(namedShape >= 0);
+    if (namedShape < 0) return;
+    auto& image = *shape.GetComponent<engine::Image>();
+    image.SetSprite(ColourShapeSprite(namedShape));
+    // The shape reads on the chip as the word does, whatever colour the word is painted.
+    image.SetColor(engine::BetterOn(chipColor, ink, white));
+    auto& shapeRect = engine::RectTransform::Of(shape);
+    shapeRect.SetAnchoredPosition(
+        {-wordWidth / 2 - chipPadding / 2 - shapeSize / 2, shapeRect.AnchoredPosition().y});
 }
 
 } // namespace
@@ -61,6 +95,18 @@ void GameManager::GameUI::GameState::PuzzleMode::Load() {
     // The block colours are the theme table's even rows, in the order of the colour words of the text tables.
     const std::vector<engine::Color> theme = ColorTheme::ThemeTable();
     for (size_t k = 0; k < color.size(); ++k) color[k] = theme.at(2 * k);
+    for (size_t t = 0; t < color.size(); ++t)
+        for (size_t d = 0; d < color.size(); ++d)
+            fairDecoy[t][d] =
+                t != d && std::ranges::all_of(visions, [&](engine::ColourVision vision) {
+                    return engine::DeltaE2000(engine::ToLab(engine::SeenWith(color[t], vision)),
+                                              engine::ToLab(engine::SeenWith(color[d], vision))) >=
+                           ColourHelpDecoyDistance;
+                });
+}
+
+bool GameManager::GameUI::GameState::PuzzleMode::ColorHelp() const {
+    return ui.Prefs().GetInt(std::string(ColourHelpKey)) == 1;
 }
 
 void GameManager::GameUI::GameState::PuzzleMode::ChangeText() {
@@ -82,23 +128,28 @@ void GameManager::GameUI::GameState::PuzzleMode::ChangeInstructions(int index) {
     // Block 2 never shows the true move.
     const int t = RandomFromTo(0, 1);
     const engine::GameObject& blocks = GO::Child(*go.puzzlePanel, SceneName::ColorBlocks);
+    const bool help = ColorHelp();
     for (int b = 0; b < 3; ++b) {
         const engine::GameObject& block = GO::Child(blocks, std::to_string(b));
         if (b == t) {
             ShowBlock(block, CharToIntStrExtend(count), direction ? &go.Sprites.arrow[*direction] : nullptr,
                       color[previousColor]);
+            ShowShape(block, help, previousColor);
             continue;
         }
         const int c = CharToIntExtend(count);
         int d = RandomFromTo(-3, 2);
         while (d == 0 || c - d < 1) d = RandomFromTo(-3, 2);
         int r = RandomFromTo(0, 7);
-        while (r == previousColor || r == wrongColors[0] || r == wrongColors[1]) r = RandomFromTo(0, 7);
+        while (r == previousColor || r == wrongColors[0] || r == wrongColors[1] ||
+               (help && !fairDecoy[previousColor][r]))
+            r = RandomFromTo(0, 7);
         wrongColors[wrongColorLastIndex] = r;
         ++wrongColorLastIndex;
         ShowBlock(block, std::to_string(c - d), &go.Sprites.arrow[RandomFromTo(0, 7)], color[r]);
+        ShowShape(block, help, r);
     }
-    ShowWordColor(*go.puzzleString, color[wrongColors[RandomFromTo(0, 1)]]);
+    ShowWordColor(*go.puzzleString, color[wrongColors[RandomFromTo(0, 1)]], help ? previousColor : -1);
     go.puzzleSlider->SetValue(go.puzzleSlider->Value() + 1);
 }
 

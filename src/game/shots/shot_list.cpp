@@ -67,6 +67,14 @@ void PlayPuzzleStep(ShotPlayer& player) {
     player.Wait(puzzleStepFrames);
 }
 
+// Colour help switched on in the settings, then the first dictation's puzzle into its second move.
+void PlayPuzzleWithColourHelp(ShotPlayer& player) {
+    player.Tap("Page_0/Settings");
+    player.Tap("Page_5/ColorHelp");
+    player.Tap("HeadLineButton");
+    PlayPuzzleStep(player);
+}
+
 // The first dictation's puzzle played to its end, when the check controls come.
 void PlayPuzzleToTheEnd(ShotPlayer& player) {
     PlayPuzzleStep(player);
@@ -232,6 +240,7 @@ std::vector<ShotSetup> ShotList() {
         {"puzzle-start", false, true, {}, PlayPuzzleStart},
         {"puzzle", false, true, {}, PlayPuzzleStep},
         {"puzzle-done", false, true, {}, PlayPuzzleToTheEnd},
+        {"puzzle-colour-help", false, true, {}, PlayPuzzleWithColourHelp},
         {"how-to-play", false, true, page(3)},
         {"colour-themes", false, true, page(4)},
         {"settings", false, true, page(5)},
