@@ -3,15 +3,16 @@
 #include "engine/platform/screen.h"
 #include "engine/scene/world.h"
 #include "game/game_manager.h"
+#include "game/screens/look.h"
 #include "game/sections/localization.h"
 #include "game/text_index.h"
 
 namespace {
 
-// The column's least height in units, and the least height on the glass at which its 48-unit buttons
-// still measure 44 dp (a 160th of an inch each).
-constexpr float columnMinimumHeight = 634;
-constexpr float buttonUnits = 48;
+// The column's least height holds its 48-unit buttons; they must still measure 44 dp (a 160th of an inch
+// each) on the glass.
+constexpr float columnMinimumHeight = Look::ColumnMinimumHeight;
+constexpr float buttonUnits = Look::IconButton;
 constexpr float buttonDp = 44;
 constexpr float dpPerInch = 160;
 

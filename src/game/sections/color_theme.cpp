@@ -4,6 +4,7 @@
 #include "engine/math/contrast.h"
 #include "game/behaviours/color_button.h"
 #include "game/scene_names.h"
+#include "game/screens/look.h"
 #include "game/sections/dictations.h"
 #include "game/sections/go.h"
 #include "game/sections/menu.h"
@@ -70,7 +71,7 @@ void GameManager::GameUI::ColorTheme::ReloadStatesColor(int index) {
     const GO::CachedSprites& sprites = ui.Get<GO>().Sprites;
     // The marks lie on the entries' white cards; a faint theme colour or the light grey is shaded until the
     // mark reads there as a button.
-    const engine::Color card{1, 1, 1, 1};
+    const engine::Color card = Look::Card;
     const engine::Color grey = engine::ReadableOn(card, color.at(notCompletedColor), engine::GraphicContrast);
     const engine::Color done = engine::ReadableOn(card, GetActiveColor(), engine::GraphicContrast);
     for (int i = 0; i < Menu::entriesPerPage; ++i) {

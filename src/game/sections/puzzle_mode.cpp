@@ -9,6 +9,7 @@
 #include "game/content/direction.h"
 #include "game/game_ui.h"
 #include "game/scene_names.h"
+#include "game/screens/look.h"
 #include "game/sections/color_theme.h"
 #include "game/sections/dictations.h"
 #include "game/sections/game_state.h"
@@ -33,8 +34,8 @@ constexpr std::array visions{engine::ColourVision::Normal, engine::ColourVision:
                              engine::ColourVision::Deutan};
 
 // The dark of the game's text and the white of its cards, between which a block or a chip chooses.
-constexpr engine::Color ink{0.13f, 0.15f, 0.17f, 1};
-constexpr engine::Color white{1, 1, 1, 1};
+constexpr engine::Color ink = Look::Ink;
+constexpr engine::Color white = Look::Card;
 
 // A block of the display shows a count and an arrow on its colour, in ink or white, whichever reads there.
 void ShowBlock(const engine::GameObject& block, const std::string& count, const std::string* arrow,
