@@ -18,7 +18,7 @@ import dictation_format as fmt  # noqa: E402
 
 REPOSITORY = pathlib.Path(__file__).resolve().parent.parent
 
-SCREEN_TEXTS = 69  # the labels read 0..58, the voice 59..68
+SCREEN_TEXTS = 83  # the labels read 0..58, the voice 59..68, the rest are read by code
 COLOUR_WORDS = 8
 MIN_MOVES = 4  # the board lays moves out in rows of three and needs a second row
 LIST_PAGE = 8
@@ -119,7 +119,9 @@ def check_tiers(records, shipped, report):
         report.add(fmt.SHIPPED_RECORDS.name, fault)
 
 
-def check_unique(records, report):
+def check_unique(records, report, shipped_count=None):
+    """No two records draw the same picture; a new record (after the `shipped_count` shipped ones, whose
+    places cannot change) is not a turned or mirrored copy of another either."""
     seen = {}
     for index, (_, instructions) in enumerate(records):
         try:
@@ -128,6 +130,10 @@ def check_unique(records, report):
             continue  # already reported as unreadable
         if shape in seen:
             report.add(f"record {index}", f"draws the same picture as record {seen[shape]}")
+        elif shipped_count is not None and index >= shipped_count:
+            twins = [seen[variant] for variant in fmt.turned_and_mirrored(shape) if variant in seen]
+            if twins:
+                report.add(f"record {index}", f"draws record {min(twins)} turned or mirrored")
         seen.setdefault(shape, index)
 
 
@@ -166,7 +172,6 @@ def check_catalogue(path, report):
         if len(author) > MAX_AUTHOR:
             report.add(where, f"author {author!r} is longer than {MAX_AUTHOR} characters for its line in the list")
         check_instructions(where, instructions, report)
-    check_unique(records, report)
     return records
 
 
@@ -266,6 +271,7 @@ def main():
         report.add(arguments.records.name, f"the list of shipped records does not read: {error}")
         shipped = []
     if records is not None:
+        check_unique(records, report, len(shipped))
         check_shipped_places(records, shipped, report)
         check_tiers(records, shipped, report)
         print_dictations(records, shipped)

@@ -178,6 +178,20 @@ def outline_shape(instructions):
     return frozenset(frozenset((px - left, py - top) for px, py in edge) for edge in edges)
 
 
+def turned_and_mirrored(shape):
+    """The shape (as outline_shape gives it) in all eight turns and mirror images, each moved to its top
+    left: a picture and its twin turned on the page share one of them."""
+    maps = [lambda x, y: (x, y), lambda x, y: (-y, x), lambda x, y: (-x, -y), lambda x, y: (y, -x),
+            lambda x, y: (-x, y), lambda x, y: (y, x), lambda x, y: (x, -y), lambda x, y: (-y, -x)]
+    variants = []
+    for move in maps:
+        edges = [frozenset(move(*p) for p in edge) for edge in shape]
+        points = [p for edge in edges for p in edge]
+        left, top = min(p[0] for p in points), min(p[1] for p in points)
+        variants.append(frozenset(frozenset((px - left, py - top) for px, py in edge) for edge in edges))
+    return variants
+
+
 def tier_fault(tier, instructions):
     """Why the picture does not belong to its tier, or None."""
     if tier not in TIER_RULES:

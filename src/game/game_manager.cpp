@@ -7,8 +7,11 @@
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
+#include "game/behaviours/praise_moment.h"
+#include "game/content/colour_help.h"
 #include "game/game_ui.h"
 #include "game/page_codes.h"
+#include "game/scene_names.h"
 #include "game/sections/ads.h"
 #include "game/sections/audio.h"
 #include "game/sections/color_theme.h"
@@ -20,6 +23,7 @@
 #include "game/sections/menu.h"
 #include "game/sections/voice.h"
 #include "game/services/app_shell.h"
+#include "game/text_index.h"
 
 #include <algorithm>
 #include <array>
@@ -36,7 +40,9 @@ constexpr std::array<int, GameManager::CachedTextCount> labelTexts{
     31, 36, 29, 30, 31, 24, 37, 38, 31, 39, 41, 42, 13, 43, 44, 44, 45, 46, 47, 48, 49, 50, 48, 51, 52, 23,
     24,
     // the send dialog's report and the settings' count of waiting pictures
-    53, 54, 55, 56, 57, 31, 58};
+    53, 54, 55, 56, 57, 31, 58,
+    // the colour-help switch
+    ScreenText::ColourHelpSwitch};
 
 } // namespace
 
@@ -81,6 +87,7 @@ void GameManager::Start() {
     ui->CheckLocalizationBar();
     PrivacyPolicyPage->SetActive(prefs.GetInt("FirstPrivacyPolicy") == 0);
     TryToFix(prefs.GetInt("ScreenFix") != 0);
+    ShowColorHelp();
     ui->ChangeColorVideo(prefs.GetInt("UnlockedColors"));
 }
 
@@ -304,6 +311,19 @@ void GameManager::Check(bool isRight) {
     GameUI::GameState& state = ui->Get<GameUI::GameState>();
     state.Check(isRight);
     state.SaveGame();
+    // A right picture is celebrated, a wrong one met with a kind word, before the rate prompt or an ad.
+    if (auto* praise = GetWorld().FindObjectOfType<PraiseMoment>()) {
+        const GameUI::Localization& texts = ui->Get<GameUI::Localization>();
+        praise->Show(isRight, ui->Get<GameUI::Dictations>().GetInstructions(state.activeDictation),
+                     texts.LaterText(ScreenText::PraiseTitle),
+                     texts.LaterText(isRight ? ScreenText::PraiseLine : ScreenText::NotRightLine),
+                     texts.LaterText(ScreenText::PraiseContinue), ui->Get<GameUI::Audio>().isMuted);
+        return;
+    }
+    ContinueAfterReport();
+}
+
+void GameManager::ContinueAfterReport() {
     ui->Get<GameUI::Ads>().CheckForRate();
 }
 
@@ -375,6 +395,22 @@ void GameManager::SaveName() {
 void GameManager::ChangeColor(int colorIndex) {
     ui->Get<GameUI::Audio>().Play();
     ui->Get<GameUI::ColorTheme>().ChangeColor(colorIndex);
+}
+
+void GameManager::ToggleColorHelp() {
+    ui->Get<GameUI::Audio>().Play();
+    engine::IPreferenceStore& prefs = ui->Prefs();
+    prefs.SetInt(std::string(ColourHelpKey), prefs.GetInt(std::string(ColourHelpKey)) == 1 ? 0 : 1);
+    ShowColorHelp();
+}
+
+void GameManager::ShowColorHelp() {
+    const bool on = ui->Prefs().GetInt(std::string(ColourHelpKey)) == 1;
+    const GameUI::GO& go = ui->Get<GameUI::GO>();
+    engine::GameObject& box =
+        GO::Child(GO::Child(*ui->Get<GameUI::Menu>().pages[GamePage::Settings], SceneName::ColorHelp),
+                  SceneName::Image);
+    box.GetComponent<engine::Image>()->SetSprite(on ? go.Sprites.boxChecked : go.Sprites.boxEmpty);
 }
 
 void GameManager::MuteSound() {

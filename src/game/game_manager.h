@@ -13,7 +13,7 @@
 // What the authored screen hands its controller: the cached labels, two pages, the swatch template and the
 // sprite names. A copy of the controller carries these; everything else it makes fresh for its own screen.
 struct GameManagerReferences {
-    static constexpr int CachedTextCount = 62;
+    static constexpr int CachedTextCount = 63;
 
     std::array<engine::ObjectRef<engine::Text>, CachedTextCount> CachedText;
     engine::ObjectRef<engine::GameObject> firstStartPage;
@@ -83,6 +83,8 @@ class GameManager final : public engine::Cloneable<GameManager>, public GameMana
 
     // -- the board and the puzzle
     void Check(bool isRight);
+    // What follows a report once its moment of praise is over: the rate prompt or an ad.
+    void ContinueAfterReport();
     void UncheckTags();
     void StartPuzzle();
     void ResetPuzzleMode();
@@ -100,6 +102,9 @@ class GameManager final : public engine::Cloneable<GameManager>, public GameMana
     // -- colours, sound, videos and the rate prompt
     void ChangeColor(int colorIndex);
     void MuteSound();
+    // The colour-help switch of the settings: shapes beside the puzzle's colours and decoys every eye tells
+    // apart.
+    void ToggleColorHelp();
     void LoadGooglePlay(int index);
     void WatchVideoAd(int index);
     void WatchAdVideo();
@@ -114,6 +119,9 @@ class GameManager final : public engine::Cloneable<GameManager>, public GameMana
     void ToggleListeningDrill();
 
   private:
+    // The colour-help switch's box shows the stored setting.
+    void ShowColorHelp();
+
     void HandleSwipe();
     void SwipeToMainPage();
     // Whether one of the overlay pages (the dialogs) is shown.

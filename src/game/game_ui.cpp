@@ -9,6 +9,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
+#include "game/behaviours/grown_ups_gate.h"
 #include "game/sections/ads.h"
 #include "game/sections/audio.h"
 #include "game/sections/color_theme.h"
@@ -21,6 +22,7 @@
 #include "game/sections/voice.h"
 #include "game/services/app_shell.h"
 #include "game/services/web_page_opener.h"
+#include "game/text_index.h"
 
 #include <fmt/format.h>
 
@@ -144,6 +146,16 @@ void GameManager::GameUI::AddColorVideo() {
 }
 
 void GameManager::GameUI::OpenWebPage(std::string_view address, std::string_view what) {
+    // A child does not leave the game by a tap: a grown-up opens the page through the gate.
+    if (auto* gate = World().FindObjectOfType<GrownUpsGate>()) {
+        const Localization& texts = Get<Localization>();
+        gate->Ask({texts.LaterText(ScreenText::GateTitle), texts.LaterText(ScreenText::GateMessage),
+                   texts.LaterText(ScreenText::GateHold), texts.LaterText(ScreenText::GateCancel)},
+                  [this, page = std::string(address), name = std::string(what)] {
+                      webPages->Open(Shell(), page, name);
+                  });
+        return;
+    }
     webPages->Open(Shell(), address, what);
 }
 

@@ -52,6 +52,16 @@ struct SceneName {
     static constexpr std::string_view Time = "Time";
     static constexpr std::string_view String = "String";
     static constexpr std::string_view ColorBlocks = "ColorBlocks";
+    // The settings' colour-help switch.
+    static constexpr std::string_view ColorHelp = "ColorHelp";
+    // The grown-ups' gate before a web page.
+    static constexpr std::string_view Gate = "Gate";
+    // The moment of praise after a report.
+    static constexpr std::string_view Praise = "Praise";
+    // Under colour help, the shape of a puzzle colour on its block and beside the word.
+    static constexpr std::string_view Shape = "Shape";
+    // The backing of the puzzle's colour word.
+    static constexpr std::string_view Chip = "Chip";
     // A move cell and a puzzle block: the count and the arrow.
     static constexpr std::string_view Text = "Text";
     static constexpr std::string_view Arrow = "Arrow";
@@ -64,6 +74,8 @@ struct SceneName {
     static constexpr std::string_view PuzzleButton = "B_D";
     // A list entry's author, and the list page's bar with the arrows "Left" and "Right".
     static constexpr std::string_view Author = "Author";
+    // A list entry's tier and number of moves.
+    static constexpr std::string_view Info = "Info";
     static constexpr std::string_view BottomPanel = "Bottom Panel";
     static constexpr std::string_view Left = "Left";
     static constexpr std::string_view Right = "Right";

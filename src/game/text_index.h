@@ -66,6 +66,7 @@ enum : int {
     SendOutboxFull,
     SendReportOk,
     WaitingPictures,
+    ColourHelp,
 };
 } // namespace TextIndex
 
@@ -87,3 +88,26 @@ enum : int {
     End
 };
 } // namespace VoiceText
+
+// Screen texts that code reads by their place in the table, after those of the voice.
+namespace ScreenText {
+enum : int {
+    TierEasy = VoiceText::End,
+    TierMedium,
+    TierHard,
+    // "{0}" stands for the number of moves.
+    MoveCount,
+    PraiseTitle,
+    PraiseLine,
+    PraiseContinue,
+    NotRightLine,
+    GateTitle,
+    GateMessage,
+    GateHold,
+    GateCancel,
+    TurnPhone,
+    // The label of the colour-help switch (label ColourHelp of TextIndex).
+    ColourHelpSwitch,
+    End
+};
+} // namespace ScreenText

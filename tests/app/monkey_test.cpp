@@ -192,6 +192,7 @@ TEST(Monkey, RandomInputFromTheFirstFrameLeavesReadableFilesAndAPlayableGame) {
     ASSERT_TRUE(player.Tap("Page_1/DictationsList/0/B_S"));
     EXPECT_EQ(player.Page(), 2);
     ASSERT_TRUE(player.Tap("Page_2/Scroll/Viewport/InstructionsPanel/Button/Button"));
+    ASSERT_TRUE(player.Tap("Praise/Panel/Image/Continue"));
     if (player.Shown("TestAd")) {
         ASSERT_TRUE(player.Tap("TestAd/SafeArea/Close"));
     }

@@ -1,6 +1,9 @@
+#include "engine/math/contrast.h"
+#include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
 #include "game/sections/color_theme.h"
 #include "game/sections/dictations.h"
+#include "game/sections/game_state.h"
 #include "game/sections/menu.h"
 #include "game_screen_test.h"
 
@@ -114,23 +117,62 @@ TEST_F(DictationList, TheListReopensOnThePageLastShown) {
     ExpectEntries(8, 8);
 }
 
-TEST_F(DictationList, TheModeButtonsShowEachDictationsCompletion) {
-    game.Prefs().SetString("State", "0123");
-    game.Prefs().SetInt("Color", 8);
-    game.Prefs().SetInt("FirstLaunchColor", 1);
-    Open(20);
+TEST_F(DictationList, TheModeButtonsShowEachDictationsCompletionInMarksThatReadOnTheCard) {
+    const engine::Color card{1, 1, 1, 1};
     const std::vector<std::pair<std::string, std::string>> marks{{"round", "time"},
                                                                  {"roundChecked", "time"},
                                                                  {"round", "timeChecked"},
                                                                  {"roundChecked", "timeChecked"}};
+    // The light grey of an open entry and a pale theme are shaded until they read; a dark theme is kept.
     const engine::Color grey = GameManager::GameUI::ColorTheme::ThemeTable()[24];
-    const engine::Color theme = GameManager::GameUI::ColorTheme::ThemeTable()[8];
-    for (int slot = 0; slot < 4; ++slot) {
-        EXPECT_EQ(game.Sprite(Slot(slot, "B_S")), marks[slot].first) << slot;
-        EXPECT_EQ(game.Sprite(Slot(slot, "B_D")), marks[slot].second) << slot;
-        const auto* board = game.Get(Slot(slot, "B_S")).GetComponent<engine::Image>();
-        EXPECT_EQ(board->GetColor(), slot % 2 == 1 ? theme : grey) << slot;
+    for (const int theme : {8, 2, 20, 15}) {
+        game.Prefs().SetString("State", "0123");
+        game.Prefs().SetInt("Color", theme);
+        game.Prefs().SetInt("FirstLaunchColor", 1);
+        Open(20);
+        const engine::Color themeColor = GameManager::GameUI::ColorTheme::ThemeTable()[theme];
+        for (int slot = 0; slot < 4; ++slot) {
+            EXPECT_EQ(game.Sprite(Slot(slot, "B_S")), marks[slot].first) << slot;
+            EXPECT_EQ(game.Sprite(Slot(slot, "B_D")), marks[slot].second) << slot;
+            const engine::Color drawn = game.Get(Slot(slot, "B_S")).GetComponent<engine::Image>()->GetColor();
+            EXPECT_GE(engine::ContrastRatio(drawn, card), engine::GraphicContrast) << theme << " " << slot;
+            const engine::Color meant = slot % 2 == 1 ? themeColor : grey;
+            if (engine::ContrastRatio(meant, card) >= engine::GraphicContrast)
+                EXPECT_EQ(drawn, meant) << theme << " " << slot;
+            else
+                EXPECT_EQ(drawn, engine::ReadableOn(card, meant, engine::GraphicContrast))
+                    << theme << " " << slot;
+        }
     }
+}
+
+// An easy picture of straight moves, a medium one with a diagonal and a hard one of 31 moves.
+TEST_F(DictationList, EachEntryTellsItsTierAndMovesAndATapOnItsRowOpensItsBoard) {
+    std::string hard = "3200";
+    for (int k = 0; k < 31; ++k) hard += "13";
+    game.Resources().Set(
+        "Dictations", GameFixtures::CatalogueOf({{"A", "320043454741"}, {"B", "320042454741"}, {"C", hard}}));
+    LaunchAgainIn("01");
+    game.Tap("Page_0/Dictations");
+    // The fixture's texts are the language's code and the text's number; the move count's "{0}" follows.
+    const auto info = [](std::string_view language, int tier, int moves) {
+        return fmt::format("<b>{0} {1}</b> · {0} {2} {3}", language, tier, ScreenText::MoveCount, moves);
+    };
+    EXPECT_EQ(game.Label(Slot(0, "Info")), info("en", ScreenText::TierEasy, 4));
+    EXPECT_EQ(game.Label(Slot(1, "Info")), info("en", ScreenText::TierMedium, 4));
+    EXPECT_EQ(game.Label(Slot(2, "Info")), info("en", ScreenText::TierHard, 31));
+    EXPECT_EQ(game.Label(Slot(3, "Info")), "");
+    EXPECT_FALSE(game.Interactable("Page_1/DictationsList/3"));
+
+    game.Tap("Page_1/DictationsList/2");
+    EXPECT_EQ(game.ActivePage(), 2);
+    EXPECT_EQ(UI().Get<GameManager::GameUI::GameState>().activeDictation, 2);
+    EXPECT_EQ(UI().Get<GameManager::GameUI::GameState>().mode, 1);
+
+    // A language change writes the line in the new language.
+    game.Get("LocalizationIndex").GetComponent<engine::Dropdown>()->SetValueWithoutNotify(0);
+    game.Game().ChangeLocalization();
+    EXPECT_EQ(game.Label(Slot(0, "Info")), info("ru", ScreenText::TierEasy, 4));
 }
 
 } // namespace

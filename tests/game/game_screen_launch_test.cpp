@@ -90,7 +90,8 @@ TEST_F(GameScreenTest, EveryFixedLabelShowsItsScreenText) {
     const std::vector<int> texts{1,  2,  3,  4,  5,  6,  10, 11, 10, 11, 12, 14, 15, 16, 17, 18,
                                  19, 20, 21, 22, 23, 24, 25, 26, 32, 33, 34, 35, 31, 36, 29, 30,
                                  31, 24, 37, 38, 31, 39, 41, 42, 13, 43, 44, -1, 45, 46, 47, 48,
-                                 49, 50, 48, 51, 52, 23, 24, 53, 54, 55, 56, 57, 31, 58};
+                                 49, 50, 48, 51, 52, 23, 24, 53, 54, 55, 56, 57, 31, 58,
+                                 ScreenText::ColourHelpSwitch};
     ASSERT_EQ(texts.size(), static_cast<size_t>(GameManager::CachedTextCount));
     const GameManager& manager = game.Game();
     for (size_t k = 0; k < texts.size(); ++k) {

@@ -155,6 +155,7 @@ TEST_F(GameScreenNavigation, TheLinkOnThePrivacyPageOpensThePolicy) {
     game.Tap("Page_0/Settings");
     game.Tap("Page_5/PrivacyPolicyButton");
     game.Tap("Header/PrivacyPolicy");
+    game.PassGrownUpsGate();
     EXPECT_EQ(game.Shell().Opened,
               std::vector<std::string>{std::string(GameScreenHarness::PrivacyPolicyUrl)});
 }

@@ -88,6 +88,7 @@ TEST_F(GameScreenTest, ThePrivacyLinkOpensOnlyWebAddresses) {
     LaunchAgainIn("01");
     game.Get("PrivacyPolicyPage").SetActive(true);
     game.Tap("PrivacyPolicyPage/Panel/Image/ReadPolicy");
+    game.PassGrownUpsGate();
     EXPECT_EQ(game.Shell().Opened,
               std::vector<std::string>{std::string(GameScreenHarness::PrivacyPolicyUrl)});
 }

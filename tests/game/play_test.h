@@ -17,6 +17,7 @@ class PlayTest : public ::testing::Test {
   protected:
     static constexpr std::string_view Panel = "Page_2/Scroll/Viewport/InstructionsPanel";
     static constexpr std::string_view CheckArea = "Page_2/Scroll/Viewport/InstructionsPanel/Button";
+    static constexpr std::string_view ContinueAfterPraise = "Praise/Panel/Image/Continue";
 
     // A later start (language chosen, notice accepted) over one dictation per instruction string.
     void LaunchWith(const std::vector<std::string>& instructions) {
@@ -50,8 +51,10 @@ class PlayTest : public ::testing::Test {
     void OpenPuzzle(int slot) { Open(slot, "B_D"); }
 
     // Reports the picture and closes the interstitial that may follow, as a player does.
+    // The report, then Continue at the moment of praise (or the kind word) that follows it.
     void ReportPicture(bool right) {
         game.Tap(In(CheckArea, right ? "Button" : "Wrong"));
+        game.Tap(ContinueAfterPraise);
         game.StepFrames(5);
         if (game.IsShown("TestAd")) game.Tap("TestAd/SafeArea/Close");
     }

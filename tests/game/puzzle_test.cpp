@@ -1,10 +1,15 @@
+#include "engine/math/colour_difference.h"
+#include "engine/math/contrast.h"
 #include "engine/services/std_random.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "game/content/colour_help.h"
 #include "game/sections/game_state.h"
 #include "game/sections/go.h"
 #include "game/sections/localization.h"
+#include "game/shots/contrast_check.h"
 #include "game_screen_test.h"
 #include "play_test.h"
 
@@ -160,6 +165,122 @@ TEST_F(Puzzle, EveryStepHidesTheTrueMoveInTheBlockTheWordNames) {
         game.PressBack();
     }
     EXPECT_EQ(wrongCounts0, (std::set<int>{1, 2, 3}));
+}
+
+// The count, the arrow and the word are large and bold: 3:1 is their bar, in every colour of the palette.
+TEST_F(Puzzle, EveryBlockAndTheWordReadInEveryColour) {
+    std::set<int> blockColours;
+    std::set<int> wordColours;
+    const auto& palette = State().Puzzle.color;
+    auto paletteIndex = [&](engine::Color colour) {
+        return static_cast<int>(std::find(palette.begin(), palette.end(), colour) - palette.begin());
+    };
+    for (uint32_t seed = 1; seed <= 6; ++seed) {
+        SCOPED_TRACE(fmt::format("seed {}", seed));
+        random = engine::StdRandom(seed);
+        OpenPuzzle(3);
+        StartPuzzle();
+        for (int step = 0; step < 24 && !game.IsShown(CheckArea); ++step) {
+            for (int b = 0; b < 3; ++b) {
+                const engine::Color block = game.Get(Block(b)).GetComponent<engine::Image>()->GetColor();
+                blockColours.insert(paletteIndex(block));
+                const engine::Color count =
+                    game.Get(Block(b) + "/Text").GetComponent<engine::Text>()->GetColor();
+                const engine::Color arrow =
+                    game.Get(Block(b) + "/Arrow").GetComponent<engine::Image>()->GetColor();
+                EXPECT_GE(engine::ContrastRatio(count, block), engine::LargeTextContrast) << b;
+                EXPECT_EQ(arrow, count) << b;
+            }
+            const auto& word = *game.Get(In(Panel, "PuzzlePanel/String/Text")).GetComponent<engine::Text>();
+            const engine::GameObject& chip = game.Get(In(Panel, "PuzzlePanel/String/Chip"));
+            wordColours.insert(paletteIndex(word.GetColor()));
+            EXPECT_GE(engine::ContrastRatio(word.GetColor(), chip.GetComponent<engine::Image>()->GetColor()),
+                      engine::LargeTextContrast);
+            EXPECT_GT(chip.GetComponent<engine::RectTransform>()->GetRect().width, word.PreferredWidth());
+            std::vector<LayoutProblem> problems;
+            CheckContrast(game.World(), problems);
+            for (const LayoutProblem& problem : problems)
+                ADD_FAILURE() << problem.Object << ": " << problem.Description;
+            const float shown = Progress().Value();
+            for (int tick = 0; tick < 200 && Progress().Value() == shown && !game.IsShown(CheckArea); ++tick)
+                game.Step(0.1);
+        }
+        game.PressBack();
+    }
+    EXPECT_EQ(blockColours.size(), 8u);
+    EXPECT_EQ(wordColours.size(), 8u);
+}
+
+// Under colour help every decoy stays far from the true colour for normal, protan and deutan eyes, and
+// each colour shows its shape on its block and, for the colour the word names, beside the word.
+TEST_F(Puzzle, ColourHelpShowsShapesAndDrawsOnlyDecoysEveryEyeTellsApart) {
+    const auto& palette = State().Puzzle.color;
+    auto paletteIndex = [&](engine::Color colour) {
+        return static_cast<int>(std::find(palette.begin(), palette.end(), colour) - palette.begin());
+    };
+    const std::array visions{engine::ColourVision::Normal, engine::ColourVision::Protan,
+                             engine::ColourVision::Deutan};
+    auto apart = [&](int a, int b) {
+        double least = 1000;
+        for (const engine::ColourVision vision : visions)
+            least = std::min(least, engine::DeltaE2000(engine::ToLab(engine::SeenWith(palette[a], vision)),
+                                                       engine::ToLab(engine::SeenWith(palette[b], vision))));
+        return least;
+    };
+    // Every colour keeps enough such decoys that the two wrong blocks can always be drawn.
+    for (int t = 0; t < 8; ++t) {
+        int decoys = 0;
+        for (int d = 0; d < 8; ++d) decoys += d != t && apart(t, d) >= ColourHelpDecoyDistance ? 1 : 0;
+        EXPECT_GE(decoys, 3) << t;
+        EXPECT_LE(decoys, 6) << t;
+    }
+    for (const bool help : {true, false}) {
+        game.Prefs().SetInt(std::string(ColourHelpKey), help ? 1 : 0);
+        std::set<int> targets;
+        for (uint32_t seed = 1; seed <= 8; ++seed) {
+            SCOPED_TRACE(fmt::format("help {} seed {}", help, seed));
+            random = engine::StdRandom(seed);
+            OpenPuzzle(3);
+            StartPuzzle();
+            for (int step = 0; step < 24 && !game.IsShown(CheckArea); ++step) {
+                const int named = State().Puzzle.previousColor;
+                targets.insert(named);
+                EXPECT_EQ(game.IsShown(In(Panel, "PuzzlePanel/String/Shape")), help);
+                if (help) {
+                    EXPECT_EQ(game.Sprite(In(Panel, "PuzzlePanel/String/Shape")), ColourShapeSprite(named));
+                }
+                for (int b = 0; b < 3; ++b) {
+                    const int colour =
+                        paletteIndex(game.Get(Block(b)).GetComponent<engine::Image>()->GetColor());
+                    EXPECT_EQ(game.IsShown(Block(b) + "/Shape"), help);
+                    if (!help) continue;
+                    EXPECT_EQ(game.Sprite(Block(b) + "/Shape"), ColourShapeSprite(colour));
+                    if (colour != named) {
+                        EXPECT_GE(apart(named, colour), ColourHelpDecoyDistance) << colour;
+                    }
+                }
+                const float shown = Progress().Value();
+                for (int tick = 0; tick < 200 && Progress().Value() == shown && !game.IsShown(CheckArea);
+                     ++tick)
+                    game.Step(0.1);
+            }
+            game.PressBack();
+        }
+        EXPECT_EQ(targets.size(), 8u) << "every colour was named";
+    }
+}
+
+TEST_F(Puzzle, TheColourHelpSwitchIsStoredAndShownInTheSettings) {
+    game.Tap("Page_0/Settings");
+    EXPECT_EQ(game.Sprite("Page_5/ColorHelp/Image"), "boxEmpty");
+    game.Tap("Page_5/ColorHelp");
+    EXPECT_EQ(game.Prefs().GetInt(std::string(ColourHelpKey)), 1);
+    EXPECT_EQ(game.Sprite("Page_5/ColorHelp/Image"), "boxChecked");
+    LaunchWith(Catalogue());
+    EXPECT_EQ(game.Sprite("Page_5/ColorHelp/Image"), "boxChecked");
+    game.Tap("Page_0/Settings");
+    game.Tap("Page_5/ColorHelp");
+    EXPECT_EQ(game.Prefs().GetInt(std::string(ColourHelpKey)), 0);
 }
 
 TEST_F(Puzzle, TheFirstWordAfterStartUpIsNeverTheFirstColour) {

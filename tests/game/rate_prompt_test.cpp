@@ -20,6 +20,9 @@ class RatePrompt : public GameWithAdsTest {
         game.Tap("Page_1/DictationsList/0/B_S");
         const size_t asked = InterstitialRequests();
         game.Tap(std::string(checkArea) + (right ? "/Button" : "/Wrong"));
+        // The moment of praise comes first, and nothing is asked for until it ends.
+        if (InterstitialRequests() > asked || game.IsShown("Page_7") || !game.IsShown("Praise")) return '?';
+        game.Tap("Praise/Panel/Image/Continue");
         const bool requested = InterstitialRequests() > asked;
         const bool ratePage = game.IsShown("Page_7");
         char seen = '?';
@@ -78,6 +81,7 @@ TEST_F(RatePrompt, EachAnswerHidesThePageAndOnlyLaterOffersItAgainInTheNextRun) 
         };
 
         game.Tap(std::string("Page_7/Panel/Image/") + button);
+        if (game.IsShown("Gate")) game.PassGrownUpsGate();
         game.Shell().OnOpen = nullptr;
         EXPECT_FALSE(game.IsShown("Page_7")) << button;
         EXPECT_EQ(game.Prefs().HasKey("DontShowRatePage"), storesDontShow) << button;
@@ -124,7 +128,10 @@ TEST_F(RatePrompt, AMissingPageAddressIsLoggedOnceAndOpensNothing) {
         game.Settings().*address = "";
         game.Launch();
         for (const char* path : reach) game.Tap(path);
-        for (int tap = 0; tap < 3; ++tap) game.Tap(link);
+        for (int tap = 0; tap < 3; ++tap) {
+            game.Tap(link);
+            game.PassGrownUpsGate();
+        }
         game.Settings().*address = kept;
 
         EXPECT_EQ(LogLines(fmt::format("[Game] no {} address is set, so it cannot be opened", page)), 1u)

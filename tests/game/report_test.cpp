@@ -1,4 +1,6 @@
+#include "engine/audio/audio_source.h"
 #include "engine/ui/ui_line_renderer.h"
+#include "game/behaviours/praise_moment.h"
 #include "game/sections/dictations.h"
 #include "game/sections/game_state.h"
 #include "game/sections/go.h"
@@ -120,6 +122,72 @@ TEST_F(Report, TheResetButtonWorksFromTheFirstRightReportUntilTheNextReset) {
         EXPECT_EQ(Mark(slot, "B_S"), "round") << slot;
         EXPECT_EQ(Mark(slot, "B_D"), "time") << slot;
     }
+}
+
+// A right report is met with stars, the chime and the picture, a wrong one with a kind word; the rate
+// prompt or the ad waits until Continue, or until the moment runs out by itself.
+TEST_F(Report, PraiseOrAKindWordComesBeforeTheAdAndEndsOnContinueOrByItself) {
+    Launch();
+    struct Case {
+        bool right;
+        bool byContinue;
+    };
+    for (const auto& [right, byContinue] :
+         std::vector<Case>{{true, true}, {false, true}, {true, false}, {false, false}}) {
+        SCOPED_TRACE(
+            fmt::format("{} {}", right ? "right" : "not right", byContinue ? "continued" : "waited"));
+        OpenBoard(0);
+        const size_t asked = InterstitialRequests();
+        game.Tap(In(CheckArea, right ? "Button" : "Wrong"));
+        ASSERT_TRUE(game.IsShown("Praise"));
+        EXPECT_EQ(game.ActivePage(), 1);
+        EXPECT_EQ(game.IsShown("Praise/Panel/Image/Stars"), right);
+        EXPECT_EQ(game.IsShown("Praise/Panel/Image/Title"), right);
+        EXPECT_EQ(game.IsShown("Praise/Panel/Image/Picture"), right);
+        EXPECT_EQ(game.Label("Praise/Panel/Image/Line"),
+                  right ? fmt::format("en {}", ScreenText::PraiseLine)
+                        : fmt::format("en {}", ScreenText::NotRightLine));
+        EXPECT_EQ(game.Label("Praise/Panel/Image/Continue"),
+                  fmt::format("en {}", ScreenText::PraiseContinue));
+        const auto* chime = game.Get("Praise").GetComponent<engine::AudioSource>();
+        EXPECT_EQ(chime->IsPlaying(), right);
+        if (right) {
+            EXPECT_EQ(game.Label("Praise/Panel/Image/Title"), fmt::format("en {}", ScreenText::PraiseTitle));
+            // The four moves and the start point.
+            EXPECT_EQ(game.Get("Praise/Panel/Image/Picture")
+                          .GetComponent<engine::UILineRenderer>()
+                          ->Points()
+                          .size(),
+                      5u);
+        }
+        game.StepFrames(5);
+        EXPECT_EQ(InterstitialRequests(), asked) << "nothing is asked for during the moment";
+        if (byContinue) {
+            game.Tap("Praise/Panel/Image/Continue");
+        } else {
+            game.StepFrames(
+                static_cast<int>((PraiseMoment::Seconds + 0.1) / GameScreenHarness::FrameSeconds));
+        }
+        EXPECT_FALSE(game.IsShown("Praise"));
+        // The fourth report of a run offers the rate page instead of an ad.
+        EXPECT_TRUE(InterstitialRequests() == asked + 1 || game.IsShown("Page_7"));
+        game.StepFrames(5);
+        if (game.IsShown("TestAd")) game.Tap("TestAd/SafeArea/Close");
+        if (game.IsShown("Page_7")) game.Tap("Page_7/Panel/Image/Later");
+    }
+}
+
+TEST_F(Report, APictureIsScaledAndCentredToFillThePraisesBox) {
+    // Three cells right, then one up: a picture 3 wide and 1 high in a box of 60 x 60.
+    const std::vector<engine::Vector2> points = PraiseMoment::PicturePoints("5302"
+                                                                            "33"
+                                                                            "11",
+                                                                            {60, 60});
+    ASSERT_EQ(points.size(), 3u);
+    EXPECT_FLOAT_EQ(points[0].x, 0);
+    EXPECT_FLOAT_EQ(points[0].y, 20);
+    EXPECT_FLOAT_EQ(points[1].x, 60);
+    EXPECT_FLOAT_EQ(points[2].y, 40);
 }
 
 TEST_F(Report, TheMarksOfRightReportsAreThereAfterARestart) {

@@ -6,6 +6,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "game/behaviours/grown_ups_gate.h"
 #include "game/content/languages.h"
 #include "game/game_ui.h"
 #include "game/screens/boot_screen.h"
@@ -33,6 +34,7 @@ std::unique_ptr<engine::IAudioDevice> NewAudioDevice(const engine::IClock& clock
                                                      engine::SilentAudioDevice*& kept) {
     auto device = std::make_unique<engine::SilentAudioDevice>(clock);
     device->SetClipLength("click", 0.05);
+    device->SetClipLength("praise", 0.6);
     kept = device.get();
     return device;
 }
@@ -269,6 +271,18 @@ void GameScreenHarness::ClickAt(std::string_view path, int clicks) {
     Step();
     session->world.GetInput().ReleasePointer(at);
     Step();
+}
+
+void GameScreenHarness::Hold(std::string_view path, double seconds) {
+    const engine::Vector2 at = CentreOf(Get(path));
+    session->world.GetInput().PressPointer(at);
+    for (double held = 0; held < seconds; held += FrameSeconds) Step();
+    session->world.GetInput().ReleasePointer(at);
+    Step();
+}
+
+void GameScreenHarness::PassGrownUpsGate() {
+    Hold("Gate/Panel/Image/Hold", GrownUpsGate::HoldSeconds + 0.1);
 }
 
 void GameScreenHarness::Wheel(std::string_view path, float steps) {

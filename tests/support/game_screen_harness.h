@@ -86,6 +86,10 @@ class GameScreenHarness {
     // A press and a release at the middle of the object a frame apart, counted as the `clicks`-th click
     // of a multi-click (2 for the second click of a double click). Unlike Tap it lands wherever it lands.
     void ClickAt(std::string_view path, int clicks = 1);
+    // A press at the middle of the object held for `seconds` of frames, then released.
+    void Hold(std::string_view path, double seconds);
+    // A grown-up's hold on the gate's button, long enough to pass it.
+    void PassGrownUpsGate();
     // Wheel steps with the pointer over the middle of the object; positive scrolls up.
     void Wheel(std::string_view path, float steps);
     // A press at `fromX` and, a frame later, a release at `toX`, halfway down the window.

@@ -91,8 +91,9 @@ bool Shows(const DrawCommand& command, const PixelRect& clip) {
 
 class TreePainter {
   public:
-    TreePainter(std::vector<DrawCommand>& out, const Canvas& canvas, IRenderer* renderer, UiPartsCache& cache)
-        : out(out), canvas(canvas), renderer(renderer), cache(cache) {}
+    TreePainter(std::vector<DrawCommand>& out, const Canvas& canvas, IRenderer* renderer, UiPartsCache& cache,
+                std::vector<const GameObject*>* owners)
+        : out(out), canvas(canvas), renderer(renderer), cache(cache), owners(owners) {}
 
     void Paint(const GameObject& object, float alpha) {
         if (!object.ActiveInHierarchy()) return;
@@ -107,18 +108,21 @@ class TreePainter {
         if (clips) {
             const PixelRect rect = canvas.CanvasToWindow(transform->WorldRect());
             out.push_back(PushClipCommand{rect});
+            if (owners) owners->push_back(&object);
             clipsInForce.push_back(clipsInForce.empty() ? rect : Intersection(clipsInForce.back(), rect));
         }
-        if (transform) PaintGraphics(parts, *transform, alpha);
+        if (transform) PaintGraphics(object, parts, *transform, alpha);
         for (const auto& child : object.Children()) Paint(*child, alpha);
         if (clips) {
             out.push_back(PopClipCommand{});
+            if (owners) owners->push_back(&object);
             clipsInForce.pop_back();
         }
     }
 
   private:
-    void PaintGraphics(const UiParts& parts, const RectTransform& transform, float alpha) {
+    void PaintGraphics(const GameObject& object, const UiParts& parts, const RectTransform& transform,
+                       float alpha) {
         for (const Graphic* graphic : parts.graphics) {
             if (!Live(graphic)) continue;
             scratch.clear();
@@ -127,23 +131,27 @@ class TreePainter {
             shadowed.clear();
             for (const Shadow* shadow : parts.shadows)
                 if (Live(shadow)) shadow->AppendShadow(scratch, canvas, transform.WorldScale(), shadowed);
-            Keep(shadowed);
-            Keep(scratch);
+            Keep(shadowed, object);
+            Keep(scratch, object);
         }
     }
 
     // Moves the commands to the list, leaving out those a mask cuts away whole (the rows of a long list
     // scrolled out of its view), which the backend would only clip.
-    void Keep(std::vector<DrawCommand>& commands) {
+    void Keep(std::vector<DrawCommand>& commands, const GameObject& object) {
         for (DrawCommand& command : commands)
-            if (clipsInForce.empty() || Shows(command, clipsInForce.back()))
+            if (clipsInForce.empty() || Shows(command, clipsInForce.back())) {
                 out.push_back(std::move(command));
+                if (owners) owners->push_back(&object);
+            }
     }
 
     std::vector<DrawCommand>& out;
     const Canvas& canvas;
     IRenderer* renderer;
     UiPartsCache& cache;
+    // When asked for, the object that drew each command, in step with `out`.
+    std::vector<const GameObject*>* owners;
     std::vector<DrawCommand> scratch;
     std::vector<DrawCommand> shadowed;
     // The clip of each mask painting now, each cut to the ones around it.
@@ -207,13 +215,20 @@ DrawList UiSystem::BuildDrawList() {
     return list;
 }
 
-void UiSystem::BuildInto(DrawList& list) {
+DrawList UiSystem::BuildDrawList(std::vector<const GameObject*>& owners) {
+    DrawList list;
+    owners.clear();
+    BuildInto(list, &owners);
+    return list;
+}
+
+void UiSystem::BuildInto(DrawList& list, std::vector<const GameObject*>* owners) {
     list.clearColor = clearColor;
     list.commands.clear();
     const std::vector<Canvas*> canvases = Canvases();
     SyncCanvases(canvases);
     for (const Canvas* canvas : canvases) {
-        TreePainter painter(list.commands, *canvas, renderer, parts);
+        TreePainter painter(list.commands, *canvas, renderer, parts, owners);
         painter.Paint(canvas->GetGameObject(), 1);
     }
 }

@@ -46,6 +46,8 @@ class UiSystem {
 
     // This frame's drawing, back to front, in window pixels.
     DrawList BuildDrawList();
+    // The same, with the object that drew each command (the mask's object for a clip), index for index.
+    DrawList BuildDrawList(std::vector<const GameObject*>& owners);
     // Builds the frame and hands it to the renderer only when it differs from the last one drawn.
     void Render();
     // How many frames went to the renderer.
@@ -59,7 +61,7 @@ class UiSystem {
 
   private:
     void SyncCanvases(const std::vector<Canvas*>& canvases) const;
-    void BuildInto(DrawList& list);
+    void BuildInto(DrawList& list, std::vector<const GameObject*>* owners = nullptr);
 
     World& world;
     IRenderer* renderer;

@@ -1,5 +1,6 @@
 #include "game/behaviours/color_button.h"
 
+#include "engine/math/contrast.h"
 #include "engine/scene/world.h"
 #include "event_bus/event_bus.h"
 #include "game/behaviours/i_color_handler.h"
@@ -26,12 +27,14 @@ void ColorButton::OnDestroy() {
 void ColorButton::OnCloned(const engine::CloneMap& map) {
     button = map.Remap(button);
     buttonImage = map.Remap(buttonImage);
+    rimImage = map.Remap(rimImage);
 }
 
 void ColorButton::InitColor(int newIndex, engine::Color newColor) {
     colorIndex = newIndex;
     savedColor = newColor;
     buttonImage->SetColor(newColor);
+    if (rimImage) rimImage->SetColor(engine::ReadableOn(rimBackground, newColor, engine::GraphicContrast));
 }
 
 void ColorButton::OnColorChange(int newIndex) {
@@ -40,6 +43,7 @@ void ColorButton::OnColorChange(int newIndex) {
 
 void ColorButton::SetState(bool isActive) {
     buttonImage->SetSprite(isActive ? spriteActive : spriteInactive);
+    if (rimImage) rimImage->SetSprite((isActive ? spriteActive : spriteInactive) + "_rim");
 }
 
 void ColorButton::SetColorAndUpdateMaterial() {

@@ -23,6 +23,10 @@ class ColorButton final : public engine::Cloneable<ColorButton>,
     std::string spriteInactive;
     int colorIndex = 0;
     engine::Color savedColor;
+    // The swatch's edge, drawn over it in the nearest shade of its colour that reads on `rimBackground`, so
+    // a pale colour still shows where to tap; its sprites are the swatch's own with "_rim" added.
+    engine::ObjectRef<engine::Image> rimImage;
+    engine::Color rimBackground;
 
     void Awake() override;
     void OnDestroy() override;

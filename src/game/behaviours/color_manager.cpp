@@ -1,6 +1,7 @@
 #include "game/behaviours/color_manager.h"
 
 #include "engine/base/log.h"
+#include "engine/math/contrast.h"
 #include "event_bus/event_bus.h"
 
 using EventBusSystem::EventBus;
@@ -25,5 +26,7 @@ void ColorManager::ChangeColor(engine::Color newColor) {
 engine::Color ColorManager::GetInverseColor(engine::Color c) {
     const double luminance = 0.299 * c.r + 0.587 * c.g + 0.114 * c.b;
     engine::Log::Info("Luminance: {}", luminance);
-    return luminance > 0.5 ? engine::Color{0, 0, 0, 1} : engine::Color{1, 1, 1, 1};
+    // Text on the theme colour must read: a luma rule picks white on greens and oranges where black reads
+    // far better, so the colour that contrasts more is taken.
+    return engine::BetterOn(c, {0, 0, 0, 1}, {1, 1, 1, 1});
 }

@@ -18,6 +18,8 @@
 #include "engine/math/vector2.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
+#include "engine/services/i_preference_store.h"
+#include "engine/services/i_resources.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/placement.h"
@@ -26,10 +28,13 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_builder.h"
 #include "engine/ui/ui_line_renderer.h"
+#include "game/content/languages.h"
+#include "game/content/text_table_reader.h"
 #include "game/game_manager.h"
 #include "game/screens/look.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -109,8 +114,6 @@ engine::Slider& ProgressBar(const engine::UiBuilder& make, GameObject& canvas) {
     engine::Image& strip =
         Paint(make, progress, "Shine", Placement::At({0, 1}, {0, -2}, {0, 3}), Look::Shine);
 
-    make.Label(progress, "Caption", "Loading", {{0, 1}, {0, 1}, {0, 0}, {0, 8}, {200, 24}},
-               {.Size = 16, .Alignment = TextAnchor::LowerLeft, .Color = Look::Muted});
     engine::Text& percent = make.Label(progress, "Percent", "0%", {{1, 1}, {1, 1}, {1, 0}, {0, 8}, {100, 24}},
                                        {.Size = 16, .Alignment = TextAnchor::LowerRight});
 
@@ -129,6 +132,20 @@ engine::Slider& ProgressBar(const engine::UiBuilder& make, GameObject& canvas) {
             shown.SetProcent(static_cast<int>(std::lround(value)));
         }));
     return slider;
+}
+
+// The game's title in the language the player chose, read from its text table; none before a language is
+// chosen (the first start asks for one), so the boot screen never shows a language the player does not read.
+std::string StoredTitle(engine::World& world) {
+    auto* prefs = world.GetSystem<engine::IPreferenceStore>();
+    auto* resources = world.GetSystem<engine::IResources>();
+    if (!prefs || !resources || prefs->GetInt(std::string(GameManager::LanguageChosenKey)) != 1) return {};
+    const std::string index = prefs->GetString("CountryIndex");
+    if (!FindLanguage(index)) return {};
+    const std::optional<std::string> table = resources->Load(index);
+    if (!table) return {};
+    TextTable texts = ReadTextTable(*table, index);
+    return texts.ScreenTexts.empty() ? std::string() : std::move(texts.ScreenTexts.front());
 }
 
 // -- The module objects, one function each; the priorities set the start order.
@@ -195,15 +212,13 @@ void BuildBootScreen(engine::Scene& scene) {
     GameObject& canvas = CanvasRoot(make, scene);
     SquaredPaper(make, canvas);
     Picture(make, canvas);
-    constexpr engine::LabelStyle centred{.Alignment = TextAnchor::MiddleCenter, .Color = Look::Muted};
-    make.Label(canvas, "Title", "Dictation", Placement::At({0.5f, 0.5f}, {0, 4 * cell - 8}, {400, 64}),
+    make.Label(canvas, "Title", StoredTitle(scene.GetWorld()),
+               Placement::At({0.5f, 0.5f}, {0, 4 * cell - 8}, {400, 64}),
                {.Size = 48, .Bold = true, .Alignment = TextAnchor::MiddleCenter});
-    make.Label(canvas, "Tagline", "Draw a picture, cell by cell",
-               Placement::At({0.5f, 0.5f}, {0, 2 * cell - 8}, {400, 30}), centred);
-    engine::LabelStyle small = centred;
-    small.Size = 14;
-    make.Label(canvas, "Version", "Version " + std::string(GameManager::Version),
-               Placement::At({0.5f, 0}, {0, 40}, {400, 24}), small);
+    // The version needs no words; the ink reads on the paper.
+    make.Label(canvas, "Version", std::string(GameManager::Version),
+               Placement::At({0.5f, 0}, {0, 40}, {400, 24}),
+               {.Size = 16, .Alignment = TextAnchor::MiddleCenter, .Color = Look::Ink});
 
     auto& controller = canvas.AddComponent<InitializationSceneController>();
     controller.SetProgressBar(&ProgressBar(make, canvas));

@@ -9,6 +9,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scale_to_fit.h"
 #include "game/behaviours/color_manager.h"
+#include "game/behaviours/turn_phone_notice.h"
 #include "game/game_manager.h"
 #include "game/screens/pages.h"
 #include "game/screens/sprites.h"
@@ -65,6 +66,25 @@ void BuildTemplates(engine::Scene& scene, const PageBuilder& make) {
     make.Manager().colorButtonTemplate = BuildSwatchTemplate(make, templates);
 }
 
+// Over everything, the banner and the ads included, while a phone lies on its side.
+void BuildTurnPhoneNotice(engine::Scene& scene, const PageBuilder& make) {
+    constexpr int aboveTheAds = 31000;
+    GameObject& root = scene.CreateRoot("TurnPhone");
+    root.AddComponent<engine::Canvas>().SetSortOrder(aboveTheAds);
+    engine::RectTransform::Of(root);
+    auto& notice = root.AddComponent<TurnPhoneNotice>();
+    GameObject& panel = make.Panel(root, "Panel", Placement::Fill(), Look::Paper);
+    make.Picture(panel, "Icon", Placement::At({0.5f, 0.5f}, {0, 70}, {96, 96}),
+                 std::string(Sprites::TurnPhone), Look::Ink);
+    notice.message = make.Label(panel, "Text", "", Placement::At({0.5f, 0.5f}, {0, -50}, {640, 90}),
+                                {.Size = Look::HeadingSize,
+                                 .Bold = true,
+                                 .Alignment = engine::TextAnchor::MiddleCenter,
+                                 .Color = Look::Ink});
+    notice.panel = panel;
+    panel.SetActive(false);
+}
+
 void CheckEveryLabelPlaced(const GameManager& manager) {
     for (size_t k = 0; k < manager.CachedText.size(); ++k)
         if (!manager.CachedText[k]) throw std::logic_error(fmt::format("the game screen has no label {}", k));
@@ -112,7 +132,10 @@ void BuildGameScreen(engine::Scene& scene) {
     BuildPrivacyPage(make, pages);
     BuildHeader(make, column);
     BuildOverlays(make, fullScreen);
+    BuildPraise(make, fullScreen);
     BuildFirstLaunch(make, fullScreen);
+    BuildGrownUpsGate(make, fullScreen);
     BuildTemplates(scene, make);
+    BuildTurnPhoneNotice(scene, make);
     CheckEveryLabelPlaced(manager);
 }

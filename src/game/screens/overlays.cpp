@@ -44,6 +44,8 @@ engine::InputField& NameInput(const PageBuilder& make, GameObject& card, std::st
     GameObject& group = make.Group(card, name, Placement::Top(top, 84, Look::Margin));
     make.CachedLabel(caption, group, "Caption", Placement::Top(0, 28), {.Bold = true});
     GameObject& box = make.Rounded(group, "Input", Placement::Top(32, 52), Look::Quiet);
+    // The rule under the field shows where to type on the light card.
+    make.Panel(box, "Rule", Placement::Bottom(0, 2, 8), Look::Muted);
     auto& input = box.AddComponent<engine::InputField>();
     input.SetCharacterLimit(GameManager::GameUI::DictationCreation::NameCharacterLimit);
     input.SetTextComponent(&make.Label(box, "Text", "", Placement::Inset(12, 0, 12, 0)));

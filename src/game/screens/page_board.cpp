@@ -1,5 +1,6 @@
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/slider.h"
+#include "game/content/colour_help.h"
 #include "engine/ui/smooth_scroll_rect.h"
 #include "game/screens/pages.h"
 #include "game/screens/sprites.h"
@@ -27,6 +28,11 @@ void BuildPuzzlePanel(const PageBuilder& make, GameObject& panel) {
     GameObject& puzzle =
         make.Tag(make.Group(panel, SceneTag::PuzzlePanel, Placement::Top(262, 176)), SceneTag::PuzzlePanel);
     GameObject& word = make.Group(puzzle, SceneName::String, Placement::Top(0, 40, Look::Margin));
+    // The word keeps its colour on a chip dark or light enough for it; the puzzle sizes it to the word.
+    make.Rounded(word, SceneName::Chip, Placement::At({0.5f, 0.5f}, {0, 0}, {0, 40}), Look::Card);
+    make.Picture(word, SceneName::Shape, Placement::At({0.5f, 0.5f}, {0, 0}, {28, 28}), ColourShapeSprite(0))
+        .GetGameObject()
+        .SetActive(false);
     make.Label(word, "Text", "", Placement::Fill(),
                {.Size = 28, .Bold = true, .Alignment = engine::TextAnchor::MiddleCenter});
     GameObject& blocks = make.Group(puzzle, SceneName::ColorBlocks, Placement::Top(48, 84));
@@ -41,6 +47,10 @@ void BuildPuzzlePanel(const PageBuilder& make, GameObject& panel) {
                     .Color = engine::Color{1, 1, 1, 1}});
         make.Picture(block, SceneName::Arrow, Placement::Area({0.5f, 0}, {1, 1}, 8, 20, 8, 20),
                      Sprites::Arrow[0], {1, 1, 1, 1});
+        make.Picture(block, SceneName::Shape, Placement::At({0, 1}, {16, -16}, {20, 20}),
+                     ColourShapeSprite(0))
+            .GetGameObject()
+            .SetActive(false);
     }
     GameObject& time = make.Group(puzzle, SceneName::Time, Placement::Top(144, 24, Look::Margin));
     GameObject& track = make.Rounded(time, "Slider", Placement::Fill(), Look::Line);

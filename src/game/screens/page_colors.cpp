@@ -25,6 +25,8 @@ GameObject& BuildSwatchTemplate(const PageBuilder& make, GameObject& parent) {
     swatchButton.buttonImage = image;
     swatchButton.spriteActive = Sprites::SwatchActive;
     swatchButton.spriteInactive = Sprites::Swatch;
+    swatchButton.rimImage = make.Picture(object, "Rim", Placement::Fill(), std::string(Sprites::SwatchRim));
+    swatchButton.rimBackground = Look::Paper;
     make.AnimatePress(button);
     return object;
 }

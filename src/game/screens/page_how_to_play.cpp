@@ -53,7 +53,8 @@ void BuildHowToPlayPage(const PageBuilder& make, GameObject& pages) {
     make.CachedLabel(TextIndex::HowToRead, card, "Reading", Placement::Top(Look::Margin, 168, Look::Margin),
                      {.Alignment = engine::TextAnchor::UpperLeft});
     BuildExample(make, card, 196);
-    make.CachedLabel(TextIndex::HowToDraw, card, "Drawing", Placement::Top(344, 168, Look::Margin),
+    // The last paragraph takes the rest of the card, and shrinks to it on a short screen.
+    make.CachedLabel(TextIndex::HowToDraw, card, "Drawing", Placement::Between(344, Look::Margin, Look::Margin),
                      {.Alignment = engine::TextAnchor::UpperLeft});
     make.CachedButton(TextIndex::HowToPlayDone, page, "Done",
                       Placement::Bottom(Look::Margin, Look::ControlHeight, Look::Margin),

@@ -12,17 +12,23 @@ namespace {
 constexpr float bottomBar = 76;
 constexpr int entries = 8;
 
-// One slot of the list: the picture's name and author, and the buttons that open it on the board
-// ("B_S") or in the timed puzzle ("B_D"). Their images show the completion marks.
+// One slot of the list: the picture's name, how hard it is and how long ("Info"), its author, and the
+// buttons that open it on the board ("B_S") or in the timed puzzle ("B_D"). Their images show the
+// completion marks; a tap anywhere else on the entry opens its board too.
 void BuildEntry(const PageBuilder& make, GameObject& list, int slot) {
     const float top = 1 - static_cast<float>(slot) / entries;
     const float bottom = 1 - static_cast<float>(slot + 1) / entries;
     GameObject& entry =
-        make.Card(list, std::to_string(slot), Placement::Area({0, bottom}, {1, top}, 0, 4, 0, 4));
-    make.Label(entry, SceneName::Text, "", Placement::Area({0, 0.5f}, {1, 1}, Look::Margin, 4, 132, 1),
-               {.Size = 22, .Bold = true, .Alignment = engine::TextAnchor::LowerLeft});
-    make.Label(entry, SceneName::Author, "", Placement::Area({0, 0}, {1, 0.5f}, Look::Margin, 1, 132, 4),
-               {.Alignment = engine::TextAnchor::UpperLeft, .Color = Look::Muted});
+        make.Card(list, std::to_string(slot), Placement::Area({0, bottom}, {1, top}, 0, 3, 0, 3));
+    make.Bind(entry, {});
+    constexpr float buttons = 132;
+    make.Label(entry, SceneName::Text, "", Placement::Area({0, 0.6f}, {1, 1}, Look::Margin, 2, buttons, 0),
+               {.Size = 20, .Bold = true, .Alignment = engine::TextAnchor::MiddleLeft});
+    make.Label(entry, SceneName::Info, "",
+               Placement::Area({0, 0.33f}, {1, 0.6f}, Look::Margin, 0, buttons, 0),
+               {.Size = 15, .Alignment = engine::TextAnchor::MiddleLeft});
+    make.Label(entry, SceneName::Author, "", Placement::Area({0, 0}, {1, 0.33f}, Look::Margin, 0, buttons, 2),
+               {.Size = 15, .Alignment = engine::TextAnchor::MiddleLeft, .Color = Look::Muted});
     make.IconButton(entry, SceneName::BoardButton, Placement::At({1, 0.5f}, {-76, 0}, {48, 48}),
                     Sprites::Round, {});
     make.IconButton(entry, SceneName::PuzzleButton, Placement::At({1, 0.5f}, {-16, 0}, {48, 48}),

@@ -1,4 +1,5 @@
 #include "engine/ui/rect_mask.h"
+#include "engine/ui/scale_to_fit.h"
 #include "game/screens/pages.h"
 #include "game/screens/sprites.h"
 
@@ -72,9 +73,15 @@ void BuildMainPage(const PageBuilder& make, GameObject& pages) {
     GameObject& hero = make.Card(
         page, "Hero", Placement::Inset(Look::Margin, Look::Margin, Look::Margin, buttons + Look::Margin));
     constexpr Vector2 paper{15 * heroCell, 17 * heroCell};
-    // The paper is cut to the card where the banner and a short screen leave the card smaller than it.
+    // Where the banner and a short screen leave the card lower than the paper, the paper and its picture
+    // are scaled down whole, so the whole cat shows.
     GameObject& window = make.Group(hero, "Window", Placement::Fill());
     window.AddComponent<engine::RectMask>();
-    make.SquaredPaper(window, "Paper", Placement::At({0.5f, 0.5f}, {0, 0}, {}), paper, heroCell);
-    make.Drawing(window, "Picture", Placement::At({0.5f, 0.5f}, {0, 0}, paper), CatDrawing({1, 1}), 4);
+    GameObject& fitted = make.Group(window, "Fitted", Placement::Fill());
+    auto& fit = fitted.AddComponent<engine::ScaleToFit>();
+    constexpr float breathing = 8;
+    fit.MinimumSize = {paper.x + 2 * breathing, paper.y + 2 * breathing};
+    fit.MaximumWidth = paper.x + 2 * breathing;
+    make.SquaredPaper(fitted, "Paper", Placement::At({0.5f, 0.5f}, {0, 0}, {}), paper, heroCell);
+    make.Drawing(fitted, "Picture", Placement::At({0.5f, 0.5f}, {0, 0}, paper), CatDrawing({1, 1}), 4);
 }

@@ -46,7 +46,7 @@ void BuildLanguageRow(const PageBuilder& make, GameObject& page) {
 // Reset progress, behind a confirmation of its own so that no tap clears the marks by accident.
 void BuildResetRow(const PageBuilder& make, GameObject& page) {
     GameObject& holder = make.Tag(
-        make.Group(page, SceneTag::CheckRemove, Placement::Top(RowTop(5), rowHeight + 130, Look::Margin)),
+        make.Group(page, SceneTag::CheckRemove, Placement::Top(RowTop(6), rowHeight + 130, Look::Margin)),
         SceneTag::CheckRemove);
     GameObject& confirm = make.Card(holder, SceneName::Confirm, Placement::Top(rowHeight + 8, 124));
     engine::ObjectRef<GameObject> shown(confirm);
@@ -68,7 +68,7 @@ void BuildResetRow(const PageBuilder& make, GameObject& page) {
 
 // How many sent pictures still wait for the web form, so a player offline can see that none was lost.
 void BuildWaitingRow(const PageBuilder& make, GameObject& page) {
-    GameObject& row = make.Card(page, "Waiting", Placement::Top(RowTop(4), rowHeight, Look::Margin));
+    GameObject& row = make.Card(page, "Waiting", Placement::Top(RowTop(5), rowHeight, Look::Margin));
     make.CachedLabel(TextIndex::WaitingPictures, row, "Text", Placement::Inset(Look::Margin, 0, 72, 0));
     make.Label(row, "Count", "0", Placement::At({1, 0.5f}, {-Look::Margin, 0}, {56, 48}),
                {.Bold = true, .Alignment = engine::TextAnchor::MiddleRight})
@@ -94,8 +94,8 @@ void BuildVoiceRow(const PageBuilder& make, GameObject& page) {
 
 } // namespace
 
-// Settings: language, sound, the screen fix, the voice, the pictures waiting to be sent, reset progress,
-// the privacy policy and rating the game.
+// Settings: language, sound, the screen fix, the voice, colour help, the pictures waiting to be sent, reset
+// progress, the privacy policy and rating the game.
 void BuildSettingsPage(const PageBuilder& make, GameObject& pages) {
     GameObject& page = make.Page(pages, GamePage::Settings);
     BuildLanguageRow(make, page);
@@ -108,6 +108,8 @@ void BuildSettingsPage(const PageBuilder& make, GameObject& pages) {
                  .GetGameObject(),
              SceneTag::CheckFix);
     BuildVoiceRow(make, page);
+    make.CheckRow(page, SceneName::ColorHelp, Placement::Top(RowTop(4), rowHeight, Look::Margin),
+                  TextIndex::ColourHelp, [](GameManager& game) { game.ToggleColorHelp(); });
     BuildWaitingRow(make, page);
     BuildResetRow(make, page);
     make.CachedButton(

@@ -26,3 +26,5 @@ void BuildAboutPage(const PageBuilder& make, engine::GameObject& pages);
 void BuildPrivacyPage(const PageBuilder& make, engine::GameObject& pages);
 void BuildOverlays(const PageBuilder& make, engine::GameObject& fullScreen);
 void BuildFirstLaunch(const PageBuilder& make, engine::GameObject& fullScreen);
+void BuildPraise(const PageBuilder& make, engine::GameObject& fullScreen);
+void BuildGrownUpsGate(const PageBuilder& make, engine::GameObject& fullScreen);

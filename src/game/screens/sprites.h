@@ -26,6 +26,8 @@ struct Sprites {
 
     static constexpr std::string_view Swatch = "swatch";
     static constexpr std::string_view SwatchActive = "swatch_active";
+    static constexpr std::string_view SwatchRim = "swatch_rim";
+    static constexpr std::string_view TurnPhone = "turn_phone";
     static constexpr std::string_view Circle = "circle";
     static constexpr std::string_view Lock = "lock";
     static constexpr std::string_view Video = "video";

@@ -1,8 +1,10 @@
 #include "game/sections/color_theme.h"
 
 #include "engine/base/log.h"
+#include "engine/math/contrast.h"
 #include "game/behaviours/color_button.h"
 #include "game/scene_names.h"
+#include "game/screens/look.h"
 #include "game/sections/dictations.h"
 #include "game/sections/go.h"
 #include "game/sections/menu.h"
@@ -67,7 +69,11 @@ void GameManager::GameUI::ColorTheme::ChangeColor(int colorIndex) {
 void GameManager::GameUI::ColorTheme::ReloadStatesColor(int index) {
     const Dictations& dictations = ui.Get<Dictations>();
     const GO::CachedSprites& sprites = ui.Get<GO>().Sprites;
-    const engine::Color grey = color.at(notCompletedColor);
+    // The marks lie on the entries' white cards; a faint theme colour or the light grey is shaded until the
+    // mark reads there as a button.
+    const engine::Color card = Look::Card;
+    const engine::Color grey = engine::ReadableOn(card, color.at(notCompletedColor), engine::GraphicContrast);
+    const engine::Color done = engine::ReadableOn(card, GetActiveColor(), engine::GraphicContrast);
     for (int i = 0; i < Menu::entriesPerPage; ++i) {
         const int ID = index * Menu::entriesPerPage + i;
         const engine::GameObject& slot = *ui.Get<Menu>().dictation[i];
@@ -83,9 +89,9 @@ void GameManager::GameUI::ColorTheme::ReloadStatesColor(int index) {
         const bool inPuzzle = state == 2 || state == 3;
         auto* boardImage = board.GetComponent<engine::Image>();
         auto* puzzleImage = puzzle.GetComponent<engine::Image>();
-        boardImage->SetColor(onBoard ? GetActiveColor() : grey);
+        boardImage->SetColor(onBoard ? done : grey);
         boardImage->SetSprite(onBoard ? sprites.roundChecked : sprites.round);
-        puzzleImage->SetColor(inPuzzle ? GetActiveColor() : grey);
+        puzzleImage->SetColor(inPuzzle ? done : grey);
         puzzleImage->SetSprite(inPuzzle ? sprites.timeChecked : sprites.time);
     }
 }

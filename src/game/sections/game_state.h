@@ -21,8 +21,11 @@ class GameManager::GameUI::GameState {
         std::array<int, 2> wrongColors{-1, -1};
         int wrongColorLastIndex = 0;
         int previousColor = 0;
+        // Under colour help: whether palette colour d may be a decoy of colour t (far apart for every eye).
+        std::array<std::array<bool, 8>, 8> fairDecoy{};
 
         void Load();
+        bool ColorHelp() const;
         void ChangeText();
         void ChangeInstructions(int index);
         void ClearMode();

@@ -36,17 +36,19 @@ void GameManager::GameUI::Localization::Load(bool change) {
         colorText.clear();
     }
     TextTable table = ReadTextTable(text.value_or(""), countryIndex);
-    if (table.ScreenTexts.size() < screenTextCount || table.ColorWords.size() < colorTextCount)
+    if (table.ScreenTexts.size() < keptTextEnd || table.ColorWords.size() < colorTextCount)
         engine::Log::Warning(
             "[Localization] text table \"{}\" has {} screen texts and {} colour words; {} and "
             "{} are read",
-            countryIndex, table.ScreenTexts.size(), table.ColorWords.size(), screenTextCount, colorTextCount);
+            countryIndex, table.ScreenTexts.size(), table.ColorWords.size(), keptTextEnd, colorTextCount);
     auto append = [](std::vector<std::string>& to, std::vector<std::string>& from) {
         to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
     };
     append(dictationName, table.Names);
     append(otherText, table.ScreenTexts);
     append(colorText, table.ColorWords);
+    laterText.clear();
+    for (int t = screenTextCount; t < keptTextEnd; ++t) laterText.push_back(OtherText(t));
     if (change) ui.Get<GO>().headLine->SetText(OtherText(3));
 }
 
@@ -79,6 +81,11 @@ void GameManager::GameUI::Localization::ClearOtherText() {
 
 const std::string& GameManager::GameUI::Localization::OtherText(int t) const {
     return t >= 0 && static_cast<size_t>(t) < otherText.size() ? otherText[t] : emptyText;
+}
+
+const std::string& GameManager::GameUI::Localization::LaterText(int t) const {
+    const int k = t - screenTextCount;
+    return k >= 0 && static_cast<size_t>(k) < laterText.size() ? laterText[k] : emptyText;
 }
 
 std::string GameManager::GameUI::Localization::InformationBlock(std::string_view parameters) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/game_ui.h"
+#include "game/text_index.h"
 
 #include <string>
 #include <string_view>
@@ -12,6 +13,8 @@ class GameManager::GameUI::Localization {
   public:
     // Indices of the screen texts read by the labels; a shorter table is logged and read as empty texts.
     static constexpr int screenTextCount = 59;
+    // The texts from screenTextCount on are kept for code to read (VoiceText and ScreenText in text_index.h).
+    static constexpr int keptTextEnd = ScreenText::End;
     static constexpr int colorTextCount = 8;
 
     explicit Localization(GameUI& ui) : ui(ui) {}
@@ -22,6 +25,8 @@ class GameManager::GameUI::Localization {
     std::vector<std::string> otherText;
     std::vector<std::string> cachedText;
     std::vector<std::string> colorText;
+    // The screen texts from screenTextCount to keptTextEnd, taken at every load and kept after start-up.
+    std::vector<std::string> laterText;
 
     void Load(bool change);
     void LoadLocalizationIndex();
@@ -35,6 +40,8 @@ class GameManager::GameUI::Localization {
     int GetIndex() const;
     // The screen text t, or empty when the table is too short.
     const std::string& OtherText(int t) const;
+    // A kept screen text t of ScreenText, or empty when the table is too short.
+    const std::string& LaterText(int t) const;
 
   private:
     GameUI& ui;

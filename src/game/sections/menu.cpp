@@ -3,6 +3,7 @@
 #include "engine/math/vector2.h"
 #include "engine/ui/rect_transform.h"
 #include "game/content/direction.h"
+#include "game/content/tier.h"
 #include "game/page_codes.h"
 #include "game/scene_names.h"
 #include "game/sections/color_theme.h"
@@ -11,8 +12,10 @@
 #include "game/sections/game_state.h"
 #include "game/sections/go.h"
 #include "game/sections/localization.h"
+#include "game/text_index.h"
 
 #include <algorithm>
+#include <array>
 #include <fmt/format.h>
 #include <optional>
 #include <vector>
@@ -50,6 +53,10 @@ void GameManager::GameUI::Menu::Load() {
         };
         open(SceneName::BoardButton, true);
         open(SceneName::PuzzleButton, false);
+        // The entry's row is the larger target, and the board the mode a first look wants.
+        if (auto* row = slot.GetComponent<engine::Button>())
+            row->OnClick.AddListener<GameManager>(
+                manager, [i](GameManager& owner) { owner.UI().Get<GameState>().PreStart(i, true); });
     }
     // The number of the last page that holds an entry: a full last page is not followed by an empty one.
     dictationPages = std::max(0, ui.Get<Dictations>().dictationsCount - 1) / entriesPerPage;
@@ -145,8 +152,23 @@ void GameManager::GameUI::Menu::LoadDictationPage(int index) {
         GO::Child(*dictation[i], SceneName::Author)
             .GetComponent<engine::Text>()
             ->SetText(shown ? dictations.GetAuthor(ID) : "");
+        if (engine::GameObject* info = dictation[i]->FindChild(SceneName::Info))
+            info->GetComponent<engine::Text>()->SetText(shown ? EntryInfo(ID) : "");
+        if (auto* row = dictation[i]->GetComponent<engine::Button>()) row->SetInteractable(shown);
     }
     ui.Get<ColorTheme>().ReloadStatesColor(activeDictationPage);
+}
+
+std::string GameManager::GameUI::Menu::EntryInfo(int ID) const {
+    const Localization& texts = ui.Get<Localization>();
+    const std::string& instructions = ui.Get<Dictations>().GetInstructions(ID);
+    constexpr std::array<int, 3> tierWords{ScreenText::TierEasy, ScreenText::TierMedium,
+                                           ScreenText::TierHard};
+    std::string moves = texts.LaterText(ScreenText::MoveCount);
+    constexpr std::string_view countMark = "{0}";
+    if (const size_t at = moves.find(countMark); at != std::string::npos)
+        moves.replace(at, countMark.size(), std::to_string(MoveCount(instructions)));
+    return "<b>" + texts.LaterText(tierWords[static_cast<size_t>(TierOf(instructions))]) + "</b> · " + moves;
 }
 
 engine::Button& GameManager::GameUI::Menu::Arrow(std::string_view name) const {

@@ -37,6 +37,9 @@ class GameManager::GameUI::Menu {
     void ClearLines();
 
   private:
+    // The line under an entry's name: its tier and its number of moves, in the current language.
+    std::string EntryInfo(int ID) const;
+
     engine::Button& Arrow(std::string_view name) const;
 
     GameUI& ui;

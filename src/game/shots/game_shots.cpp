@@ -8,6 +8,7 @@
 #include "game/page_codes.h"
 #include "game/screens/game_screen.h"
 #include "game/sections/menu.h"
+#include "game/shots/contrast_check.h"
 #include "game/shots/kept_web_form.h"
 #include "game/shots/shot_list.h"
 #include "game/shots/shot_player.h"
@@ -44,6 +45,12 @@ void CheckEveryListPage(engine::World& world, const ShotCamera& camera, std::str
 
 } // namespace
 
+bool AsksToTurnThePhone(const engine::World& world) {
+    const engine::GameObject* notice = world.Find("TurnPhone");
+    const engine::GameObject* panel = notice ? notice->FindChild("Panel") : nullptr;
+    return panel && panel->ActiveInHierarchy();
+}
+
 std::vector<LayoutProblem> WriteGameShots(engine::World& world, const ShotCamera& camera,
                                           const std::filesystem::path& folder, std::string_view device,
                                           const std::vector<std::string>& onlyLanguages) {
@@ -58,6 +65,7 @@ std::vector<LayoutProblem> WriteGameShots(engine::World& world, const ShotCamera
     if (!world.HasScreen(GameScreenName)) RegisterGameScreen(world);
 
     const std::vector<ShotSetup> shots = ShotList();
+    LowestContrast faintest;
     for (const Language& language : languages) {
         if (!onlyLanguages.empty() &&
             std::find(onlyLanguages.begin(), onlyLanguages.end(), language.Code) == onlyLanguages.end())
@@ -74,6 +82,7 @@ std::vector<LayoutProblem> WriteGameShots(engine::World& world, const ShotCamera
                 problems.push_back({shot.Name, "the game screen did not start"});
                 continue;
             }
+            if (shot.Play && AsksToTurnThePhone(world)) continue;
             if (shot.Arrange) shot.Arrange(*game);
             const auto play = [&](const std::function<void(ShotPlayer&)>& steps) {
                 ShotPlayer player(world, camera, *game);
@@ -89,12 +98,16 @@ std::vector<LayoutProblem> WriteGameShots(engine::World& world, const ShotCamera
                 engine::Log::Info("[Shots] {}", file.string());
             else
                 problems.push_back({file.string(), "the picture could not be written"});
-            for (LayoutProblem& problem : CheckLayout(world))
+            LowestContrast lowest;
+            for (LayoutProblem& problem : CheckLayout(world, &lowest))
                 problems.push_back({fmt::format("{} {}: {}", language.Index, shot.Name, problem.Object),
                                     std::move(problem.Description)});
+            if (lowest.Ratio < faintest.Ratio)
+                faintest = {lowest.Ratio, fmt::format("{} {}: {}", language.Index, shot.Name, lowest.Object)};
             if (shot.Name == "list") CheckEveryListPage(world, camera, language.Index, problems);
             if (shot.Leave) play(shot.Leave);
         }
     }
+    engine::Log::Info("[Shots] The lowest contrast is {:.2f}:1, at {}", faintest.Ratio, faintest.Object);
     return problems;
 }

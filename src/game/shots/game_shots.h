@@ -22,3 +22,7 @@ struct ShotCamera {
 std::vector<LayoutProblem> WriteGameShots(engine::World& world, const ShotCamera& camera,
                                           const std::filesystem::path& folder, std::string_view device,
                                           const std::vector<std::string>& onlyLanguages = {});
+
+// Whether the game asks for the phone to be turned upright: then nothing below can be tapped, and the
+// shots a player reaches by tapping are not taken.
+bool AsksToTurnThePhone(const engine::World& world);

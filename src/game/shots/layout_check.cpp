@@ -10,6 +10,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
+#include "game/shots/contrast_check.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -65,8 +66,9 @@ engine::PixelRect DrawnTextInWindow(const engine::Text& label, const engine::Rec
 
 class Checker {
   public:
-    Checker(std::vector<LayoutProblem>& problems, std::optional<engine::PixelRect> safeArea)
-        : problems(problems), safeArea(safeArea) {}
+    Checker(std::vector<LayoutProblem>& problems, std::optional<engine::PixelRect> safeArea,
+            std::optional<float> dpPerPixel)
+        : problems(problems), safeArea(safeArea), dpPerPixel(dpPerPixel) {}
 
     // Walks the shown part of a canvas's tree, carrying the clip of the masks above each object.
     // `checked` false only records what the tree draws over the others (an ad's own view).
@@ -132,6 +134,16 @@ class Checker {
             (width < MinimumControlSize - tolerance || height < MinimumControlSize - tolerance))
             Report(object, fmt::format("the control is {:.0f} x {:.0f} units, smaller than {:.0f} x {:.0f}",
                                        width, height, MinimumControlSize, MinimumControlSize));
+        // A finger is the same size on every screen: the control must also be that large on the glass.
+        if (control->IsInteractable() && dpPerPixel) {
+            const float widthDp = window.width * *dpPerPixel;
+            const float heightDp = window.height * *dpPerPixel;
+            if (widthDp < MinimumControlDp - tolerance || heightDp < MinimumControlDp - tolerance)
+                Report(object,
+                       fmt::format("the control is {:.0f} x {:.0f} dp on the device, smaller than {:.0f} "
+                                   "x {:.0f} dp",
+                                   widthDp, heightDp, MinimumControlDp, MinimumControlDp));
+        }
         // A control a scroll view clips is reached by scrolling; only what shows has to keep clear.
         const engine::PixelRect shown = clip ? Intersection(window, *clip) : window;
         if (safeArea && !Inside(shown, *safeArea))
@@ -157,24 +169,68 @@ class Checker {
         if (clip) text = Intersection(text, *clip);
         if (text.width <= 0 || text.height <= 0) return;
         if (safeArea && !Inside(text, *safeArea)) Report(object, "the text reaches outside the safe area");
+        if (dpPerPixel && box.height > 0) {
+            const float sp =
+                label.FontSize() * label.FittedScale() * (window.height / box.height) * *dpPerPixel;
+            if (sp < MinimumTextSp - tolerance)
+                Report(object,
+                       fmt::format("the text \"{}\" is {:.1f} sp on the device, smaller than {:.0f} sp",
+                                   Shortened(label.GetText()), sp, MinimumTextSp));
+        }
+        // Text drawn on a card stays on it.
+        if (const engine::GameObject* card = CardOf(object); card && !Inside(text, *WindowOf(*card)))
+            Report(object, fmt::format("the text leaves its card {}", PathOf(*card)));
         drawn.push_back({&object, text, Kind::Label});
     }
 
-    // Two labels whose lines cross, unless a panel drawn between them hides the lower one there.
+    // Two labels whose lines cross, unless a panel drawn between them hides the lower one there; and a label
+    // that a control of its own layer is drawn over.
     void CheckOverlaps() {
         for (size_t a = 0; a < drawn.size(); ++a) {
             if (drawn[a].kind != Kind::Label) continue;
+            for (size_t b = a + 1; b < drawn.size(); ++b)
+                if (drawn[b].kind == Kind::Control && !IsWithin(*drawn[a].object, *drawn[b].object) &&
+                    OverlapsVisibly(drawn[a].area, drawn[b].area) && !HiddenBetween(a, b))
+                    Report(*drawn[a].object, fmt::format("the text lies under {}", PathOf(*drawn[b].object)));
             for (size_t b = a + 1; b < drawn.size(); ++b) {
                 if (drawn[b].kind != Kind::Label || !OverlapsVisibly(drawn[a].area, drawn[b].area)) continue;
-                const engine::PixelRect shared = Intersection(drawn[a].area, drawn[b].area);
-                bool hidden = false;
-                for (size_t k = a + 1; k < b && !hidden; ++k)
-                    hidden = drawn[k].kind == Kind::Panel && Inside(shared, drawn[k].area);
-                if (!hidden)
+                if (!HiddenBetween(a, b))
                     Report(*drawn[b].object,
                            fmt::format("the text overlaps the text of {}", PathOf(*drawn[a].object)));
             }
         }
+    }
+
+    // Whether a panel drawn after item a and before item b hides a where the two meet.
+    bool HiddenBetween(size_t a, size_t b) const {
+        const engine::PixelRect shared = Intersection(drawn[a].area, drawn[b].area);
+        for (size_t k = a + 1; k < b; ++k)
+            if (drawn[k].kind == Kind::Panel && drawn[k].object != drawn[b].object &&
+                Inside(shared, drawn[k].area))
+                return true;
+        return false;
+    }
+
+    // The nearest object above a label that draws an opaque rounded card or panel below it.
+    static const engine::GameObject* CardOf(const engine::GameObject& label) {
+        for (const engine::GameObject* up = label.Parent(); up; up = up->Parent()) {
+            if (up->GetComponent<engine::Selectable>()) return nullptr;
+            const auto* image = up->GetComponent<engine::Image>();
+            if (image && image->Enabled() && image->DrawnColor().a >= 0.5f && !image->Sprite().empty())
+                return WindowOf(*up) ? up : nullptr;
+        }
+        return nullptr;
+    }
+
+    static std::optional<engine::PixelRect> WindowOf(const engine::GameObject& object) {
+        const auto* rect = object.GetComponent<engine::RectTransform>();
+        return rect ? rect->WindowRect() : std::nullopt;
+    }
+
+    static bool IsWithin(const engine::GameObject& object, const engine::GameObject& ancestor) {
+        for (const engine::GameObject* up = &object; up; up = up->Parent())
+            if (up == &ancestor) return true;
+        return false;
     }
 
     bool CoversTheScreen(const std::vector<Drawn>& layer) const {
@@ -197,6 +253,8 @@ class Checker {
 
     std::vector<LayoutProblem>& problems;
     std::optional<engine::PixelRect> safeArea;
+    // Density-independent pixels per window pixel, where the screen's density is known.
+    std::optional<float> dpPerPixel;
     std::vector<Drawn> drawn;
     // The drawn lists of the canvases checked so far, in drawing order.
     std::vector<std::vector<Drawn>> layers;
@@ -212,20 +270,53 @@ std::optional<engine::PixelRect> SafeAreaInWindow(const engine::World& world) {
                              safe.height};
 }
 
+// Whether a game canvas shows an opaque panel over the whole window.
+bool FillsTheScreen(const engine::GameObject& canvas, const engine::World& world) {
+    const auto* screen = world.GetSystem<engine::Screen>();
+    if (!screen || canvas.Parent()) return false;
+    const engine::PixelRect whole{0, 0, static_cast<float>(screen->Width()),
+                                  static_cast<float>(screen->Height())};
+    for (const auto& child : canvas.Children()) {
+        if (!child->ActiveInHierarchy()) continue;
+        const auto* image = child->GetComponent<engine::Image>();
+        const auto* rect = child->GetComponent<engine::RectTransform>();
+        const auto window = rect ? rect->WindowRect() : std::nullopt;
+        if (image && image->Enabled() && image->DrawnColor().a >= 1 && window && Inside(whole, *window))
+            return true;
+    }
+    return false;
+}
+
+// Density-independent pixels (a 160th of an inch) per window pixel, from the screen's density.
+std::optional<float> DpPerPixel(const engine::World& world) {
+    const auto* screen = world.GetSystem<engine::Screen>();
+    if (!screen || screen->Dpi() <= 0) return std::nullopt;
+    return DpPerInch / screen->Dpi();
+}
+
 } // namespace
 
-std::vector<LayoutProblem> CheckLayout(const engine::World& world) {
+std::vector<LayoutProblem> CheckLayout(const engine::World& world, LowestContrast* lowest) {
     std::vector<LayoutProblem> problems;
-    Checker checker(problems, SafeAreaInWindow(world));
+    Checker checker(problems, SafeAreaInWindow(world), DpPerPixel(world));
+    const engine::Canvas* firstSeen = nullptr;
     if (const auto* ui = world.GetSystem<engine::UiSystem>()) {
         // The game's screens have their canvases at the roots; a canvas further down is a service's view.
-        for (const engine::Canvas* canvas : ui->Canvases())
-            checker.Visit(canvas->GetGameObject(), std::nullopt, !canvas->GetGameObject().Parent());
+        // What a screen-filling panel of a later canvas hides is not seen (the request to turn the phone).
+        const std::vector<engine::Canvas*> canvases = ui->Canvases();
+        size_t seenFrom = 0;
+        for (size_t k = 0; k < canvases.size(); ++k)
+            if (FillsTheScreen(canvases[k]->GetGameObject(), world)) seenFrom = k;
+        if (!canvases.empty()) firstSeen = canvases[seenFrom];
+        for (size_t k = seenFrom; k < canvases.size(); ++k)
+            checker.Visit(canvases[k]->GetGameObject(), std::nullopt, !canvases[k]->GetGameObject().Parent());
     } else {
         for (const auto& scene : world.Scenes())
             for (const auto& root : scene->Roots())
                 if (root->GetComponent<engine::Canvas>()) checker.Visit(*root, std::nullopt);
     }
     checker.CheckCovers();
+    const LowestContrast faintest = CheckContrast(world, problems, firstSeen);
+    if (lowest) *lowest = faintest;
     return problems;
 }

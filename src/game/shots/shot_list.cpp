@@ -69,6 +69,14 @@ void PlayPuzzleStep(ShotPlayer& player) {
     player.Wait(puzzleStepFrames);
 }
 
+// Colour help switched on in the settings, then the first dictation's puzzle into its second move.
+void PlayPuzzleWithColourHelp(ShotPlayer& player) {
+    player.Tap("Page_0/Settings");
+    player.Tap("Page_5/ColorHelp");
+    player.Tap("HeadLineButton");
+    PlayPuzzleStep(player);
+}
+
 // The first dictation's puzzle played to its end, when the check controls come.
 void PlayPuzzleToTheEnd(ShotPlayer& player) {
     PlayPuzzleStep(player);
@@ -86,6 +94,23 @@ void PlayLongBoardToItsEnd(ShotPlayer& player) {
 void PlayPreviewAfterBoard(ShotPlayer& player) {
     PlayLongBoardToItsEnd(player);
     player.Tap("Page_2/Scroll/Viewport/InstructionsPanel/Button/Preview");
+}
+
+// The longest board reported right, or not: the moment of praise, or the kind word, over the list.
+void PlayRightReport(ShotPlayer& player) {
+    PlayLongBoardToItsEnd(player);
+    player.Tap("Page_2/Scroll/Viewport/InstructionsPanel/Button/Button");
+}
+
+void PlayWrongReport(ShotPlayer& player) {
+    PlayLongBoardToItsEnd(player);
+    player.Tap("Page_2/Scroll/Viewport/InstructionsPanel/Button/Wrong");
+}
+
+// The store page asked for from the settings: the grown-ups' gate before it.
+void PlayToTheGate(ShotPlayer& player) {
+    player.Tap("Page_0/Settings");
+    player.Tap("Page_5/RateGame");
 }
 
 // The editor as a player leaves it: opened from the main page, the start point walked and confirmed, then
@@ -126,6 +151,7 @@ void ShowResetConfirmation(GameManager& game) {
 }
 
 constexpr std::string_view closeTestAd = "AdNetwork/TestAd/SafeArea/Close";
+constexpr std::string_view continueAfterPraise = "Praise/Panel/Image/Continue";
 
 bool TestAdUp(const ShotPlayer& player) {
     const engine::GameObject* network = player.Game().GetWorld().Find("AdNetwork");
@@ -145,6 +171,7 @@ void PlayToTheRatePrompt(ShotPlayer& player) {
         player.Drag("Page_2/Scroll", {0, -4000});
         player.Tap(report % 2 == 0 ? "Page_2/Scroll/Viewport/InstructionsPanel/Button/Button"
                                    : "Page_2/Scroll/Viewport/InstructionsPanel/Button/Wrong");
+        player.Tap(continueAfterPraise);
         if (!TestAdUp(player)) continue;
         player.WaitSeconds(1);
         player.Tap(closeTestAd);
@@ -164,6 +191,9 @@ void PlayOfferedVideo(ShotPlayer& player) {
     player.WaitSeconds(2);
 }
 
+// The moment of praise ended by Continue, and the ad that may follow it closed.
+void ContinueAndCloseTheAd(ShotPlayer& player);
+
 void CloseTheAd(ShotPlayer& player) {
     if (TestAdUp(player)) player.Tap(closeTestAd);
     // The next ad loads before the next picture needs one.
@@ -179,6 +209,12 @@ void PlayTheFifthColourVideo(ShotPlayer& player) {
     player.WaitSeconds(6);
     player.Tap(closeTestAd);
     player.Tap("ColorPanel/Color 18");
+}
+
+void ContinueAndCloseTheAd(ShotPlayer& player) {
+    player.Tap(continueAfterPraise);
+    player.WaitSeconds(1);
+    CloseTheAd(player);
 }
 
 } // namespace
@@ -216,11 +252,15 @@ std::vector<ShotSetup> ShotList() {
         {"puzzle-start", false, true, {}, PlayPuzzleStart},
         {"puzzle", false, true, {}, PlayPuzzleStep},
         {"puzzle-done", false, true, {}, PlayPuzzleToTheEnd},
+        {"puzzle-colour-help", false, true, {}, PlayPuzzleWithColourHelp},
         {"how-to-play", false, true, page(3)},
         {"colour-themes", false, true, page(4)},
         {"settings", false, true, page(5)},
         {"settings-reset", false, true, ShowResetConfirmation},
         {"preview", false, true, {}, PlayPreviewAfterBoard},
+        {"praise", false, true, {}, PlayRightReport, ContinueAndCloseTheAd},
+        {"not-right", false, true, {}, PlayWrongReport, ContinueAndCloseTheAd},
+        {"grown-ups-gate", false, true, {}, PlayToTheGate},
         {"editor", false, true, page(9)},
         {"editor-drawing", false, true, [](GameManager& game) { DrawHouse(game, 3); }},
         {"editor-closed", false, true, [](GameManager& game) { DrawHouse(game, 8); }},

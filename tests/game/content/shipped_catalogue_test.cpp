@@ -6,6 +6,7 @@
 #include "game/content/direction.h"
 #include "game/content/languages.h"
 #include "game/content/text_table_reader.h"
+#include "game/content/tier.h"
 #include "game/game_ui.h"
 #include "game/sections/dictations.h"
 #include "game/sections/game_state.h"
@@ -37,8 +38,8 @@ namespace {
 constexpr int largestCount = 13;
 constexpr int largestExtent = 20;
 constexpr size_t fewestMoves = 4;
-// The labels read texts 0..58; the voice keeps the rest.
-constexpr size_t screenTexts = VoiceText::End;
+// The labels read texts 0..58; the voice and the game's code keep the rest.
+constexpr size_t screenTexts = ScreenText::End;
 constexpr size_t colourWords = 8;
 
 std::string Shipped(std::string_view name) {
@@ -229,6 +230,14 @@ TEST(ShippedCatalogue, TiersRunFromEasyToHardWithinEachSeries) {
                 << before.Tier << ")";
         }
     }
+}
+
+// The list tells each picture's tier from its moves; it must be the tier the picture was made for.
+TEST(ShippedCatalogue, TheTierReadFromTheMovesIsTheTierEachPictureWasMadeFor) {
+    const std::vector<std::string> names{"easy", "medium", "hard"};
+    for (const ShippedRecord& record : ReadShippedList())
+        EXPECT_EQ(names.at(static_cast<size_t>(TierOf(record.Record.Instructions))), record.Tier)
+            << record.Picture;
 }
 
 TEST(ShippedTextTables, EveryLanguageNamesEveryDictationAndHasEveryTextAndColourWord) {

@@ -6,7 +6,13 @@
 #include "core/services/sound_manager.h"
 #include "engine/base/log.h"
 #include "engine/platform/cloud_services.h"
+#include "engine/scene/game_object.h"
+#include "engine/services/memory_preference_store.h"
+#include "engine/services/memory_resources.h"
+#include "engine/ui/text.h"
+#include "game/game_manager.h"
 #include "game/screens/boot_screen.h"
+#include "support/game_fixtures.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -38,6 +44,43 @@ void OpenBootScreen(BootWorld& boot) {
 }
 
 } // namespace
+
+// The boot screen speaks the player's language, or says nothing before one is chosen.
+TEST(BootScreen, ShowsTheTitleInTheStoredLanguageAndNoOtherWords) {
+    struct Case {
+        const char* stored;
+        std::string title;
+    };
+    for (const auto& [stored, title] : std::vector<Case>{{"02", "de 0"},
+                                                         {"01", "en 0"},
+                                                         {nullptr, ""},
+                                                         // Only a language of the game names a table.
+                                                         {"Dictations", ""}}) {
+        BootWorld boot;
+        engine::MemoryPreferenceStore prefs;
+        engine::MemoryResources resources;
+        for (const char* language : {"01", "02"})
+            resources.Set(language, GameFixtures::TextTable(language[1] == '1' ? "en" : "de", 1));
+        resources.Set("Dictations", GameFixtures::TextTable("catalogue", 1));
+        if (stored) {
+            prefs.SetString("CountryIndex", stored);
+            prefs.SetInt(std::string(GameManager::LanguageChosenKey), 1);
+        }
+        const engine::SystemRegistration lentPrefs = boot.world.Register<engine::IPreferenceStore>(prefs);
+        const engine::SystemRegistration lentResources = boot.world.Register<engine::IResources>(resources);
+        OpenBootScreen(boot);
+        boot.world.Step(frame);
+        const engine::GameObject* canvas = boot.world.Find("Canvas");
+        ASSERT_TRUE(canvas);
+        EXPECT_EQ(canvas->FindChild("Title")->GetComponent<engine::Text>()->GetText(), title) << title;
+        // Every other text is a number: the version and the percentage.
+        for (const engine::Text* label : canvas->GetComponentsInChildren<engine::Text>(true))
+            if (label->GetGameObject().Name() != "Title") {
+                EXPECT_EQ(label->GetText().find_first_not_of("0123456789.%"), std::string::npos)
+                    << label->GetText();
+            }
+    }
+}
 
 TEST(BootScreen, StartsTheModulesInOrderStepsTheBarAndOpensTheGameOnceItIsFull) {
     engine::LogCapture log;
