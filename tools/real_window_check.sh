@@ -131,9 +131,9 @@ for _ in $(seq 1 $((rows + 2))); do
 done
 shot longest-board-tab-to-the-answer
 expect_changed "$wheeled" "$last" "Tab down to the answers"
-# The ring is on the answer, in the window's bottom 100 pixels.
+# The ring is on the answer, in the window's bottom 250 pixels (above the voice bar and its hint).
 read -r left top < <(xdotool getwindowgeometry "$window" | awk '/Position/ { split($2, at, ","); print at[1], at[2] }')
-ring="$(convert "$last" -crop "450x100+$left+$((top + 700))" -fuzz 4% -fill black +opaque "rgb(26,107,242)" \
+ring="$(convert "$last" -crop "450x250+$left+$((top + 550))" -fuzz 4% -fill black +opaque "rgb(26,107,242)" \
     -fill white -opaque "rgb(26,107,242)" -format '%[fx:round(mean*w*h)]' info:)"
 [ "$ring" -gt 300 ] || fail "Tab did not bring the ring to the answer below the rows ($ring pixels of its colour)"
 xdotool key Escape
