@@ -72,7 +72,8 @@ GameHost::GameHost(const AppOptions& options)
       ui(world, &app.Renderer()), events(world), audio(std::make_unique<engine::SdlAudioDevice>()),
       dataFolder(DataFolderFor(options)),
       settings(engine::Settings::Load(options.SettingsFile.value_or(engine::Settings::DefaultPath()))),
-      random(RandomSeedFor(options)), shell([this] { app.RequestQuit(); }) {
+      random(RandomSeedFor(options)),
+      shell([this] { app.RequestQuit(); }), codeToOpen{options.OpenCode.value_or("")} {
     ui.SetClearColor({0, 0, 0, 1});
 #ifdef DICTATION_KEEP_DRIVERS_FOR_LEAK_CHECK
     KeepGraphicsDriversLoaded();
@@ -107,6 +108,7 @@ void GameHost::RegisterServices() {
     registrations.push_back(world.Register<engine::IPreferenceStore>(*preferences));
     registrations.push_back(world.Register<engine::LocalizationService>(*localization));
     registrations.push_back(world.Register<IAppShell>(shell));
+    if (!codeToOpen.Code.empty()) registrations.push_back(world.Register<CodeToOpen>(codeToOpen));
     registrations.push_back(world.Register<engine::IWebForm>(*webForm));
 }
 

@@ -11,6 +11,7 @@
 #include "engine/services/std_random.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/ui_system.h"
+#include "game/services/code_to_open.h"
 #include "options.h"
 
 #include <memory>
@@ -75,6 +76,7 @@ class GameHost {
     std::unique_ptr<engine::LocalizationService> localization;
     std::unique_ptr<PlatformWebForm> webForm;
     PlatformShell shell;
+    CodeToOpen codeToOpen;
     // Last, so every service leaves the world before any of them goes.
     std::vector<engine::SystemRegistration> registrations;
 };

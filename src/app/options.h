@@ -37,6 +37,8 @@ struct AppOptions {
     bool ContactSheet = false;
     // With --shots: the game's pages in these languages only (their codes); empty takes every language.
     std::vector<std::string> ShotLanguages;
+    // "--open CODE": a friend's share code (or a link holding one), read and found whole.
+    std::optional<std::string> OpenCode;
     bool ShowHelp = false;
     bool ShowVersion = false;
 };

@@ -17,7 +17,9 @@
 #include "game/sections/go.h"
 #include "game/sections/localization.h"
 #include "game/sections/menu.h"
+#include "game/sections/sharing.h"
 #include "game/services/app_shell.h"
+#include "game/services/code_to_open.h"
 
 #include <array>
 
@@ -75,6 +77,10 @@ void GameManager::Start() {
     PrivacyPolicyPage->SetActive(prefs.GetInt("FirstPrivacyPolicy") == 0);
     TryToFix(prefs.GetInt("ScreenFix") != 0);
     ui->ChangeColorVideo(prefs.GetInt("UnlockedColors"));
+    if (const auto* request = GetWorld().GetSystem<CodeToOpen>()) {
+        if (const auto error = ui->Get<GameUI::Sharing>().OpenCode(request->Code))
+            engine::Log::Error("[From friends] the code to open is not one (fault at {})", error->Position);
+    }
 }
 
 void GameManager::Update() {

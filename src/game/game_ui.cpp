@@ -18,6 +18,7 @@
 #include "game/sections/go.h"
 #include "game/sections/localization.h"
 #include "game/sections/menu.h"
+#include "game/sections/sharing.h"
 #include "game/services/app_shell.h"
 #include "game/services/web_page_opener.h"
 
@@ -40,7 +41,8 @@ GameManager::GameUI::GameUI(GameManager& manager)
       menu(std::make_unique<Menu>(*this)), gameState(std::make_unique<GameState>(*this)),
       dictationCreation(std::make_unique<DictationCreation>(*this)),
       colorTheme(std::make_unique<ColorTheme>(*this)), audio(std::make_unique<Audio>(*this)),
-      ads(std::make_unique<Ads>(*this)), webPages(std::make_unique<WebPageOpener>()) {
+      ads(std::make_unique<Ads>(*this)), webPages(std::make_unique<WebPageOpener>()),
+      sharing(std::make_unique<Sharing>(*this)) {
     if (!prefs) {
         engine::Log::Warning("[Game] no preference store is registered; nothing will be kept after this run");
         ownPrefs = std::make_unique<engine::MemoryPreferenceStore>();
@@ -78,6 +80,7 @@ void GameManager::GameUI::LoadAll() {
     ads->Load();
     audio->Load();
     gameState->Load();
+    sharing->Load();
     menu->LoadDictationPage(0);
     localization->ClearTexts();
     LoadPreferences();

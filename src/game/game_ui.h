@@ -32,6 +32,7 @@ class GameManager::GameUI {
     class ColorTheme;
     class Audio;
     class Ads;
+    class Sharing;
 
     explicit GameUI(GameManager& manager);
     ~GameUI();
@@ -91,6 +92,7 @@ class GameManager::GameUI {
     std::unique_ptr<Audio> audio;
     std::unique_ptr<Ads> ads;
     std::unique_ptr<WebPageOpener> webPages;
+    std::unique_ptr<Sharing> sharing;
 };
 
 template <class Section>
@@ -111,6 +113,8 @@ Section& GameManager::GameUI::Get() const {
         return *colorTheme;
     else if constexpr (std::is_same_v<Section, Audio>)
         return *audio;
+    else if constexpr (std::is_same_v<Section, Sharing>)
+        return *sharing;
     else {
         static_assert(std::is_same_v<Section, Ads>, "not a section of GameUI");
         return *ads;

@@ -160,7 +160,8 @@ Settings Settings::Parse(std::string_view json, std::string_view origin) {
                              {"impressionData", Flag(test.ImpressionData)}})}})},
          {"webFormAddress", WebAddress(settings.WebFormAddress)},
          {"storePage", WebAddress(settings.StorePage)},
-         {"privacyPolicyPage", WebAddress(settings.PrivacyPolicyPage)}});
+         {"privacyPolicyPage", WebAddress(settings.PrivacyPolicyPage)},
+         {"webAppAddress", WebAddress(settings.WebAppAddress)}});
     return settings;
 }
 

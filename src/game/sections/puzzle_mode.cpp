@@ -10,7 +10,6 @@
 #include "game/sections/game_state.h"
 #include "game/sections/go.h"
 #include "game/sections/localization.h"
-#include "game/sections/menu.h"
 
 #include <vector>
 
@@ -141,5 +140,5 @@ void GameManager::GameUI::GameState::EndPuzzleMode() {
 
 void GameManager::GameUI::GameState::ResetPuzzleMode() {
     EndPuzzleMode();
-    PreStart(activeDictation - Menu::entriesPerPage * ui.Get<Menu>().activeDictationPage, false);
+    Open(activeDictation, false);
 }

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "game/content/share_code.h"
+#include "game/game_ui.h"
+#include "game/services/friends_pictures.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Pictures passed on as share codes: opening a friend's code on the board, the list of friends' pictures
+// with their marks, and the code, link and QR code of the dictation shown.
+class GameManager::GameUI::Sharing {
+  public:
+    explicit Sharing(GameUI& ui) : ui(ui) {}
+
+    // Reads the list of friends' pictures from the data folder.
+    void Load();
+    // Opens the board of a typed, pasted or scanned code (or a link holding one) and keeps the picture in
+    // the list; nothing changes when the text is not a code, and the error says why.
+    std::optional<ShareCodeError> OpenCode(std::string_view text);
+    // Opens a kept picture by its code, on the board or (SandBox false) in the puzzle.
+    void OpenFriend(std::string_view code, bool SandBox);
+    // The marks of the friend's picture on page 2 after a right report.
+    void KeepMarks(int state);
+    void ClearMarks();
+    FriendsPictures& Friends() { return friends; }
+
+    // The code of the dictation on page 2 (its catalogue name in the current language, its author), empty
+    // when it cannot be shared.
+    std::string ActiveCode() const;
+    // What a QR code or a message carries: the link to the web build when the settings name one, else the
+    // bare code.
+    std::string LinkOf(std::string_view code) const;
+
+  private:
+    GameUI& ui;
+    FriendsPictures friends;
+    // The friend's picture on page 2, by its code.
+    std::string sharedCode;
+};
