@@ -37,6 +37,7 @@ LADDER = [
     # The platform backends, each over the engine's interfaces.
     "engine/web",
     "engine/curl",
+    "engine/qrencode",
     "engine/sdl",
     "event_bus",
     "core",

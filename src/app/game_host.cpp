@@ -108,6 +108,9 @@ void GameHost::RegisterServices() {
     registrations.push_back(world.Register<engine::IPreferenceStore>(*preferences));
     registrations.push_back(world.Register<engine::LocalizationService>(*localization));
     registrations.push_back(world.Register<IAppShell>(shell));
+#ifndef __EMSCRIPTEN__
+    registrations.push_back(world.Register<engine::IQrEncoder>(qrEncoder));
+#endif
     if (!codeToOpen.Code.empty()) registrations.push_back(world.Register<CodeToOpen>(codeToOpen));
     registrations.push_back(world.Register<engine::IWebForm>(*webForm));
 }

@@ -25,6 +25,7 @@ using PlatformWebForm = engine::web::BrowserWebFormOutbox;
 #include "desktop_shell.h"
 #include "engine/curl/curl_library.h"
 #include "engine/net/web_form_outbox.h"
+#include "engine/qrencode/qrencode_encoder.h"
 using PlatformShell = DesktopShell;
 using PlatformWebForm = engine::WebFormOutbox;
 #endif
@@ -77,6 +78,9 @@ class GameHost {
     std::unique_ptr<PlatformWebForm> webForm;
     PlatformShell shell;
     CodeToOpen codeToOpen;
+#ifndef __EMSCRIPTEN__
+    engine::QrencodeEncoder qrEncoder;
+#endif
     // Last, so every service leaves the world before any of them goes.
     std::vector<engine::SystemRegistration> registrations;
 };
