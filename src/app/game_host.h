@@ -4,6 +4,7 @@
 #include "engine/localization/localization_service.h"
 #include "engine/scene/world.h"
 #include "engine/sdl/sdl_app.h"
+#include "engine/sdl/sdl_clipboard.h"
 #include "engine/services/data_folder.h"
 #include "engine/services/file_preference_store.h"
 #include "engine/services/folder_resources.h"
@@ -78,6 +79,7 @@ class GameHost {
     std::unique_ptr<PlatformWebForm> webForm;
     PlatformShell shell;
     CodeToOpen codeToOpen;
+    engine::SdlClipboard clipboard;
 #ifndef __EMSCRIPTEN__
     engine::QrencodeEncoder qrEncoder;
 #endif

@@ -31,9 +31,9 @@ constexpr float screenFixLift = 32;
 // The screen text shown by each label of CachedText; label 43 is the privacy notice with its heading.
 constexpr int privacyNoticeLabel = 43;
 constexpr std::array<int, GameManager::CachedTextCount> labelTexts{
-    1,  2,  3,  4,  5,  6,  10, 11, 10, 11, 12, 14, 15, 16, 17, 18, 19, 20, 21,
-    22, 23, 24, 25, 26, 32, 33, 34, 35, 31, 36, 29, 30, 31, 24, 37, 38, 31, 39,
-    41, 42, 13, 43, 44, 44, 45, 46, 47, 48, 49, 50, 48, 51, 52, 23, 24};
+    1,  2,  3,  4,  5,  6,  10, 11, 10, 11, 12, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24,
+    25, 26, 32, 33, 34, 35, 31, 36, 29, 30, 31, 24, 37, 38, 31, 39, 41, 42, 13, 43, 44, 44,
+    45, 46, 47, 48, 49, 50, 48, 51, 52, 23, 24, 53, 53, 54, 55, 24, 56, 56, 57, 58, 24, 66};
 
 } // namespace
 
@@ -112,6 +112,7 @@ constexpr std::array<OverlayAnswer, 6> overlayAnswers{{
 // page beneath act.
 bool GameManager::AnswerTopOverlay() {
     if (firstStartPage->ActiveSelf() || PrivacyPolicyPage->ActiveSelf()) return true;
+    if (ui->Get<GameUI::Sharing>().CloseShownDialog()) return true;
     const Menu& menu = ui->Get<GameUI::Menu>();
     for (const OverlayAnswer& overlay : overlayAnswers) {
         engine::GameObject& page = *menu.pages[overlay.Page];

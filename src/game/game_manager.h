@@ -13,7 +13,7 @@
 // What the authored screen hands its controller: the cached labels, two pages, the swatch template and the
 // sprite names. A copy of the controller carries these; everything else it makes fresh for its own screen.
 struct GameManagerReferences {
-    static constexpr int CachedTextCount = 55;
+    static constexpr int CachedTextCount = 66;
 
     std::array<engine::ObjectRef<engine::Text>, CachedTextCount> CachedText;
     engine::ObjectRef<engine::GameObject> firstStartPage;
@@ -96,6 +96,14 @@ class GameManager final : public engine::Cloneable<GameManager>, public GameMana
     void HideWarning();
     void GoBackOrSend(bool back);
     void SaveName();
+
+    // -- sharing: the board's code and QR code, a friend's code to open
+    void ShowShare();
+    void CopyShareLink();
+    void ShowOpenCode();
+    void PasteCode();
+    void OpenTypedCode();
+    void CloseSharing();
 
     // -- colours, sound, videos and the rate prompt
     void ChangeColor(int colorIndex);

@@ -36,6 +36,9 @@ struct SceneTag {
     static constexpr std::string_view ColorVideo = "ColorVideo";
     static constexpr std::string_view CheckSound = "CheckSound";
     static constexpr std::string_view CheckFix = "CheckFix";
+    // The dialogs of sharing: a picture's code and QR code, and a friend's code to open.
+    static constexpr std::string_view ShareDialog = "ShareDialog";
+    static constexpr std::string_view OpenCodeDialog = "OpenCodeDialog";
 };
 
 // The names of the children the game's sections look up under a found object.

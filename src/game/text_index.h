@@ -59,5 +59,16 @@ enum : int {
     ReadPolicy,
     WatchVideo,
     SendNo,
+    ShareButton,
+    ShareTitle,
+    ShareHint,
+    ShareCopy,
+    ShareClose,
+    OpenCodeButton,
+    OpenCodeTitle,
+    OpenCodeCaption,
+    OpenCodeOpen,
+    OpenCodeClose,
+    OpenCodePaste,
 };
 } // namespace TextIndex

@@ -30,7 +30,9 @@ enum class Key {
     Keypad6,
     Keypad7,
     Keypad8,
-    Keypad9
+    Keypad9,
+    // Ctrl+V (Cmd+V on a Mac) or Shift+Insert: the clipboard's text into the field being edited.
+    Paste
 };
 
 // The input of the current frame. The backend (or a test) feeds it between frames; the UI and game code

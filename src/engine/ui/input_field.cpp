@@ -3,6 +3,7 @@
 #include "engine/platform/text_input.h"
 #include "engine/scene/clone_map.h"
 #include "engine/scene/world.h"
+#include "engine/services/i_clipboard.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
@@ -130,6 +131,9 @@ void InputField::ReadKeyboard() {
         touched |= down;
         return down;
     };
+    if (pressed(Key::Paste))
+        if (const auto* clipboard = GetWorld().GetSystem<IClipboard>())
+            changed |= buffer.Insert(clipboard->GetText());
     if (pressed(Key::Backspace)) changed |= buffer.Backspace();
     if (pressed(Key::Delete)) changed |= buffer.Delete();
     if (pressed(Key::Left)) buffer.Left();

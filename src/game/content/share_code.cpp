@@ -119,7 +119,8 @@ char CountDigit(int value) {
     return static_cast<char>(value < 10 ? '0' + value : 'A' + value - 10);
 }
 
-// Text a list entry can show: well-formed UTF-8 without control characters, at most the editor's length.
+// Text a label can show as it is: well-formed UTF-8 without control characters or the angle brackets of
+// rich-text tags, at most the editor's length.
 bool IsShowableName(std::string_view text) {
     if (text.size() > ShareCodeLimits::LongestNameBytes) return false;
     size_t characters = 0;
@@ -147,7 +148,7 @@ bool IsShowableName(std::string_view text) {
         constexpr std::array<uint32_t, 5> smallest{0, 0, 0x80, 0x800, 0x10000};
         if (point < smallest[length] || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF))
             return false;
-        if (point < 0x20 || (point >= 0x7F && point < 0xA0)) return false;
+        if (point < 0x20 || (point >= 0x7F && point < 0xA0) || point == '<' || point == '>') return false;
         k += length;
     }
     return characters <= ShareCodeLimits::LongestNameCharacters;

@@ -53,7 +53,7 @@ inline constexpr std::string_view ShareCodeAlphabet = "0123456789ABCDEFGHJKMNPQR
 inline constexpr int ShareCodeVersion = 1;
 
 // The code of a dictation, or none when it is outside the limits (too many moves, off the grid, not a
-// closed figure, a name too long or not text).
+// closed figure, a name too long, not text or holding '<' or '>').
 std::optional<std::string> EncodeShareCode(const SharedDictation& dictation);
 
 // Reads a typed, pasted or scanned code, or a link holding one after "#d="; case does not matter, O reads

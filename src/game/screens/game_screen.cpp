@@ -112,6 +112,7 @@ void BuildGameScreen(engine::Scene& scene) {
     BuildPrivacyPage(make, pages);
     BuildHeader(make, column);
     BuildOverlays(make, fullScreen);
+    BuildSharingDialogs(make, fullScreen);
     BuildFirstLaunch(make, fullScreen);
     BuildTemplates(scene, make);
     CheckEveryLabelPlaced(manager);

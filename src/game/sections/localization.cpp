@@ -16,7 +16,8 @@ constexpr std::string_view fallbackLanguage = "00";
 const std::string emptyText;
 
 // The screen texts kept after start-up, by their place in the table.
-constexpr std::array<int, 14> keptTexts{0, 1, 2, 3, 4, 7, 8, 9, 26, 27, 28, 40, 42, 43};
+constexpr std::array<int, 21> keptTexts{0,  1,  2,  3,  4,  7,  8,  9,  26, 27, 28,
+                                        40, 42, 43, 59, 60, 61, 62, 63, 64, 65};
 
 } // namespace
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/base/object.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/input_field.h"
 #include "game/content/share_code.h"
 #include "game/game_ui.h"
 #include "game/services/friends_pictures.h"
@@ -33,8 +36,27 @@ class GameManager::GameUI::Sharing {
     // bare code.
     std::string LinkOf(std::string_view code) const;
 
+    // -- the dialogs
+    void ShowShare();
+    void CopyLink();
+    void ShowOpenCode();
+    void PasteCode();
+    void OpenTypedCode();
+    // Closes the dialog of sharing that is shown; false when none is.
+    bool CloseShownDialog();
+    // What the player is told about a text that is not a code, in the current language.
+    std::string Problem(const ShareCodeError& error) const;
+
   private:
+    engine::GameObject& Card(const engine::ObjectRef<engine::GameObject>& dialog) const;
+    engine::InputField& CodeInput() const;
+    const std::string& KeptText(size_t k) const;
+
     GameUI& ui;
+    engine::ObjectRef<engine::GameObject> shareDialog;
+    engine::ObjectRef<engine::GameObject> openDialog;
+    // What the shown share dialog copies.
+    std::string shownLink;
     FriendsPictures friends;
     // The friend's picture on page 2, by its code.
     std::string sharedCode;

@@ -208,6 +208,7 @@ TEST(ShareCode, WritesNoCodeForAPictureOutsideTheEditorsLimits) {
         {manyMoves, {}, {}},                    // 502 moves
         {"22001317", std::string(33, 'a'), {}}, // a name longer than the editor takes
         {"22001317", {}, "\x01"},               // a control character
+        {"22001317", "<size=90>Cat", {}},       // a rich-text tag
         {"22001317", "\xC3", {}},               // half a character
         {"22001317", "\xC0\xAF", {}},           // an overlong form
     };
