@@ -18,7 +18,7 @@ import dictation_format as fmt  # noqa: E402
 
 REPOSITORY = pathlib.Path(__file__).resolve().parent.parent
 
-SCREEN_TEXTS = 67
+SCREEN_TEXTS = 69
 COLOUR_WORDS = 8
 MIN_MOVES = 4  # the board lays moves out in rows of three and needs a second row
 LIST_PAGE = 8

@@ -31,9 +31,9 @@ constexpr float screenFixLift = 32;
 // The screen text shown by each label of CachedText; label 43 is the privacy notice with its heading.
 constexpr int privacyNoticeLabel = 43;
 constexpr std::array<int, GameManager::CachedTextCount> labelTexts{
-    1,  2,  3,  4,  5,  6,  10, 11, 10, 11, 12, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24,
-    25, 26, 32, 33, 34, 35, 31, 36, 29, 30, 31, 24, 37, 38, 31, 39, 41, 42, 13, 43, 44, 44,
-    45, 46, 47, 48, 49, 50, 48, 51, 52, 23, 24, 53, 53, 54, 55, 24, 56, 56, 57, 58, 24, 66};
+    1,  2,  3,  4,  5,  6,  10, 11, 10, 11, 12, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26,
+    32, 33, 34, 35, 31, 36, 29, 30, 31, 24, 37, 38, 31, 39, 41, 42, 13, 43, 44, 44, 45, 46, 47, 48,
+    49, 50, 48, 51, 52, 23, 24, 53, 53, 54, 55, 24, 56, 56, 57, 58, 24, 66, 67, 67, 68, 24};
 
 } // namespace
 

@@ -13,7 +13,7 @@
 // What the authored screen hands its controller: the cached labels, two pages, the swatch template and the
 // sprite names. A copy of the controller carries these; everything else it makes fresh for its own screen.
 struct GameManagerReferences {
-    static constexpr int CachedTextCount = 66;
+    static constexpr int CachedTextCount = 70;
 
     std::array<engine::ObjectRef<engine::Text>, CachedTextCount> CachedText;
     engine::ObjectRef<engine::GameObject> firstStartPage;
@@ -104,6 +104,7 @@ class GameManager final : public engine::Cloneable<GameManager>, public GameMana
     void PasteCode();
     void OpenTypedCode();
     void CloseSharing();
+    void ShowFriends();
 
     // -- colours, sound, videos and the rate prompt
     void ChangeColor(int colorIndex);

@@ -34,3 +34,8 @@ void GameManager::CloseSharing() {
     ui->Get<GameUI::Audio>().Play();
     ui->Get<GameUI::Sharing>().CloseShownDialog();
 }
+
+void GameManager::ShowFriends() {
+    ui->Get<GameUI::Audio>().Play();
+    ui->Get<GameUI::Sharing>().ShowFriends();
+}

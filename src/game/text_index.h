@@ -70,5 +70,9 @@ enum : int {
     OpenCodeOpen,
     OpenCodeClose,
     OpenCodePaste,
+    FriendsButton,
+    FriendsTitle,
+    FriendsEmpty,
+    FriendsClose,
 };
 } // namespace TextIndex

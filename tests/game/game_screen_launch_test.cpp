@@ -79,8 +79,8 @@ TEST_F(GameScreenTest, AfterStartUpOnlyTheKeptTextsRemain) {
     EXPECT_TRUE(UI().GetOtherText().empty());
     EXPECT_TRUE(localization.dictationName.empty());
     EXPECT_TRUE(localization.dictationAuthor.empty());
-    const std::vector<std::string> kept{"en 0", "en 1",  "en 2",  "en 3",  "en 4",  "en 7",  "en 8",
-                                        "en 9", "en 26", "en 27", "en 28", "en 40", "en 42", "en 43",
+    const std::vector<std::string> kept{"en 0",  "en 1",  "en 2",  "en 3",  "en 4",  "en 7",  "en 8",
+                                        "en 9",  "en 26", "en 27", "en 28", "en 40", "en 42", "en 43",
                                         "en 59", "en 60", "en 61", "en 62", "en 63", "en 64", "en 65"};
     EXPECT_EQ(localization.cachedText, kept);
     EXPECT_EQ(localization.colorText.size(), 8u);
@@ -88,10 +88,10 @@ TEST_F(GameScreenTest, AfterStartUpOnlyTheKeptTextsRemain) {
 
 TEST_F(GameScreenTest, EveryFixedLabelShowsItsScreenText) {
     LaunchAgainIn("01");
-    const std::vector<int> texts{1,  2,  3,  4,  5,  6,  10, 11, 10, 11, 12, 14, 15, 16, 17, 18, 19, 20, 21,
-                                 22, 23, 24, 25, 26, 32, 33, 34, 35, 31, 36, 29, 30, 31, 24, 37, 38, 31, 39,
-                                 41, 42, 13, 43, 44, -1, 45, 46, 47, 48, 49, 50, 48, 51, 52, 23, 24,
-                                 53, 53, 54, 55, 24, 56, 56, 57, 58, 24, 66};
+    const std::vector<int> texts{1,  2,  3,  4,  5,  6,  10, 11, 10, 11, 12, 14, 15, 16, 17, 18, 19, 20,
+                                 21, 22, 23, 24, 25, 26, 32, 33, 34, 35, 31, 36, 29, 30, 31, 24, 37, 38,
+                                 31, 39, 41, 42, 13, 43, 44, -1, 45, 46, 47, 48, 49, 50, 48, 51, 52, 23,
+                                 24, 53, 53, 54, 55, 24, 56, 56, 57, 58, 24, 66, 67, 67, 68, 24};
     ASSERT_EQ(texts.size(), static_cast<size_t>(GameManager::CachedTextCount));
     const GameManager& manager = game.Game();
     for (size_t k = 0; k < texts.size(); ++k) {

@@ -1,5 +1,6 @@
 #include "engine/services/i_clipboard.h"
 #include "game/content/share_code.h"
+#include "game/sections/go.h"
 #include "game/sections/sharing.h"
 #include "play_test.h"
 
@@ -88,6 +89,46 @@ TEST_F(SharingDialogs, TheBoardSharesItsCodeAndCopiesTheLink) {
     game.Tap(In(shareCard, "Close"));
     EXPECT_FALSE(game.IsShown("ShareDialog"));
     EXPECT_EQ(game.ActivePage(), 2);
+}
+
+} // namespace
+
+namespace {
+
+constexpr std::string_view friendsCard = "FriendsDialog/Panel/Image";
+constexpr std::string_view friendRows = "FriendsDialog/Panel/Image/Scroll/Viewport/Content";
+
+TEST_F(SharingDialogs, TheListOfFriendsPicturesOpensMarksAndRemovesThemAcrossStarts) {
+    Launch();
+    game.Tap("Page_0/OpenCode");
+    game.Tap(In(openCard, "Friends"));
+    EXPECT_TRUE(game.IsShown(In(friendsCard, "Empty")));
+    game.Tap(In(friendsCard, "Close"));
+
+    const std::string kite = *EncodeShareCode({"22001317", "Kite", "Leo"});
+    TypeCode(kite);
+    ReportPicture(true);
+    TypeCode(boat);
+    game.PressBack();
+    game.Launch();
+    game.Tap("Page_0/OpenCode");
+    game.Tap(In(openCard, "Friends"));
+    EXPECT_FALSE(game.IsShown(In(friendsCard, "Empty")));
+    // The newest first; the kite's board mark kept by its code.
+    EXPECT_EQ(game.Label(In(friendRows, "0/Text")), "Boat");
+    EXPECT_EQ(game.Label(In(friendRows, "1/Text")), "Kite");
+    EXPECT_EQ(game.Label(In(friendRows, "1/Author")), "Leo");
+    EXPECT_EQ(game.Sprite(In(friendRows, "1/B_S")), UI().Get<GameManager::GameUI::GO>().Sprites.roundChecked);
+    EXPECT_EQ(game.Sprite(In(friendRows, "0/B_S")), UI().Get<GameManager::GameUI::GO>().Sprites.round);
+
+    game.Tap(In(friendRows, "0/Remove"));
+    EXPECT_EQ(game.Label(In(friendRows, "0/Text")), "Kite");
+    EXPECT_EQ(game.Find(In(friendRows, "1")), nullptr);
+    game.Tap(In(friendRows, "0/B_D"));
+    EXPECT_FALSE(game.IsShown("FriendsDialog"));
+    EXPECT_EQ(game.ActivePage(), 2);
+    EXPECT_EQ(game.Label("Header/HeadLineArea/HeadLine"), "Kite");
+    ASSERT_EQ(UI().Get<Sharing>().Friends().Pictures().size(), 1U);
 }
 
 } // namespace

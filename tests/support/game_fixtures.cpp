@@ -41,7 +41,7 @@ std::string GameFixtures::TextTableOf(const std::vector<std::string>& names,
 std::string GameFixtures::TextTable(std::string_view prefix, int names) {
     std::vector<std::string> nameList, texts, colors;
     for (int i = 0; i < names; ++i) nameList.push_back(fmt::format("{} name {}", prefix, i));
-    for (int t = 0; t < 67; ++t) texts.push_back(fmt::format("{} {}", prefix, t));
+    for (int t = 0; t < 69; ++t) texts.push_back(fmt::format("{} {}", prefix, t));
     for (int c = 0; c < 8; ++c) colors.push_back(fmt::format("{} colour {}", prefix, c));
     return TextTableOf(nameList, texts, colors);
 }

@@ -11,7 +11,7 @@
 class GameManager::GameUI::Localization {
   public:
     // Indices of the screen texts read by the labels; a shorter table is logged and read as empty texts.
-    static constexpr int screenTextCount = 67;
+    static constexpr int screenTextCount = 69;
     static constexpr int colorTextCount = 8;
     // Where the texts of sharing kept after start-up begin in cachedText: the name of a friend's picture
     // without one, "copied", then the five messages of a code that cannot be opened.

@@ -5,7 +5,10 @@
 #include "engine/services/i_clipboard.h"
 #include "engine/services/i_qr_encoder.h"
 #include "engine/services/settings.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/qr_code_graphic.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/scene_names.h"
 #include "game/sections/dictations.h"
@@ -36,7 +39,8 @@ enum KeptSharingText : size_t {
 
 void GameManager::GameUI::Sharing::Load() {
     for (auto [tag, dialog] :
-         {std::pair{SceneTag::ShareDialog, &shareDialog}, std::pair{SceneTag::OpenCodeDialog, &openDialog}}) {
+         {std::pair{SceneTag::ShareDialog, &shareDialog}, std::pair{SceneTag::OpenCodeDialog, &openDialog},
+          std::pair{SceneTag::FriendsDialog, &friendsDialog}}) {
         engine::GameObject* found = ui.World().FindWithTag(tag);
         if (!found) throw MissingSceneObject(fmt::format("no active object tagged \"{}\"", tag));
         *dialog = found;
@@ -158,7 +162,7 @@ void GameManager::GameUI::Sharing::OpenTypedCode() {
 }
 
 bool GameManager::GameUI::Sharing::CloseShownDialog() {
-    for (const auto* dialog : {&shareDialog, &openDialog})
+    for (const auto* dialog : {&shareDialog, &openDialog, &friendsDialog})
         if (*dialog && (*dialog)->ActiveSelf()) {
             (*dialog)->SetActive(false);
             ui.ForgetPresses();
@@ -208,4 +212,73 @@ const std::string& GameManager::GameUI::Sharing::KeptText(size_t k) const {
     const auto& kept = ui.Get<Localization>().cachedText;
     const size_t at = Localization::sharingTexts + k;
     return at < kept.size() ? kept[at] : none;
+}
+
+void GameManager::GameUI::Sharing::ShowFriends() {
+    openDialog->SetActive(false);
+    ShowFriendRows();
+    friendsDialog->SetActive(true);
+    ui.ForgetPresses();
+}
+
+namespace {
+
+constexpr float friendRowPitch = 68;
+constexpr float friendRowTop = -34;
+
+} // namespace
+
+void GameManager::GameUI::Sharing::ShowFriendRows() {
+    engine::GameObject& card = Card(friendsDialog);
+    engine::GameObject& content = GO::Child(GO::Child(GO::Child(card, "Scroll"), "Viewport"), "Content");
+    const engine::GameObject& rowTemplate = GO::Child(content, "Template");
+    std::vector<engine::GameObject*> old;
+    for (const auto& row : content.Children())
+        if (row.get() != &rowTemplate) old.push_back(row.get());
+    for (engine::GameObject* row : old) ui.World().Destroy(*row);
+    const GO::CachedSprites& sprites = ui.Get<GO>().Sprites;
+    const auto& pictures = friends.Pictures();
+    for (size_t k = 0; k < pictures.size(); ++k) {
+        const FriendsPictures::Picture& picture = pictures[k];
+        engine::GameObject& row = ui.World().Instantiate(rowTemplate, &content);
+        row.SetName(std::to_string(k));
+        row.SetActive(true);
+        engine::RectTransform::Of(row).SetLocalPosition(
+            {0, friendRowTop - friendRowPitch * static_cast<float>(k), 0});
+        const std::string& name =
+            picture.Dictation.Name.empty() ? KeptText(FriendsPicture) : picture.Dictation.Name;
+        GO::Child(row, SceneName::Text).GetComponent<engine::Text>()->SetText(name);
+        GO::Child(row, SceneName::Author).GetComponent<engine::Text>()->SetText(picture.Dictation.Author);
+        struct Control {
+            std::string_view Name;
+            bool Marked;
+            const std::string& Plain;
+            const std::string& Checked;
+            bool SandBox;
+        };
+        for (const Control& control : {Control{SceneName::BoardButton, (picture.State & 1) != 0,
+                                               sprites.round, sprites.roundChecked, true},
+                                       Control{SceneName::PuzzleButton, (picture.State & 2) != 0,
+                                               sprites.time, sprites.timeChecked, false}}) {
+            engine::GameObject& holder = GO::Child(row, control.Name);
+            holder.GetComponentInChildren<engine::Image>(true)->SetSprite(control.Marked ? control.Checked
+                                                                                         : control.Plain);
+            holder.GetComponent<engine::Button>()->OnClick.AddListener<GameManager>(
+                ui.Manager(), [code = picture.Code, sandBox = control.SandBox](GameManager& game) {
+                    Sharing& sharing = game.UI().Get<Sharing>();
+                    sharing.friendsDialog->SetActive(false);
+                    sharing.OpenFriend(code, sandBox);
+                });
+        }
+        GO::Child(row, "Remove")
+            .GetComponent<engine::Button>()
+            ->OnClick.AddListener<GameManager>(ui.Manager(), [code = picture.Code](GameManager& game) {
+                Sharing& sharing = game.UI().Get<Sharing>();
+                sharing.friends.Remove(code);
+                sharing.ShowFriendRows();
+            });
+    }
+    engine::RectTransform::Of(content).SetSizeDelta(
+        {0, friendRowPitch * static_cast<float>(pictures.size())});
+    GO::Child(card, "Empty").SetActive(pictures.empty());
 }

@@ -42,6 +42,8 @@ class GameManager::GameUI::Sharing {
     void ShowOpenCode();
     void PasteCode();
     void OpenTypedCode();
+    // The list of friends' pictures, built anew from the kept list each time it is shown.
+    void ShowFriends();
     // Closes the dialog of sharing that is shown; false when none is.
     bool CloseShownDialog();
     // What the player is told about a text that is not a code, in the current language.
@@ -51,10 +53,12 @@ class GameManager::GameUI::Sharing {
     engine::GameObject& Card(const engine::ObjectRef<engine::GameObject>& dialog) const;
     engine::InputField& CodeInput() const;
     const std::string& KeptText(size_t k) const;
+    void ShowFriendRows();
 
     GameUI& ui;
     engine::ObjectRef<engine::GameObject> shareDialog;
     engine::ObjectRef<engine::GameObject> openDialog;
+    engine::ObjectRef<engine::GameObject> friendsDialog;
     // What the shown share dialog copies.
     std::string shownLink;
     FriendsPictures friends;

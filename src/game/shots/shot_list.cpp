@@ -196,6 +196,17 @@ void TypeCode(ShotPlayer& player, bool change) {
     player.Tap(fmt::format("{}/Open", openCodeCard));
 }
 
+// The list of friends' pictures after one code was opened, reached back through the main page.
+void PlayFriendsList(ShotPlayer& player) {
+    TypeCode(player, false);
+    // The board goes back to the list, the list to the main page.
+    player.Tap("HeadLineButton");
+    player.Tap("HeadLineButton");
+    player.Tap("Page_0/OpenCode");
+    player.Wait(2);
+    player.Tap(fmt::format("{}/Friends", openCodeCard));
+}
+
 } // namespace
 
 void ShotSetup::PrepareStore(engine::IPreferenceStore& prefs, std::string_view language) const {
@@ -272,5 +283,6 @@ std::vector<ShotSetup> ShotList() {
         {"open-code", false, true, {}, [](ShotPlayer& player) { player.Tap("Page_0/OpenCode"); }},
         {"open-code-mistyped", false, true, {}, [](ShotPlayer& player) { TypeCode(player, true); }},
         {"friends-board", false, true, {}, [](ShotPlayer& player) { TypeCode(player, false); }},
+        {"friends-list", false, true, {}, PlayFriendsList},
     };
 }

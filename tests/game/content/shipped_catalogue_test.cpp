@@ -36,7 +36,7 @@ namespace {
 constexpr int largestCount = 13;
 constexpr int largestExtent = 20;
 constexpr size_t fewestMoves = 4;
-constexpr size_t screenTexts = 67;
+constexpr size_t screenTexts = 69;
 constexpr size_t colourWords = 8;
 
 std::string Shipped(std::string_view name) {
