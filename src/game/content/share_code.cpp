@@ -24,18 +24,18 @@ constexpr int InformationMargin = 2;
 class BitWriter {
   public:
     void Put(uint32_t value, int bits) {
-        for (int k = bits - 1; k >= 0; --k) this->bits.push_back(((value >> k) & 1U) != 0);
+        for (int k = bits - 1; k >= 0; --k, ++length) {
+            if (length % SymbolBits == 0) symbols.push_back(0);
+            if (((value >> k) & 1U) != 0)
+                symbols.back() |= static_cast<uint8_t>(1U << (SymbolBits - 1 - length % SymbolBits));
+        }
     }
-    std::vector<uint8_t> Symbols() const {
-        std::vector<uint8_t> symbols((bits.size() + SymbolBits - 1) / SymbolBits, 0);
-        for (size_t k = 0; k < bits.size(); ++k)
-            if (bits[k])
-                symbols[k / SymbolBits] |= static_cast<uint8_t>(1U << (SymbolBits - 1 - k % SymbolBits));
-        return symbols;
-    }
+    // The bits in 5-bit characters, the last one filled with zeros.
+    const std::vector<uint8_t>& Symbols() const { return symbols; }
 
   private:
-    std::vector<bool> bits;
+    std::vector<uint8_t> symbols;
+    size_t length = 0;
 };
 
 class BitReader {
