@@ -5,6 +5,7 @@
 #include "engine/sdl/sdl_system_language.h"
 #include "engine/services/atomic_file.h"
 #include "gallery/gallery_screen.h"
+#include "game/game_manager.h"
 #include "game/screens/boot_screen.h"
 #include "game/screens/game_screen.h"
 #include "game/shots/contact_sheet.h"
@@ -18,6 +19,7 @@
 
 #ifdef __EMSCRIPTEN__
 #include "engine/web/browser_loop.h"
+#include "engine/web/page_address.h"
 #include "engine/web/persistent_files.h"
 #include "web/page_probe.h"
 #else
@@ -74,6 +76,12 @@ GameHost::GameHost(const AppOptions& options)
       settings(engine::Settings::Load(options.SettingsFile.value_or(engine::Settings::DefaultPath()))),
       random(RandomSeedFor(options)),
       shell([this] { app.RequestQuit(); }), codeToOpen{options.OpenCode.value_or("")} {
+#ifdef __EMSCRIPTEN__
+    // A shared picture's link opens the page on its board; one opened later in the same tab does too.
+    if (codeToOpen.Code.empty() && engine::web::PageFragment().starts_with("#d="))
+        codeToOpen.Code = engine::web::PageFragment();
+    engine::web::WatchPageFragment();
+#endif
     ui.SetClearColor({0, 0, 0, 1});
 #ifdef DICTATION_KEEP_DRIVERS_FOR_LEAK_CHECK
     KeepGraphicsDriversLoaded();
@@ -182,6 +190,9 @@ bool GameHost::RunAsAsked() {
         // Only main's own frame outlives this call, so what the loop needs beyond the host goes with it.
         auto probe = std::make_shared<PageProbe>(world, ui);
         engine::web::RunInBrowser([this, probe] {
+            if (const auto fragment = engine::web::TakeChangedFragment();
+                fragment && fragment->starts_with("#d="))
+                if (auto* game = world.FindObjectOfType<GameManager>()) game->OpenLink(*fragment);
             const bool going = app.StepFrame();
             probe->AfterFrame(app.FramesRun());
             return going;

@@ -77,10 +77,7 @@ void GameManager::Start() {
     PrivacyPolicyPage->SetActive(prefs.GetInt("FirstPrivacyPolicy") == 0);
     TryToFix(prefs.GetInt("ScreenFix") != 0);
     ui->ChangeColorVideo(prefs.GetInt("UnlockedColors"));
-    if (const auto* request = GetWorld().GetSystem<CodeToOpen>()) {
-        if (const auto error = ui->Get<GameUI::Sharing>().OpenCode(request->Code))
-            engine::Log::Error("[From friends] the code to open is not one (fault at {})", error->Position);
-    }
+    if (const auto* request = GetWorld().GetSystem<CodeToOpen>()) OpenLink(request->Code);
 }
 
 void GameManager::Update() {

@@ -105,6 +105,8 @@ class GameManager final : public engine::Cloneable<GameManager>, public GameMana
     void OpenTypedCode();
     void CloseSharing();
     void ShowFriends();
+    // A friend's code or link from outside the game: its board, or the reason it does not open.
+    void OpenLink(std::string_view text);
 
     // -- colours, sound, videos and the rate prompt
     void ChangeColor(int colorIndex);

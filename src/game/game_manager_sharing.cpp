@@ -39,3 +39,7 @@ void GameManager::ShowFriends() {
     ui->Get<GameUI::Audio>().Play();
     ui->Get<GameUI::Sharing>().ShowFriends();
 }
+
+void GameManager::OpenLink(std::string_view text) {
+    ui->Get<GameUI::Sharing>().OpenFromOutside(text);
+}

@@ -132,3 +132,24 @@ TEST_F(SharingDialogs, TheListOfFriendsPicturesOpensMarksAndRemovesThemAcrossSta
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SharingDialogs, ALinkFromOutsideOpensItsBoardOrTheDialogWithWhatIsWrong) {
+    Launch();
+    std::string mistyped = boat;
+    mistyped[2] = mistyped[2] == 'A' ? 'B' : 'A';
+    game.Game().OpenLink("https://example.org/#d=" + mistyped);
+    game.Step();
+    EXPECT_EQ(game.ActivePage(), 0);
+    ASSERT_TRUE(game.IsShown("OpenCodeDialog"));
+    EXPECT_EQ(game.Label(In(openCard, "Input")), "https://example.org/#d=" + mistyped);
+    EXPECT_EQ(game.Label(In(openCard, "Message")), "en 61");
+
+    game.Game().OpenLink("https://example.org/#d=" + boat);
+    game.Step();
+    EXPECT_EQ(game.ActivePage(), 2);
+    EXPECT_EQ(game.Label("Header/HeadLineArea/HeadLine"), "Boat");
+}
+
+} // namespace

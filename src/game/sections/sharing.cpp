@@ -282,3 +282,11 @@ void GameManager::GameUI::Sharing::ShowFriendRows() {
         {0, friendRowPitch * static_cast<float>(pictures.size())});
     GO::Child(card, "Empty").SetActive(pictures.empty());
 }
+
+void GameManager::GameUI::Sharing::OpenFromOutside(std::string_view text) {
+    const auto error = OpenCode(text);
+    if (!error) return;
+    ShowOpenCode();
+    CodeInput().SetTextWithoutNotify(text);
+    GO::Child(Card(openDialog), "Message").GetComponent<engine::Text>()->SetText(Problem(*error));
+}

@@ -22,6 +22,9 @@ class GameManager::GameUI::Sharing {
     // Opens the board of a typed, pasted or scanned code (or a link holding one) and keeps the picture in
     // the list; nothing changes when the text is not a code, and the error says why.
     std::optional<ShareCodeError> OpenCode(std::string_view text);
+    // A code that came from outside the game (the command line, a link the page was opened with): its
+    // board, or the open-a-code dialog with the text and what is wrong with it.
+    void OpenFromOutside(std::string_view text);
     // Opens a kept picture by its code, on the board or (SandBox false) in the puzzle.
     void OpenFriend(std::string_view code, bool SandBox);
     // The marks of the friend's picture on page 2 after a right report.
