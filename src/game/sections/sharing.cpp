@@ -60,7 +60,10 @@ std::optional<ShareCodeError> GameManager::GameUI::Sharing::OpenCode(std::string
                           error->Position);
         return *error;
     }
-    const std::string code = friends.Keep(std::get<SharedDictation>(read));
+    const SharedDictation& dictation = std::get<SharedDictation>(read);
+    engine::Log::Info("[From friends] opening \"{}\", {} moves", engine::ClippedForLog(dictation.Name),
+                      (dictation.Instructions.size() - 4) / 2);
+    const std::string code = friends.Keep(dictation);
     OpenFriend(code, true);
     return std::nullopt;
 }
