@@ -39,6 +39,7 @@ LADDER = [
     "engine/web",
     "engine/curl",
     "engine/espeak",
+    "engine/qrencode",
     "engine/sdl",
     "event_bus",
     "core",

@@ -6,6 +6,7 @@
 #include "engine/sdl/sdl_system_language.h"
 #include "engine/services/atomic_file.h"
 #include "gallery/gallery_screen.h"
+#include "game/game_manager.h"
 #include "game/screens/boot_screen.h"
 #include "game/screens/game_screen.h"
 #include "game/shots/contact_sheet.h"
@@ -20,6 +21,7 @@
 #ifdef __EMSCRIPTEN__
 #include "engine/web/browser_loop.h"
 #include "engine/web/browser_speech.h"
+#include "engine/web/page_address.h"
 #include "engine/web/persistent_files.h"
 #include "web/page_probe.h"
 #else
@@ -89,7 +91,14 @@ GameHost::GameHost(const AppOptions& options)
       world(ClockFor(RunsHeadless(options))), app(world, AppSetup(options)), ui(world, &app.Renderer()),
       events(world), audio(std::make_unique<engine::SdlAudioDevice>()),
       settings(engine::Settings::Load(options.SettingsFile.value_or(engine::Settings::DefaultPath()))),
-      random(RandomSeedFor(options)), shell([this] { app.RequestQuit(); }) {
+      random(RandomSeedFor(options)),
+      shell([this] { app.RequestQuit(); }), codeToOpen{options.OpenCode.value_or("")} {
+#ifdef __EMSCRIPTEN__
+    // A shared picture's link opens the page on its board; one opened later in the same tab does too.
+    if (codeToOpen.Code.empty() && engine::web::PageFragment().starts_with("#d="))
+        codeToOpen.Code = engine::web::PageFragment();
+    engine::web::WatchPageFragment();
+#endif
     ui.SetClearColor({0, 0, 0, 1});
     // A frame is still when it drew nothing, no tween runs and no finger or button is down; a run of them
     // lets the loop sleep until an event or the next tick.
@@ -139,6 +148,11 @@ void GameHost::RegisterServices() {
     registrations.push_back(world.Register<engine::IPreferenceStore>(*preferences));
     registrations.push_back(world.Register<engine::LocalizationService>(*localization));
     registrations.push_back(world.Register<IAppShell>(shell));
+    registrations.push_back(world.Register<engine::IClipboard>(clipboard));
+#ifndef __EMSCRIPTEN__
+    registrations.push_back(world.Register<engine::IQrEncoder>(qrEncoder));
+#endif
+    if (!codeToOpen.Code.empty()) registrations.push_back(world.Register<CodeToOpen>(codeToOpen));
     registrations.push_back(world.Register<engine::IWebForm>(*webForm));
 }
 
@@ -208,6 +222,9 @@ bool GameHost::RunAsAsked() {
         // Only main's own frame outlives this call, so what the loop needs beyond the host goes with it.
         auto probe = std::make_shared<PageProbe>(world, ui);
         engine::web::RunInBrowser([this, probe] {
+            if (const auto fragment = engine::web::TakeChangedFragment();
+                fragment && fragment->starts_with("#d="))
+                if (auto* game = world.FindObjectOfType<GameManager>()) game->OpenLink(*fragment);
             const bool going = app.StepFrame();
             probe->AfterFrame(app.FramesRun());
             return engine::web::BrowserFrame{going, app.MaySleep()};

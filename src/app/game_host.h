@@ -4,6 +4,7 @@
 #include "engine/localization/localization_service.h"
 #include "engine/scene/world.h"
 #include "engine/sdl/sdl_app.h"
+#include "engine/sdl/sdl_clipboard.h"
 #include "engine/services/data_folder.h"
 #include "engine/services/data_folder_lock.h"
 #include "engine/services/file_preference_store.h"
@@ -13,6 +14,7 @@
 #include "engine/speech/i_speech.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/ui_system.h"
+#include "game/services/code_to_open.h"
 #include "options.h"
 
 #include <memory>
@@ -26,6 +28,7 @@ using PlatformWebForm = engine::web::BrowserWebFormOutbox;
 #include "desktop_shell.h"
 #include "engine/curl/curl_library.h"
 #include "engine/net/web_form_outbox.h"
+#include "engine/qrencode/qrencode_encoder.h"
 using PlatformShell = DesktopShell;
 using PlatformWebForm = engine::WebFormOutbox;
 #endif
@@ -85,6 +88,11 @@ class GameHost {
     // espeak-ng on the desktop, the browser's speech synthesis in a page.
     std::unique_ptr<engine::ISpeech> speech;
     PlatformShell shell;
+    CodeToOpen codeToOpen;
+    engine::SdlClipboard clipboard;
+#ifndef __EMSCRIPTEN__
+    engine::QrencodeEncoder qrEncoder;
+#endif
     // Last, so every service leaves the world before any of them goes.
     std::vector<engine::SystemRegistration> registrations;
 };

@@ -2,11 +2,13 @@
 
 #include "engine/platform/device_profile.h"
 #include "game/content/languages.h"
+#include "game/content/share_code.h"
 
 #include <algorithm>
 #include <charconv>
 #include <fmt/format.h>
 #include <functional>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -66,6 +68,34 @@ void ChooseShotLanguages(AppOptions& options, std::string_view list) {
     }
 }
 
+std::string ShareCodeProblem(const ShareCodeError& error) {
+    using Kind = ShareCodeError::Kind;
+    switch (error.What) {
+    case Kind::Empty:
+        return "is empty";
+    case Kind::TooLong:
+        return "is longer than any share code";
+    case Kind::BadCharacter:
+        return fmt::format("has character {} that no share code has", error.Position);
+    case Kind::Mistyped:
+        return fmt::format("has a wrong character: check character {}", error.Position);
+    case Kind::Damaged:
+        return "is damaged or incomplete";
+    case Kind::NewerVersion:
+        return "was made by a newer version of the game";
+    case Kind::NotADrawing:
+        break;
+    }
+    return "holds no picture the game can draw";
+}
+
+void ChooseCodeToOpen(AppOptions& options, std::string_view text) {
+    const ShareCodeResult read = DecodeShareCode(text);
+    if (const auto* error = std::get_if<ShareCodeError>(&read))
+        throw OptionError(fmt::format("the code given to '--open' {}", ShareCodeProblem(*error)));
+    options.OpenCode = std::string(text);
+}
+
 void ChooseDevice(AppOptions& options, std::string_view name) {
     if (name == "help") {
         options.ListDevices = true;
@@ -101,6 +131,7 @@ const std::vector<OptionEntry>& Entries() {
          [](AppOptions& options, std::string_view) { options.ContactSheet = true; }},
         {"--languages", "LIST", "with --shots: only these languages' pages (codes, e.g. en,ru)",
          ChooseShotLanguages},
+        {"--open", "CODE", "open the board of a shared picture's code (or its link)", ChooseCodeToOpen},
         {"--help", "", "show this help",
          [](AppOptions& options, std::string_view) { options.ShowHelp = true; }},
         {"--version", "", "show the version",

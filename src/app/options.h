@@ -50,6 +50,8 @@ struct AppOptions {
     std::vector<std::string> ShotLanguages;
     // "speak ...": write a dictation read aloud instead of playing.
     std::optional<SpeakOptions> Speak;
+    // "--open CODE": a friend's share code (or a link holding one), read and found whole.
+    std::optional<std::string> OpenCode;
     bool ShowHelp = false;
     bool ShowVersion = false;
 };

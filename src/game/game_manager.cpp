@@ -21,8 +21,10 @@
 #include "game/sections/go.h"
 #include "game/sections/localization.h"
 #include "game/sections/menu.h"
+#include "game/sections/sharing.h"
 #include "game/sections/voice.h"
 #include "game/services/app_shell.h"
+#include "game/services/code_to_open.h"
 #include "game/text_index.h"
 
 #include <algorithm>
@@ -42,7 +44,11 @@ constexpr std::array<int, GameManager::CachedTextCount> labelTexts{
     // the send dialog's report and the settings' count of waiting pictures
     53, 54, 55, 56, 57, 31, 58,
     // the colour-help switch
-    ScreenText::ColourHelpSwitch};
+    ScreenText::ColourHelpSwitch,
+    // sharing: the board's button and dialog, the main page's open-a-code dialog and the friends' list
+    ShareText::First, ShareText::First, ShareText::First + 1, ShareText::First + 2, 24, ShareText::First + 3,
+    ShareText::First + 3, ShareText::First + 4, ShareText::First + 5, 24, ShareText::First + 13,
+    ShareText::First + 14, ShareText::First + 14, ShareText::First + 15, 24};
 
 } // namespace
 
@@ -89,6 +95,7 @@ void GameManager::Start() {
     TryToFix(prefs.GetInt("ScreenFix") != 0);
     ShowColorHelp();
     ui->ChangeColorVideo(prefs.GetInt("UnlockedColors"));
+    if (const auto* request = GetWorld().GetSystem<CodeToOpen>()) OpenLink(request->Code);
 }
 
 void GameManager::Update() {
@@ -134,6 +141,7 @@ bool GameManager::OverlayShown() const {
 
 bool GameManager::AnswerTopOverlay() {
     if (firstStartPage->ActiveSelf() || PrivacyPolicyPage->ActiveSelf()) return true;
+    if (ui->Get<GameUI::Sharing>().CloseShownDialog()) return true;
     const Menu& menu = ui->Get<GameUI::Menu>();
     bool overlayShown = false;
     for (const OverlayAnswer& overlay : overlayAnswers) {

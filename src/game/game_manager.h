@@ -13,7 +13,7 @@
 // What the authored screen hands its controller: the cached labels, two pages, the swatch template and the
 // sprite names. A copy of the controller carries these; everything else it makes fresh for its own screen.
 struct GameManagerReferences {
-    static constexpr int CachedTextCount = 63;
+    static constexpr int CachedTextCount = 78;
 
     std::array<engine::ObjectRef<engine::Text>, CachedTextCount> CachedText;
     engine::ObjectRef<engine::GameObject> firstStartPage;
@@ -98,6 +98,17 @@ class GameManager final : public engine::Cloneable<GameManager>, public GameMana
     void HideWarning();
     void GoBackOrSend(bool back);
     void SaveName();
+
+    // -- sharing: the board's code and QR code, a friend's code to open
+    void ShowShare();
+    void CopyShareLink();
+    void ShowOpenCode();
+    void PasteCode();
+    void OpenTypedCode();
+    void CloseSharing();
+    void ShowFriends();
+    // A friend's code or link from outside the game: its board, or the reason it does not open.
+    void OpenLink(std::string_view text);
 
     // -- colours, sound, videos and the rate prompt
     void ChangeColor(int colorIndex);

@@ -19,6 +19,7 @@
 #include "game/sections/go.h"
 #include "game/sections/localization.h"
 #include "game/sections/menu.h"
+#include "game/sections/sharing.h"
 #include "game/sections/voice.h"
 #include "game/services/app_shell.h"
 #include "game/services/web_page_opener.h"
@@ -44,7 +45,7 @@ GameManager::GameUI::GameUI(GameManager& manager)
       dictationCreation(std::make_unique<DictationCreation>(*this)),
       colorTheme(std::make_unique<ColorTheme>(*this)), audio(std::make_unique<Audio>(*this)),
       ads(std::make_unique<Ads>(*this)), voice(std::make_unique<Voice>(*this)),
-      webPages(std::make_unique<WebPageOpener>()) {
+      webPages(std::make_unique<WebPageOpener>()), sharing(std::make_unique<Sharing>(*this)) {
     if (!prefs) {
         engine::Log::Warning("[Game] no preference store is registered; nothing will be kept after this run");
         ownPrefs = std::make_unique<engine::MemoryPreferenceStore>();
@@ -83,6 +84,7 @@ void GameManager::GameUI::LoadAll() {
     audio->Load();
     voice->Load();
     gameState->Load();
+    sharing->Load();
     menu->LoadDictationPage(0);
     localization->ClearTexts();
     LoadPreferences();

@@ -33,6 +33,7 @@ class GameManager::GameUI {
     class Audio;
     class Ads;
     class Voice;
+    class Sharing;
 
     explicit GameUI(GameManager& manager);
     ~GameUI();
@@ -93,6 +94,7 @@ class GameManager::GameUI {
     std::unique_ptr<Ads> ads;
     std::unique_ptr<Voice> voice;
     std::unique_ptr<WebPageOpener> webPages;
+    std::unique_ptr<Sharing> sharing;
 };
 
 template <class Section>
@@ -115,6 +117,8 @@ Section& GameManager::GameUI::Get() const {
         return *audio;
     else if constexpr (std::is_same_v<Section, Voice>)
         return *voice;
+    else if constexpr (std::is_same_v<Section, Sharing>)
+        return *sharing;
     else {
         static_assert(std::is_same_v<Section, Ads>, "not a section of GameUI");
         return *ads;

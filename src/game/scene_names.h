@@ -38,6 +38,10 @@ struct SceneTag {
     static constexpr std::string_view CheckFix = "CheckFix";
     // The settings row of the voice: its switch and its pace.
     static constexpr std::string_view VoiceSetting = "VoiceSetting";
+    // The dialogs of sharing: a picture's code and QR code, and a friend's code to open.
+    static constexpr std::string_view ShareDialog = "ShareDialog";
+    static constexpr std::string_view OpenCodeDialog = "OpenCodeDialog";
+    static constexpr std::string_view FriendsDialog = "FriendsDialog";
 };
 
 // The names of the children the game's sections look up under a found object.

@@ -67,6 +67,21 @@ enum : int {
     SendReportOk,
     WaitingPictures,
     ColourHelp,
+    ShareButton,
+    ShareTitle,
+    ShareHint,
+    ShareCopy,
+    ShareClose,
+    OpenCodeButton,
+    OpenCodeTitle,
+    OpenCodeCaption,
+    OpenCodeOpen,
+    OpenCodeClose,
+    OpenCodePaste,
+    FriendsButton,
+    FriendsTitle,
+    FriendsEmpty,
+    FriendsClose,
 };
 } // namespace TextIndex
 
@@ -111,3 +126,10 @@ enum : int {
     End
 };
 } // namespace ScreenText
+
+// The texts of sharing, after those code reads: the share and open-a-code dialogs' and the friends' list's
+// (read by labels), then a friend's picture without a name, "copied" and the five messages of a code that
+// cannot be opened (kept).
+namespace ShareText {
+enum : int { First = ScreenText::End, End = First + 16 };
+} // namespace ShareText

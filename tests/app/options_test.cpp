@@ -32,9 +32,10 @@ TEST(Options, EveryOptionIsReadInBothSpellings) {
     for (const auto& arguments : std::vector<std::vector<std::string_view>>{
              {"--headless", "--frames", "12", "--screenshot", "a.png", "--shots", "shots", "--script-session",
               "session", "--device", "pixel-notch", "--data-dir", "/tmp/d", "--settings", "s.json",
-              "--languages", "en,ru"},
+              "--languages", "en,ru", "--open", "14001K8MT59GV6604MD48"},
              {"--headless", "--frames=12", "--screenshot=a.png", "--shots=shots", "--script-session=session",
-              "--device=pixel-notch", "--data-dir=/tmp/d", "--settings=s.json", "--languages=en,ru"}}) {
+              "--device=pixel-notch", "--data-dir=/tmp/d", "--settings=s.json", "--languages=en,ru",
+              "--open=https://example.org/#d=14001K8MT59GV6604MD48"}}) {
         const AppOptions options = Parse(arguments);
         EXPECT_TRUE(options.Headless);
         EXPECT_EQ(options.Frames, 12);
@@ -45,6 +46,7 @@ TEST(Options, EveryOptionIsReadInBothSpellings) {
         EXPECT_EQ(options.DataFolder, std::filesystem::path("/tmp/d"));
         EXPECT_EQ(options.SettingsFile, std::filesystem::path("s.json"));
         EXPECT_EQ(options.ShotLanguages, (std::vector<std::string>{"en", "ru"}));
+        EXPECT_TRUE(options.OpenCode);
     }
 }
 
@@ -89,6 +91,11 @@ TEST(Options, WrongCommandLinesSayWhatIsWrongInOneLine) {
               "option '--pace' is slow, normal or fast, not 'brisk'"},
              {{"speak", "--id", "1", "--lang", "en", "--out", "a.wav", "--headless"},
               "unknown option '--headless'"},
+             {{"--open", "14001K8MT59GV6704MD48"},
+              "the code given to '--open' has a wrong character: check character 15"},
+             {{"--open", "14001K8MT59GU6604MD48"},
+              "the code given to '--open' has character 13 that no share code has"},
+             {{"--open", "14001K8MT59GV6604MD4"}, "the code given to '--open' is damaged or incomplete"},
          }) {
         const std::string error = ErrorOf(arguments);
         EXPECT_EQ(error, message) << arguments.front();

@@ -37,11 +37,11 @@ class KeyboardAndPointer : public GameScreenTest {
 
 // Tab walks the controls of the topmost page row by row, left to right, and wraps; Shift+Tab walks back.
 TEST_F(KeyboardAndPointer, TabMovesTheFocusOverTheTopmostPageInReadingOrder) {
-    const std::vector<std::string> mainPage{"HeadLineButton", "Dictations", "Create", "HowToPlay",
-                                            "Colors",         "Settings",   "About"};
+    const std::vector<std::string> mainPage{"HeadLineButton", "Dictations", "Create",   "OpenCode",
+                                            "HowToPlay",      "Colors",     "Settings", "About"};
     std::vector<std::string> twice = mainPage;
     twice.push_back(mainPage.front());
-    EXPECT_EQ(TabThrough(8), twice);
+    EXPECT_EQ(TabThrough(9), twice);
     EXPECT_TRUE(Focus().RingShown());
     EXPECT_EQ(TabThrough(2, engine::Key::ShiftTab), (std::vector<std::string>{"About", "Settings"}));
 

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <stdlib.h>
 #include <unistd.h>
 
 namespace {
@@ -57,7 +58,7 @@ GameScreenHarness::GameScreenHarness(const engine::DeviceProfile& device)
                         {static_cast<float>(device.PixelWidth), static_cast<float>(device.PixelHeight)}) {}
 
 GameScreenHarness::GameScreenHarness(const engine::DeviceProfile& device, engine::Vector2 window)
-    : device(device), window(window) {
+    : device(device), window(window), dataPath(NewDataFolder()), dataFolder(dataPath) {
     settings.PrivacyPolicyPage = PrivacyPolicyUrl;
     settings.StorePage = StorePageUrl;
     settings.WebFormAddress = "https://example.com/form";
@@ -66,6 +67,15 @@ GameScreenHarness::GameScreenHarness(const engine::DeviceProfile& device, engine
 
 GameScreenHarness::~GameScreenHarness() {
     session.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(dataPath, ignored);
+}
+
+std::filesystem::path GameScreenHarness::NewDataFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "dictation-harness-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr)
+        throw std::runtime_error("cannot create the harness's data folder");
+    return pattern;
 }
 
 void GameScreenHarness::UseShippedResources() {

@@ -34,7 +34,9 @@ enum class Key {
     Keypad6,
     Keypad7,
     Keypad8,
-    Keypad9
+    Keypad9,
+    // Ctrl+V (Cmd+V on a Mac) or Shift+Insert: the clipboard's text into the field being edited.
+    Paste
 };
 
 // The whole text of a field and its caret in code points, from a keyboard that keeps its own copy of the

@@ -111,6 +111,12 @@ void SdlEventTranslator::TranslateKey(const SDL_KeyboardEvent& key, Input& input
         if (!key.repeat) input.PressKey(Key::Back);
         return;
     }
+    const bool paste = (key.keysym.sym == SDLK_v && (key.keysym.mod & (KMOD_CTRL | KMOD_GUI)) != 0) ||
+                       (key.keysym.sym == SDLK_INSERT && (key.keysym.mod & KMOD_SHIFT) != 0);
+    if (paste) {
+        if (!key.repeat) input.PressKey(Key::Paste);
+        return;
+    }
     // Shift+Tab walks the focus backwards.
     if (key.keysym.sym == SDLK_TAB && (key.keysym.mod & KMOD_SHIFT) != 0) {
         if (!key.repeat) input.PressKey(Key::ShiftTab);

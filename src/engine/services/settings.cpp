@@ -180,7 +180,8 @@ Settings Settings::Parse(std::string_view json, std::string_view origin) {
                              {"impressionData", Flag(test.ImpressionData)}})}})},
          {"webFormAddress", WebAddress(settings.WebFormAddress)},
          {"storePage", WebAddress(settings.StorePage)},
-         {"privacyPolicyPage", WebAddress(settings.PrivacyPolicyPage)}});
+         {"privacyPolicyPage", WebAddress(settings.PrivacyPolicyPage)},
+         {"webAppAddress", WebAddress(settings.WebAppAddress)}});
     reader.LogUnknownKeys();
     return settings;
 }

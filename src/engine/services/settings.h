@@ -33,6 +33,8 @@ struct Settings {
     std::string WebFormAddress;
     std::string StorePage;
     std::string PrivacyPolicyPage;
+    // The browser build's page; a shared picture's link is this address with "#d=<code>".
+    std::string WebAppAddress;
 
     static std::filesystem::path DefaultPath();
     static Settings Load(const std::filesystem::path& path);

@@ -3,6 +3,7 @@
 #include "engine/platform/text_input.h"
 #include "engine/scene/clone_map.h"
 #include "engine/scene/world.h"
+#include "engine/services/i_clipboard.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
@@ -158,6 +159,10 @@ void InputField::ReadKeyboard() {
 
 bool InputField::ApplyEditingKey(Key key, bool& changed) {
     switch (key) {
+    case Key::Paste:
+        if (const auto* clipboard = GetWorld().GetSystem<IClipboard>())
+            changed |= buffer.Insert(clipboard->GetText());
+        return true;
     case Key::Backspace:
         changed |= buffer.Backspace();
         return true;

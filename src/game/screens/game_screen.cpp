@@ -133,6 +133,7 @@ void BuildGameScreen(engine::Scene& scene) {
     BuildHeader(make, column);
     BuildOverlays(make, fullScreen);
     BuildPraise(make, fullScreen);
+    BuildSharingDialogs(make, fullScreen);
     BuildFirstLaunch(make, fullScreen);
     BuildGrownUpsGate(make, fullScreen);
     BuildTemplates(scene, make);

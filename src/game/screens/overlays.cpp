@@ -10,12 +10,6 @@
 using engine::GameObject;
 using engine::Placement;
 
-namespace {
-
-constexpr float buttonRow = Look::ControlHeight - 4;
-
-// An overlay page: a dimmed backdrop over the whole screen that takes every tap, and a card of the given
-// height in the middle of the safe area, clear of the banner ("Panel/Image").
 GameObject& Dialog(const PageBuilder& make, GameObject& fullScreen, std::string_view name, float height) {
     GameObject& page = make.Panel(fullScreen, name, Placement::Fill(), Look::Dim);
     GameObject& panel = make.Group(page, SceneName::DialogPanel, Placement::Fill());
@@ -23,6 +17,10 @@ GameObject& Dialog(const PageBuilder& make, GameObject& fullScreen, std::string_
     return make.Card(panel, SceneName::DialogCard,
                      Placement::At({0.5f, 0.5f}, {0, 0}, {450 - 2 * Look::Margin, height}));
 }
+
+namespace {
+
+constexpr float buttonRow = Look::ControlHeight - 4;
 
 // Two answers side by side at the bottom of a dialog.
 void Answers(const PageBuilder& make, GameObject& card, int first, GameAction firstAction, int second,

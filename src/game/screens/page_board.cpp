@@ -84,8 +84,13 @@ void BuildCheckControls(const PageBuilder& make, GameObject& panel) {
     // Side by side in the puzzle's narrower area the two answers take a size below the body text.
     for (engine::Text* label : {&right.Label, &wrong.Label}) label->SetFontSize(answerSize);
     make.CachedButton(
-        TextIndex::PreviewButton, area, "Preview", band(23, 48, 0, 1),
+        TextIndex::PreviewButton, area, "Preview", band(23, 48, 0, 0.5f),
         [](GameManager& game) { game.ChangeMenu(MenuCode::Preview); }, ButtonLook::Plain, Sprites::Eye);
+    // Without an icon, so the word fits beside the preview in the puzzle's narrower area too.
+    make.CachedButton(
+            TextIndex::ShareButton, area, "Share", band(23, 48, 0.5f, 1),
+            [](GameManager& game) { game.ShowShare(); }, ButtonLook::Plain)
+        .Label.SetFontSize(answerSize);
 }
 
 // The voice bar at the foot of the board, outside the scrolling rows so it stays in reach: read aloud or

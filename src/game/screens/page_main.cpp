@@ -50,24 +50,29 @@ void BuildMainPage(const PageBuilder& make, GameObject& pages) {
     struct Entry {
         int label;
         const char* name;
-        int code;
+        GameAction action;
         ButtonLook look;
         std::string_view icon;
     };
-    constexpr std::array<Entry, 6> entries{
-        {{TextIndex::DictationsButton, "Dictations", MenuCode::List, ButtonLook::Theme, Sprites::List},
-         {TextIndex::CreateButton, "Create", MenuCode::Editor, ButtonLook::Theme, Sprites::Pencil},
-         {TextIndex::HowToPlayButton, "HowToPlay", MenuCode::HowToPlay, ButtonLook::Plain, Sprites::Help},
-         {TextIndex::ColorsButton, "Colors", MenuCode::Colors, ButtonLook::Plain, Sprites::Palette},
-         {TextIndex::SettingsButton, "Settings", MenuCode::Settings, ButtonLook::Plain, Sprites::Settings},
-         {TextIndex::AboutButton, "About", MenuCode::About, ButtonLook::Plain, Sprites::Info}}};
+    const auto menu = [](int code) { return [code](GameManager& game) { game.ChangeMenu(code); }; };
+    const std::array<Entry, 7> entries{
+        {{TextIndex::DictationsButton, "Dictations", menu(MenuCode::List), ButtonLook::Theme, Sprites::List},
+         {TextIndex::CreateButton, "Create", menu(MenuCode::Editor), ButtonLook::Theme, Sprites::Pencil},
+         {TextIndex::OpenCodeButton, "OpenCode", [](GameManager& game) { game.ShowOpenCode(); },
+          ButtonLook::Plain, Sprites::Send},
+         {TextIndex::HowToPlayButton, "HowToPlay", menu(MenuCode::HowToPlay), ButtonLook::Plain,
+          Sprites::Help},
+         {TextIndex::ColorsButton, "Colors", menu(MenuCode::Colors), ButtonLook::Plain, Sprites::Palette},
+         {TextIndex::SettingsButton, "Settings", menu(MenuCode::Settings), ButtonLook::Plain,
+          Sprites::Settings},
+         {TextIndex::AboutButton, "About", menu(MenuCode::About), ButtonLook::Plain, Sprites::Info}}};
     const float buttons = static_cast<float>(entries.size()) * row;
     for (size_t k = 0; k < entries.size(); ++k) {
         const Entry& entry = entries[k];
         const float bottom = Look::Margin + static_cast<float>(entries.size() - 1 - k) * row;
-        make.CachedButton(
-            entry.label, page, entry.name, Placement::Bottom(bottom, Look::ControlHeight, Look::Margin),
-            [code = entry.code](GameManager& game) { game.ChangeMenu(code); }, entry.look, entry.icon);
+        make.CachedButton(entry.label, page, entry.name,
+                          Placement::Bottom(bottom, Look::ControlHeight, Look::Margin), entry.action,
+                          entry.look, entry.icon);
     }
 
     GameObject& hero = make.Card(

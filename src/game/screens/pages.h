@@ -25,6 +25,12 @@ void BuildEditorPage(const PageBuilder& make, engine::GameObject& pages);
 void BuildAboutPage(const PageBuilder& make, engine::GameObject& pages);
 void BuildPrivacyPage(const PageBuilder& make, engine::GameObject& pages);
 void BuildOverlays(const PageBuilder& make, engine::GameObject& fullScreen);
+// An overlay page: a dimmed backdrop over the whole screen that takes every tap, and a card of the given
+// height in the middle of the safe area, clear of the banner ("Panel/Image"); returns the card.
+engine::GameObject& Dialog(const PageBuilder& make, engine::GameObject& fullScreen, std::string_view name,
+                           float height);
+// The dialogs of sharing, over the other overlays.
+void BuildSharingDialogs(const PageBuilder& make, engine::GameObject& fullScreen);
 void BuildFirstLaunch(const PageBuilder& make, engine::GameObject& fullScreen);
 void BuildPraise(const PageBuilder& make, engine::GameObject& fullScreen);
 void BuildGrownUpsGate(const PageBuilder& make, engine::GameObject& fullScreen);

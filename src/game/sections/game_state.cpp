@@ -13,6 +13,7 @@
 #include "game/sections/go.h"
 #include "game/sections/localization.h"
 #include "game/sections/menu.h"
+#include "game/sections/sharing.h"
 #include "game/sections/voice.h"
 
 #include <algorithm>
@@ -83,10 +84,14 @@ void GameManager::GameUI::GameState::Load() {
 }
 
 void GameManager::GameUI::GameState::PreStart(int i, bool SandBox) {
+    Open(i + Menu::entriesPerPage * ui.Get<Menu>().activeDictationPage, SandBox);
+}
+
+void GameManager::GameUI::GameState::Open(int ID, bool SandBox) {
     // Page 2 left by the swipe keeps its rows or its running puzzle; they go before the next dictation
     // comes, as the back action would have taken them.
     if (mode == 1 || ui.Manager().puzzleMode) CheckDestroy();
-    activeDictation = i + Menu::entriesPerPage * ui.Get<Menu>().activeDictationPage;
+    activeDictation = ID;
     const Dictations& dictations = ui.Get<Dictations>();
     GO& go = ui.Get<GO>();
     go.textBlock->SetText(ui.Get<Localization>().InformationBlock(dictations.GetParameters(activeDictation)));
@@ -204,12 +209,15 @@ void GameManager::GameUI::GameState::Check(bool isRight) {
         Dictations& dictations = ui.Get<Dictations>();
         dictations.SetState(activeDictation,
                             Dictations::CompletedState(dictations.GetState(activeDictation), mode));
+        if (activeDictation == Dictations::SharedID)
+            ui.Get<Sharing>().KeepMarks(dictations.GetState(activeDictation));
     }
     Menu& menu = ui.Get<Menu>();
     menu.ClearLines();
     CheckDestroy();
     ui.Get<ColorTheme>().ReloadStatesColor(menu.activeDictationPage);
-    menu.ChangePage(GamePage::List);
+    // A friend's picture has no place on the list: the report goes back to where it was opened from.
+    menu.ChangePage(activeDictation == Dictations::SharedID ? GamePage::Main : GamePage::List);
 }
 
 void GameManager::GameUI::GameState::CheckDestroy() {
@@ -241,6 +249,7 @@ void GameManager::GameUI::GameState::UncheckAll() {
     ui.Prefs().SetInt("NoCompleted", 1);
     ui.Get<GO>().checkRemove->SetInteractable(false);
     ui.Get<Dictations>().RemoveStates();
+    ui.Get<Sharing>().ClearMarks();
     ui.Get<ColorTheme>().ReloadStatesColor(ui.Get<Menu>().activeDictationPage);
     SaveGame();
 }

@@ -47,6 +47,8 @@ class GameManager::GameUI::GameState {
     void Load();
     int GetActiveDictation() const { return activeDictation; }
     void PreStart(int i, bool SandBox);
+    // Opens page 2 for the dictation with this ID (a catalogue index, or Dictations::SharedID).
+    void Open(int ID, bool SandBox);
     void SelectString(int i);
     void Check(bool isRight);
     void CheckDestroy();

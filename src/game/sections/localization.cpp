@@ -16,7 +16,12 @@ constexpr std::string_view fallbackLanguage = "00";
 const std::string emptyText;
 
 // The screen texts kept after start-up, by their place in the table.
-constexpr std::array<int, 14> keptTexts{0, 1, 2, 3, 4, 7, 8, 9, 26, 27, 28, 40, 42, 43};
+constexpr std::array<int, 21> keptTexts{0, 1, 2, 3, 4, 7, 8, 9, 26, 27, 28, 40, 42, 43,
+                                        // sharing: a friend's picture without a name, "copied", the five
+                                        // messages of a code that cannot be opened
+                                        ShareText::First + 6, ShareText::First + 7, ShareText::First + 8,
+                                        ShareText::First + 9, ShareText::First + 10, ShareText::First + 11,
+                                        ShareText::First + 12};
 
 } // namespace
 

@@ -13,9 +13,13 @@ class GameManager::GameUI::Localization {
   public:
     // Indices of the screen texts read by the labels; a shorter table is logged and read as empty texts.
     static constexpr int screenTextCount = 59;
-    // The texts from screenTextCount on are kept for code to read (VoiceText and ScreenText in text_index.h).
-    static constexpr int keptTextEnd = ScreenText::End;
+    // The texts from screenTextCount on are kept for code to read (VoiceText, ScreenText and ShareText in
+    // text_index.h)..
+    static constexpr int keptTextEnd = ShareText::End;
     static constexpr int colorTextCount = 8;
+    // Where the texts of sharing kept after start-up begin in cachedText: the name of a friend's picture
+    // without one, "copied", then the five messages of a code that cannot be opened.
+    static constexpr size_t sharingTexts = 14;
 
     explicit Localization(GameUI& ui) : ui(ui) {}
 

@@ -218,5 +218,5 @@ void GameManager::GameUI::GameState::EndPuzzleMode() {
 
 void GameManager::GameUI::GameState::ResetPuzzleMode() {
     EndPuzzleMode();
-    PreStart(activeDictation - Menu::entriesPerPage * ui.Get<Menu>().activeDictationPage, false);
+    Open(activeDictation, false);
 }

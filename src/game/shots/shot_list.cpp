@@ -2,6 +2,8 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
+#include "engine/ui/input_field.h"
+#include "game/content/share_code.h"
 #include "game/game_ui.h"
 #include "game/page_codes.h"
 #include "game/scene_names.h"
@@ -217,6 +219,42 @@ void ContinueAndCloseTheAd(ShotPlayer& player) {
     CloseTheAd(player);
 }
 
+// The first dictation's board, scrolled to its end, and its code shown with the control there.
+void PlayShare(ShotPlayer& player) {
+    OpenFromList(player, 0, true);
+    player.Drag("Page_2/Scroll", {0, -4000});
+    player.Tap("Page_2/Scroll/Viewport/InstructionsPanel/Button/Share");
+}
+
+constexpr std::string_view openCodeCard = "OpenCodeDialog/Panel/Image";
+
+// A friend's code typed into the dialog of the main page, then opened: `change` alters one character.
+void TypeCode(ShotPlayer& player, bool change) {
+    player.Tap("Page_0/OpenCode");
+    player.Wait(2);
+    std::string code = EncodeShareCode({"22003432343295C791", "Crown", "Sofia"}).value_or("");
+    if (change) code[12] = code[12] == 'K' ? 'M' : 'K';
+    // What the keyboard would have typed, a key at a time.
+    player.Game()
+        .GetWorld()
+        .Find("OpenCodeDialog")
+        ->FindPath("Panel/Image/Input")
+        ->GetComponent<engine::InputField>()
+        ->SetText(GroupedForReading(code));
+    player.Tap(fmt::format("{}/Open", openCodeCard));
+}
+
+// The list of friends' pictures after one code was opened, reached back through the main page.
+void PlayFriendsList(ShotPlayer& player) {
+    TypeCode(player, false);
+    // The board goes back to the list, the list to the main page.
+    player.Tap("HeadLineButton");
+    player.Tap("HeadLineButton");
+    player.Tap("Page_0/OpenCode");
+    player.Wait(2);
+    player.Tap(fmt::format("{}/Friends", openCodeCard));
+}
+
 } // namespace
 
 void ShotSetup::PrepareStore(engine::IPreferenceStore& prefs, std::string_view language) const {
@@ -295,5 +333,10 @@ std::vector<ShotSetup> ShotList() {
         {"colour-themes-unlocked", false, true, {}, PlayTheFifthColourVideo, {}, 4},
         {"first-launch", true, false, {}},
         {"privacy-notice", false, false, {}},
+        {"share", false, true, {}, PlayShare},
+        {"open-code", false, true, {}, [](ShotPlayer& player) { player.Tap("Page_0/OpenCode"); }},
+        {"open-code-mistyped", false, true, {}, [](ShotPlayer& player) { TypeCode(player, true); }},
+        {"friends-board", false, true, {}, [](ShotPlayer& player) { TypeCode(player, false); }},
+        {"friends-list", false, true, {}, PlayFriendsList},
     };
 }

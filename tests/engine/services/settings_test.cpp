@@ -16,11 +16,12 @@ namespace {
 // Every value as one line, so a whole set of settings compares at once.
 std::string Describe(const engine::Settings& settings) {
     const auto& test = settings.TestAds;
-    return fmt::format("{} {} {} ads:{} fill:{} delay:{} rewarded:{} data:{} form:{} store:{} privacy:{}",
-                       settings.BannerAdUnitId, settings.InterstitialAdUnitId, settings.RewardedAdUnitId,
-                       settings.IsCanShowAds, test.FillRate, test.LoadDelaySeconds, test.RewardedSeconds,
-                       test.ImpressionData, settings.WebFormAddress, settings.StorePage,
-                       settings.PrivacyPolicyPage);
+    return fmt::format(
+        "{} {} {} ads:{} fill:{} delay:{} rewarded:{} data:{} form:{} store:{} privacy:{} app:{}",
+        settings.BannerAdUnitId, settings.InterstitialAdUnitId, settings.RewardedAdUnitId,
+        settings.IsCanShowAds, test.FillRate, test.LoadDelaySeconds, test.RewardedSeconds,
+        test.ImpressionData, settings.WebFormAddress, settings.StorePage, settings.PrivacyPolicyPage,
+        settings.WebAppAddress);
 }
 
 const std::string defaults = Describe(engine::Settings{});
@@ -37,6 +38,8 @@ TEST(Settings, TheShippedFileIsReadWithoutAComplaint) {
         EXPECT_TRUE(address.starts_with("https://")) << address;
     // No picture is posted anywhere until a release names the real form; until then they wait in the outbox.
     EXPECT_EQ(settings.WebFormAddress, "");
+    // Shared pictures carry the bare code until a release names the browser build's page.
+    EXPECT_EQ(settings.WebAppAddress, "");
 }
 
 TEST(Settings, AFullFileSetsEveryValue) {
@@ -46,11 +49,13 @@ TEST(Settings, AFullFileSetsEveryValue) {
                 "testNetwork": {"fillRate": 0.25, "loadDelaySeconds": 0, "rewardedSeconds": 12,
                                 "impressionData": false}},
         "webFormAddress": "https://forms.example.org/post", "storePage": "http://store.example.org/app",
-        "privacyPolicyPage": "https://example.org/privacy?lang=en"})",
+        "privacyPolicyPage": "https://example.org/privacy?lang=en",
+        "webAppAddress": "https://play.example.org/dictation/"})",
                                                               "full");
     EXPECT_EQ(Describe(settings), "b-1 i-1 r-1 ads:false fill:0.25 delay:0 rewarded:12 data:false "
                                   "form:https://forms.example.org/post store:http://store.example.org/app "
-                                  "privacy:https://example.org/privacy?lang=en");
+                                  "privacy:https://example.org/privacy?lang=en "
+                                  "app:https://play.example.org/dictation/");
 }
 
 TEST(Settings, AMissingOrDamagedFileIsLoggedAndGivesTheDefaults) {
@@ -100,6 +105,7 @@ TEST(Settings, AnUnusableValueIsLoggedAndLeavesItsDefaultWhileTheOthersApply) {
              {R"({"webFormAddress": "https://example.org/a b"})", "webFormAddress"},
              {R"({"webFormAddress": "https://example.org/\n--upload-file"})", "webFormAddress"},
              {R"({"webFormAddress": 7})", "webFormAddress"},
+             {R"({"webAppAddress": "ftp://example.org/"})", "webAppAddress"},
          }) {
         // The same file also sets a good value, which must get through.
         std::string text = json;
