@@ -162,7 +162,16 @@ bool GameManager::AnswerTopOverlay() {
 
 void GameManager::HandleSwipe() {
     const engine::Input& input = GetWorld().GetInput();
-    if (input.PointerWentDown() && input.PointerPosition().x < SwipeStartLimit) isSwiping = true;
+    if (input.PointerWentDown() && input.PointerPosition().x < SwipeStartLimit) {
+        isSwiping = true;
+        swipeLetGo = false;
+    }
+    // Once the finger has come far enough to be a swipe, the control it came down on is let go: it must not
+    // act when the finger lifts over it.
+    if (isSwiping && !swipeLetGo && input.PointerHeld() && input.PointerPosition().x > SwipeEndLimit) {
+        swipeLetGo = true;
+        ui->ForgetPresses();
+    }
     if (input.PointerWentUp() && isSwiping) {
         isSwiping = false;
         if (input.PointerPosition().x > SwipeEndLimit) SwipeToMainPage();

@@ -51,6 +51,8 @@ class GameManager final : public engine::Cloneable<GameManager>, public GameMana
     // -- state of the running screen
     int timer = 0;
     bool isSwiping = false;
+    // Whether the swipe under way has let go of the control it started on.
+    bool swipeLetGo = false;
     bool puzzleMode = false;
     bool puzzleModeDoStep = false;
     int puzzleModeDifficulty = 2;

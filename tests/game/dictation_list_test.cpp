@@ -5,6 +5,7 @@
 #include "game/sections/dictations.h"
 #include "game/sections/game_state.h"
 #include "game/sections/menu.h"
+#include "game/text_index.h"
 #include "game_screen_test.h"
 
 #include <algorithm>

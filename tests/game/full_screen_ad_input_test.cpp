@@ -23,6 +23,7 @@ class FullScreenAdInput : public GameWithAdsTest {
         game.Tap("Page_0/Dictations");
         game.Tap("Page_1/DictationsList/0/B_S");
         game.Tap(std::string(checkArea) + "/Button");
+        game.Tap("Praise/Panel/Image/Continue");
     }
     // The support video: it comes up over the main page, where Esc would ask whether to quit.
     void WatchTheSupportVideo() {

@@ -1,5 +1,6 @@
 #include "game/sections/dictations.h"
 #include "game/sections/localization.h"
+#include "game/text_index.h"
 #include "game_screen_test.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include "game/sections/dictations.h"
 #include "game/sections/game_state.h"
 #include "game/sections/go.h"
+#include "game/text_index.h"
 #include "play_test.h"
 
 #include <algorithm>

@@ -4,6 +4,7 @@
 #include "game/behaviours/color_manager.h"
 #include "game/sections/color_theme.h"
 #include "game/sections/dictations.h"
+#include "game/text_index.h"
 #include "game_screen_test.h"
 
 namespace {

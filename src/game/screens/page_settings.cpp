@@ -43,26 +43,31 @@ void BuildLanguageRow(const PageBuilder& make, GameObject& page) {
         make.Manager(), [](GameManager& game, int) { game.ChangeLocalization(); });
 }
 
-// Reset progress, behind a confirmation of its own so that no tap clears the marks by accident.
-void BuildResetRow(const PageBuilder& make, GameObject& page) {
+// Reset progress, behind a confirmation of its own so that no tap clears the marks by accident. The question
+// opens below the button, where the page's links are: they step aside while it is asked.
+void BuildResetRow(const PageBuilder& make, GameObject& page,
+                   std::vector<engine::ObjectRef<GameObject>> links) {
     GameObject& holder = make.Tag(
         make.Group(page, SceneTag::CheckRemove, Placement::Top(RowTop(6), rowHeight + 130, Look::Margin)),
         SceneTag::CheckRemove);
     GameObject& confirm = make.Card(holder, SceneName::Confirm, Placement::Top(rowHeight + 8, 124));
-    engine::ObjectRef<GameObject> shown(confirm);
+    const auto ask = [shown = engine::ObjectRef<GameObject>(confirm), links = std::move(links)](bool asking) {
+        shown->SetActive(asking);
+        for (const engine::ObjectRef<GameObject>& link : links) link->SetActive(!asking);
+    };
     make.CachedButton(
         TextIndex::ResetProgress, holder, SceneName::Button, Placement::Top(0, rowHeight),
-        [shown](GameManager&) { shown->SetActive(true); }, ButtonLook::Plain);
+        [ask](GameManager&) { ask(true); }, ButtonLook::Plain);
     make.CachedLabel(TextIndex::ResetQuestion, confirm, "Question", Placement::Top(8, 52, Look::Margin),
                      {.Alignment = engine::TextAnchor::MiddleCenter});
     make.CachedButton(TextIndex::ResetYes, confirm, "Yes", Placement::BottomColumn(10, 52, 0, 0.5f),
-                      [shown](GameManager& game) {
-                          shown->SetActive(false);
+                      [ask](GameManager& game) {
+                          ask(false);
                           game.UncheckTags();
                       });
     make.CachedButton(
         TextIndex::ResetNo, confirm, "No", Placement::BottomColumn(10, 52, 0.5f, 1),
-        [shown](GameManager&) { shown->SetActive(false); }, ButtonLook::Plain);
+        [ask](GameManager&) { ask(false); }, ButtonLook::Plain);
     confirm.SetActive(false);
 }
 
@@ -111,12 +116,13 @@ void BuildSettingsPage(const PageBuilder& make, GameObject& pages) {
     make.CheckRow(page, SceneName::ColorHelp, Placement::Top(RowTop(4), rowHeight, Look::Margin),
                   TextIndex::ColourHelp, [](GameManager& game) { game.ToggleColorHelp(); });
     BuildWaitingRow(make, page);
-    BuildResetRow(make, page);
-    make.CachedButton(
+    const LabeledButton privacy = make.CachedButton(
         TextIndex::PrivacyPolicyButton, page, "PrivacyPolicyButton",
         Placement::Bottom(Look::Margin + rowStep, Look::ControlHeight, Look::Margin),
         [](GameManager& game) { game.ChangeMenu(MenuCode::Privacy); }, ButtonLook::Plain);
-    make.CachedButton(TextIndex::RateGame, page, "RateGame",
-                      Placement::Bottom(Look::Margin, Look::ControlHeight, Look::Margin),
-                      [](GameManager& game) { game.LoadGooglePlay(2); });
+    const LabeledButton rate =
+        make.CachedButton(TextIndex::RateGame, page, "RateGame",
+                          Placement::Bottom(Look::Margin, Look::ControlHeight, Look::Margin),
+                          [](GameManager& game) { game.LoadGooglePlay(2); });
+    BuildResetRow(make, page, {privacy.Control.GetGameObject(), rate.Control.GetGameObject()});
 }

@@ -146,10 +146,10 @@ void SendHouse(GameManager& game) {
     game.GoBackOrSend(false);
 }
 
+// The question "Reset progress" asks, as a player with progress gets it by the button.
 void ShowResetConfirmation(GameManager& game) {
     ShowPage(game, 5);
-    engine::GameObject& holder = *game.UI().Get<GameUI::GO>().checkRemove->GetGameObject().Parent();
-    GameUI::GO::Child(holder, "Confirm").SetActive(true);
+    game.UI().Get<GameUI::GO>().checkRemove->OnClick.Invoke();
 }
 
 constexpr std::string_view closeTestAd = "AdNetwork/TestAd/SafeArea/Close";
