@@ -139,8 +139,27 @@ bool GameManager::OverlayShown() const {
     });
 }
 
+// The full-screen cards over every page, each with the control the back key presses: the grown-ups' gate
+// is cancelled, the praise moment goes on.
+engine::Button* GameManager::ShownCardAnswer() const {
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 2> cards{
+        {{SceneName::Gate, "Panel/Image/Cancel"}, {SceneName::Praise, "Panel/Image/Continue"}}};
+    for (const auto& [name, answer] : cards) {
+        const engine::GameObject* card = GetWorld().Find(name);
+        if (!card || !card->ActiveInHierarchy()) continue;
+        engine::GameObject* control = card->FindPath(answer);
+        if (!control) throw MissingSceneObject(std::string(name) + " has no " + std::string(answer));
+        return control->GetComponent<engine::Button>();
+    }
+    return nullptr;
+}
+
 bool GameManager::AnswerTopOverlay() {
     if (firstStartPage->ActiveSelf() || PrivacyPolicyPage->ActiveSelf()) return true;
+    if (engine::Button* answer = ShownCardAnswer()) {
+        if (answer->IsInteractable()) answer->OnClick.Invoke();
+        return true;
+    }
     if (ui->Get<GameUI::Sharing>().CloseShownDialog()) return true;
     const Menu& menu = ui->Get<GameUI::Menu>();
     bool overlayShown = false;
@@ -182,6 +201,8 @@ void GameManager::HandleSwipe() {
 // the drawing is the player's own work: there the swipe asks first, as the back key does, and leaves a
 // dialog that is already asking something to its answer.
 void GameManager::SwipeToMainPage() {
+    // The page beneath a full-screen card stays where it is: the card is answered by its own controls.
+    if (ShownCardAnswer()) return;
     Menu& menu = ui->Get<GameUI::Menu>();
     if (menu.activeMenu == GamePage::Editor) {
         if (OverlayShown()) return;

@@ -10,6 +10,10 @@
 #include <string>
 #include <string_view>
 
+namespace engine {
+class Button;
+} // namespace engine
+
 // What the authored screen hands its controller: the cached labels, two pages, the swatch template and the
 // sprite names. A copy of the controller carries these; everything else it makes fresh for its own screen.
 struct GameManagerReferences {
@@ -139,6 +143,8 @@ class GameManager final : public engine::Cloneable<GameManager>, public GameMana
     void SwipeToMainPage();
     // Whether one of the overlay pages (the dialogs) is shown.
     bool OverlayShown() const;
+    // The control that answers the full-screen card shown over the pages (the gate, the praise), if one is.
+    engine::Button* ShownCardAnswer() const;
     // Answers the back key for the topmost overlay, if one is shown; false when none is.
     bool AnswerTopOverlay();
 

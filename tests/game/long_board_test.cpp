@@ -54,14 +54,14 @@ TEST_F(LongBoard, TabReachesEveryRowAndTheAnswersBelowThemScrollingEachIntoSight
     auto row = [](int r) { return std::string(panel) + "/InstructionLine/" + std::to_string(r); };
     ASSERT_GT(Rows(), 20) << "the longest dictation";
     ASSERT_FALSE(InSight(row(Rows() - 1))) << "the last row starts out of sight";
-    const std::vector<std::string> answers{std::string(checkArea) + "/Button",
-                                           std::string(checkArea) + "/Wrong",
-                                           std::string(checkArea) + "/Preview"};
+    const std::vector<std::string> answers{
+        std::string(checkArea) + "/Button", std::string(checkArea) + "/Wrong",
+        std::string(checkArea) + "/Preview", std::string(checkArea) + "/Share"};
     // The voice bar stays at the foot of the page, below the scrolling rows; its "repeat" waits for a move
     // to have been read.
     const std::vector<std::string> voiceBar{"Page_2/VoiceBar/Play", "Page_2/VoiceBar/Pace"};
-    // The header's back button, every row, "It came out right", "Not right" and "Show the picture", then
-    // the voice bar.
+    // The header's back button, every row, "It came out right", "Not right", "Show the picture" and "Share",
+    // then the voice bar.
     std::vector<std::string> ring{"HeadLineButton"};
     for (int r = 0; r < Rows(); ++r) ring.push_back(row(r));
     ring.insert(ring.end(), answers.begin(), answers.end());
@@ -86,9 +86,10 @@ TEST_F(LongBoard, TabReachesEveryRowAndTheAnswersBelowThemScrollingEachIntoSight
     EXPECT_FALSE(InSight(answers.front()));
 
     // Enter presses the control the ring has come to: "Show the picture" opens the preview.
-    for (size_t step = 0; step < 2 + voiceBar.size(); ++step) game.PressKey(Key::ShiftTab);
-    ASSERT_EQ(Focused(), &game.Get(answers.back()));
-    EXPECT_TRUE(InSight(answers.back()));
+    for (size_t step = 0; step < 3 + voiceBar.size(); ++step) game.PressKey(Key::ShiftTab);
+    const std::string& preview = answers[2];
+    ASSERT_EQ(Focused(), &game.Get(preview));
+    EXPECT_TRUE(InSight(preview));
     game.PressKey(Key::Enter);
     EXPECT_EQ(game.ActivePage(), 6);
 }

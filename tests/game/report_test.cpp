@@ -178,6 +178,34 @@ TEST_F(Report, PraiseOrAKindWordComesBeforeTheAdAndEndsOnContinueOrByItself) {
     }
 }
 
+// The back key answers the card on top as its own control does, and a swipe leaves the page beneath alone.
+TEST_F(Report, TheBackKeyGoesOnFromThePraiseAndCancelsTheGateAndASwipeMovesNothingBeneath) {
+    Launch();
+    OpenBoard(0);
+    game.Tap(In(CheckArea, "Button"));
+    ASSERT_TRUE(game.IsShown("Praise"));
+    game.Swipe(20, 300);
+    EXPECT_TRUE(game.IsShown("Praise"));
+    EXPECT_EQ(game.ActivePage(), 1);
+    game.PressBack();
+    EXPECT_FALSE(game.IsShown("Praise"));
+    EXPECT_EQ(game.ActivePage(), 1) << "the back key went on from the praise, not back a page";
+    game.StepFrames(5);
+    if (game.IsShown("TestAd")) game.Tap("TestAd/SafeArea/Close");
+
+    game.Tap("HeadLineButton");
+    game.Tap("Page_0/Settings");
+    game.Tap("Page_5/RateGame");
+    ASSERT_TRUE(game.IsShown("Gate"));
+    game.Swipe(20, 300);
+    EXPECT_TRUE(game.IsShown("Gate"));
+    EXPECT_EQ(game.ActivePage(), 5);
+    game.PressBack();
+    EXPECT_FALSE(game.IsShown("Gate"));
+    EXPECT_EQ(game.ActivePage(), 5) << "the back key cancelled the gate, not the settings page";
+    EXPECT_TRUE(game.Shell().Opened.empty());
+}
+
 TEST_F(Report, APictureIsScaledAndCentredToFillThePraisesBox) {
     // Three cells right, then one up: a picture 3 wide and 1 high in a box of 60 x 60.
     const std::vector<engine::Vector2> points = PraiseMoment::PicturePoints("5302"

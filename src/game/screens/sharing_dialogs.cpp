@@ -57,6 +57,8 @@ void BuildOpenCodeDialog(const PageBuilder& make, GameObject& fullScreen) {
     make.CachedLabel(TextIndex::OpenCodeCaption, card, "Caption", Placement::Top(60, 28, Look::Margin),
                      {.Bold = true});
     GameObject& box = make.Rounded(card, "Input", Placement::Top(92, 52, Look::Margin), Look::Quiet);
+    // The rule under the field shows where to type on the light card, as in the send dialog.
+    make.Panel(box, "Rule", Placement::Bottom(0, 2, 8), Look::Muted);
     auto& input = box.AddComponent<engine::InputField>();
     input.SetCharacterLimit(ShareCodeLimits::LongestText);
     engine::Text& shown = make.Label(box, "Text", "", Placement::Inset(12, 0, 12, 0), {.Size = 18});
