@@ -100,7 +100,7 @@ void GameManager::GameUI::GameState::PuzzleMode::Load() {
     for (size_t t = 0; t < color.size(); ++t)
         for (size_t d = 0; d < color.size(); ++d)
             fairDecoy[t][d] =
-                t != d && std::ranges::all_of(visions, [&](engine::ColourVision vision) {
+                t != d && std::all_of(visions.begin(), visions.end(), [&](engine::ColourVision vision) {
                     return engine::DeltaE2000(engine::ToLab(engine::SeenWith(color[t], vision)),
                                               engine::ToLab(engine::SeenWith(color[d], vision))) >=
                            ColourHelpDecoyDistance;
