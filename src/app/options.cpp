@@ -89,11 +89,16 @@ std::string ShareCodeProblem(const ShareCodeError& error) {
     return "holds no picture the game can draw";
 }
 
-void ChooseCodeToOpen(AppOptions& options, std::string_view text) {
+// A share code given to `option`, refused in one line when it is not whole.
+std::string WholeShareCode(std::string_view option, std::string_view text) {
     const ShareCodeResult read = DecodeShareCode(text);
     if (const auto* error = std::get_if<ShareCodeError>(&read))
-        throw OptionError(fmt::format("the code given to '--open' {}", ShareCodeProblem(*error)));
-    options.OpenCode = std::string(text);
+        throw OptionError(fmt::format("the code given to '{}' {}", option, ShareCodeProblem(*error)));
+    return std::string(text);
+}
+
+void ChooseCodeToOpen(AppOptions& options, std::string_view text) {
+    options.OpenCode = WholeShareCode("--open", text);
 }
 
 void ChooseDevice(AppOptions& options, std::string_view name) {
@@ -167,6 +172,10 @@ void ChooseSpeakPace(AppOptions& options, std::string_view name) {
 const std::vector<OptionEntry>& SpeakEntries() {
     static const std::vector<OptionEntry> entries{
         {"--id", "N", "the dictation's number in the catalogue, from 0", ChooseSpeakId},
+        {"--code", "CODE", "or a shared picture's code (or its link)",
+         [](AppOptions& options, std::string_view value) {
+             options.Speak->Code = WholeShareCode("--code", value);
+         }},
         {"--lang", "CODE", "the language it is read in (en, ru, de, fr, es, pt, uk)", ChooseSpeakLanguage},
         {"--pace", "PACE", "slow, normal (the default) or fast: the time left to draw each move",
          ChooseSpeakPace},
@@ -211,8 +220,9 @@ AppOptions ParseOptions(std::span<const std::string_view> arguments) {
             throw OptionError(fmt::format("option '{}' needs a value ({})", name, entry->Value));
         entry->Apply(options, value);
     }
-    if (speak && (options.Speak->Id < 0 || options.Speak->Language.empty() || options.Speak->Out.empty()))
-        throw OptionError("'speak' needs --id, --lang and --out");
+    if (speak && ((options.Speak->Id < 0) == options.Speak->Code.empty() || options.Speak->Language.empty() ||
+                  options.Speak->Out.empty()))
+        throw OptionError("'speak' needs --id or --code, --lang and --out");
     return options;
 }
 
@@ -223,7 +233,7 @@ std::string UsageText() {
             entry.Value.empty() ? std::string(entry.Name) : fmt::format("{} {}", entry.Name, entry.Value);
         text += fmt::format("  {:<22} {}\n", left, entry.Help);
     }
-    text += "\nusage: dictation speak --id N --lang CODE [--pace PACE] --out FILE.wav\n"
+    text += "\nusage: dictation speak --id N|--code CODE --lang CODE [--pace PACE] --out FILE.wav\n"
             "  writes a dictation read aloud, with the time to draw each move, as one WAV file\n\n";
     for (const auto& entry : SpeakEntries())
         text += fmt::format("  {:<22} {}\n", fmt::format("{} {}", entry.Name, entry.Value), entry.Help);

@@ -15,9 +15,11 @@ namespace engine {
 struct DeviceProfile;
 }
 
-// "dictation speak": a catalogue dictation read aloud into a WAV file.
+// "dictation speak": a catalogue dictation, or a shared one by its code, read aloud into a WAV file.
 struct SpeakOptions {
     int Id = -1;
+    // A share code (or a link holding one), read and found whole; in place of Id.
+    std::string Code;
     // A language code of the game ("en", "ru", ...).
     std::string Language;
     ReadingPace Pace = ReadingPace::Normal;
