@@ -84,7 +84,7 @@ shot main
 main="$last"
 
 # At 450 x 800 the canvas is the reference: the banner takes 54 pixels, the header 64 below it.
-click 225 426 # "Dictations"
+click 225 360 # "Dictations"
 shot list
 expect_changed "$main" "$last" "the click on Dictations"
 click 32 86 # the header's back button
@@ -109,7 +109,7 @@ longest = moves.index(max(moves))
 print(longest // 8, longest % 8, -(-moves[longest] // 3))
 EOF
 )
-click 225 426 # "Dictations"
+click 225 360 # "Dictations"
 xdotool mousemove --window "$window" 225 400
 for _ in $(seq 1 "$pages"); do
     xdotool click 5
