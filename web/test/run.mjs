@@ -214,6 +214,23 @@ async function tap(page, control) {
   await waitForFrames(page, 2);
 }
 
+// A finger held on the control for `ms` of real time, as a grown-up holds the gate's button.
+async function hold(page, control, ms) {
+  await waitForSettledPage(page);
+  const rect = await waitForControl(page, control);
+  const box = await read(page, () => {
+    const canvas = document.getElementById("canvas");
+    const bounds = canvas.getBoundingClientRect();
+    return { left: bounds.left, top: bounds.top, scale: bounds.width / canvas.width };
+  });
+  await page.touchscreen.touchStart(
+    box.left + (rect.x + rect.width / 2) * box.scale,
+    box.top + (rect.y + rect.height / 2) * box.scale,
+  );
+  await new Promise((resolve) => setTimeout(resolve, ms));
+  await page.touchscreen.touchEnd();
+}
+
 async function waitForFrames(page, count) {
   const frame = await read(page, () => window.dictation.frames);
   await waitUntil(page, (start, frames) => window.dictation.frames >= start + frames, frame, count);
@@ -440,7 +457,11 @@ describe("a player on a phone", () => {
     const settings = JSON.parse(fs.readFileSync(path.join(assetsFolder, "settings.json"), "utf8"));
     const opened = browser.waitForTarget((target) => target.url() === settings.privacyPolicyPage);
     // The new tab puts the game's in the background, where it draws no frames, until the player is back.
-    const tapping = tap(game.page, "PrivacyPolicyPage/Panel/Image/ReadPolicy");
+    // A web address waits at the grown-ups' gate: its button held for three seconds opens it.
+    const tapping = (async () => {
+      await tap(game.page, "PrivacyPolicyPage/Panel/Image/ReadPolicy");
+      await hold(game.page, "Gate/Panel/Image/Hold", 4000);
+    })();
     const tab = await opened.catch(() => assert.fail(`no tab opened ${settings.privacyPolicyPage}`));
     // A tab in the background is quiet, and its sound comes back with it.
     await waitUntil(game.page, () => document.hidden && Module.SDL2.audioContext.state === "suspended").catch(() =>
@@ -462,6 +483,8 @@ describe("a player on a phone", () => {
     const report = "Page_2/Scroll/Viewport/InstructionsPanel/Button/Button";
     await scrollIntoView(game.page, report, "Page_2/Scroll/Viewport");
     await tap(game.page, report);
+    // The praise comes first; Continue goes on.
+    await tap(game.page, "Praise/Panel/Image/Continue");
     // A right report may be followed by an interstitial; the player closes it.
     await waitUntil(
       game.page,
