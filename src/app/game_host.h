@@ -81,6 +81,8 @@ class GameHost {
     std::unique_ptr<engine::FilePreferenceStore> preferences;
     std::unique_ptr<engine::LocalizationService> localization;
     std::unique_ptr<PlatformWebForm> webForm;
+    // While posts wait, the send dialog and the settings page show how they fare.
+    int postsDue = 0;
     PlatformShell shell;
     // Last, so every service leaves the world before any of them goes.
     std::vector<engine::SystemRegistration> registrations;

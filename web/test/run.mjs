@@ -188,8 +188,9 @@ async function waitForControl(page, control) {
   return controlRect(page, control);
 }
 
-// A finger on the centre of the control, in CSS pixels: the canvas's pixels scaled to its box.
-async function tap(page, control) {
+// A finger on the centre of the control, in CSS pixels: the canvas's pixels scaled to its box. A tap that
+// leaves the page waits for no frame after it: the page it leads to counts frames of its own.
+async function tap(page, control, { leaves = false } = {}) {
   // A player taps what stands still: a page sliding in, or gliding down for the banner, would take the
   // finger somewhere else.
   await waitForControl(page, control);
@@ -207,7 +208,7 @@ async function tap(page, control) {
   );
   await waitForFrames(page, 2);
   await page.touchscreen.touchEnd();
-  await waitForFrames(page, 2);
+  if (!leaves) await waitForFrames(page, 2);
 }
 
 async function waitForFrames(page, count) {
@@ -822,7 +823,7 @@ describe("a player leaving", () => {
     await tap(page, "PrivacyPolicyPage/Panel/Image/Accept");
     await waitForControl(page, "Page_0/Dictations");
     await goBackInTheBrowser(page);
-    await tap(page, "Page_8/Panel/Image/Yes");
+    await tap(page, "Page_8/Panel/Image/Yes", { leaves: true });
     const end = Date.now() + hangLimitMs;
     while (page.url() !== before && Date.now() < end) await new Promise((resolve) => setTimeout(resolve, 20));
     assert.equal(page.url(), before, "the quit answer did not go back to the page before the game");
