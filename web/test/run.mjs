@@ -46,9 +46,14 @@ const assetsFolder = path.resolve(path.dirname(new URL(import.meta.url).pathname
 const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const portraitNotch = { top: 47, right: 0, bottom: 34, left: 0 };
 const landscapeNotch = { top: 0, right: 47, bottom: 21, left: 47 };
-// Idle pages are measured this long; asleep, the game runs a frame each time its 0.1 s tick falls due.
+// Idle pages are measured this long; asleep on the main page, nothing falls due and the game runs no frame.
 const idleMeasureMs = 10_000;
-const maxSleepingFramesPerSecond = 12;
+const maxSleepingFramesPerSecond = 1;
+// The idle game's main thread may be this much busier than a blank page's. A blank page's share is
+// hundredths of a percent, where one stray task decides a ratio, so the bound is never below a tenth of a
+// percent: still far under a loop that wakes ten times a second or a sound context left running.
+const idleBusyRatio = 1.5;
+const idleBusyFloor = 0.001;
 // A hung run is stopped after this; nothing waits for it to pass.
 const hangLimitMs = 60_000;
 const shotsHangLimitMs = 600_000;
@@ -494,7 +499,7 @@ describe("a player on a phone", () => {
     assert.equal(game.page.url(), gameAddress, "the browser's back left the game");
   });
 
-  test("sleeps while nothing changes: a few frames a second, and its main thread near a blank page's", async () => {
+  test("sleeps while nothing changes: no frames, and its main thread as idle as a blank page's", async () => {
     // A blank page in the same run, for the measure: these machines are shared and noisy.
     const blankContext = await browser.createBrowserContext();
     const blank = await blankContext.newPage();
@@ -515,6 +520,8 @@ describe("a player on a phone", () => {
     assert.equal(state.lastDrawFrame, drawnBefore, "the game painted while nothing changed");
     assert.ok(gameUse.framesPerSecond <= maxSleepingFramesPerSecond,
       `${gameUse.framesPerSecond.toFixed(1)} frames a second while asleep`);
+    assert.ok(gameUse.busy <= Math.max(idleBusyRatio * blankUse.busy, idleBusyFloor),
+      `idle, the game's main thread was busy ${(gameUse.busy * 100).toFixed(2)} %`);
   });
 });
 
