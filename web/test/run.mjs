@@ -125,6 +125,40 @@ function startServer(folder) {
   });
 }
 
+// The page served as the README asks a server to: every file gzipped for a browser that takes it, and the
+// versioned files cacheable for good. Packed once at the start, so packing costs no request any time.
+async function startCompressingServer(folder) {
+  const types = {
+    ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".json": "application/json",
+    ".webmanifest": "application/manifest+json", ".png": "image/png",
+  };
+  const files = new Map();
+  for (const name of fs.readdirSync(folder)) {
+    const file = path.join(folder, name);
+    if (!fs.statSync(file).isFile()) continue;
+    const bytes = fs.readFileSync(file);
+    files.set(name, { bytes, packed: zlib.gzipSync(bytes, { level: 9 }) });
+  }
+  const server = http.createServer((request, response) => {
+    const name = decodeURIComponent(new URL(request.url, "http://page").pathname.slice(1)) || "index.html";
+    const file = files.get(name);
+    if (!file) {
+      response.writeHead(404).end();
+      return;
+    }
+    const gzip = /\bgzip\b/.test(request.headers["accept-encoding"] ?? "");
+    const versioned = /-[0-9a-f]{12}[-.]/.test(name);
+    response.writeHead(200, {
+      "Content-Type": types[path.extname(name)] ?? "application/octet-stream",
+      "Cache-Control": versioned ? "public, max-age=31536000, immutable" : "no-cache",
+      ...(gzip ? { "Content-Encoding": "gzip" } : {}),
+    });
+    response.end(gzip ? file.packed : file.bytes);
+  });
+  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+  return { server, url: `http://127.0.0.1:${server.address().port}/` };
+}
+
 // Chromium's own autoplay policy holds, as on a phone: sound waits for the player's first touch.
 function chromiumArguments() {
   const args = [
@@ -771,6 +805,31 @@ describe("an installed game", () => {
     }
   });
 
+  test("takes its name from the player's language", async () => {
+    // The name stands on the same line of every text table as the English one does in 01.txt.
+    const table = (index) => fs.readFileSync(path.join(assetsFolder, "resources", `${index}.txt`), "utf8")
+      .split("\n").map((line) => line.replace(/\r$/, "").replace(/;$/, ""));
+    const nameLine = table("01").indexOf("Graphic Dictation");
+    assert.ok(nameLine >= 0, "the English table names the game");
+    const context = await browser.createBrowserContext();
+    try {
+      for (const [acceptLanguage, code, index] of [["ru-RU,ru", "ru", "00"], ["de-AT", "de", "02"], ["nl-NL", "en", "01"]]) {
+        const page = await context.newPage();
+        page.setDefaultTimeout(hangLimitMs);
+        const session = await protocolSession(page);
+        await session.send("Emulation.setUserAgentOverride", { userAgent: await browser.userAgent(), acceptLanguage });
+        await page.goto(pageUrl(""));
+        const { url, data, errors } = await session.send("Page.getAppManifest");
+        assert.deepEqual(errors, [], `the ${code} manifest has errors`);
+        assert.match(url, new RegExp(`-${code}\\.webmanifest$`), `a phone in ${acceptLanguage}`);
+        assert.equal(JSON.parse(data).name, table(index)[nameLine], `a phone in ${acceptLanguage}`);
+        await page.close();
+      }
+    } finally {
+      await context.close();
+    }
+  });
+
   test("takes a new version at the next start, never mixing it with the one that runs", async () => {
     const copy = await servedCopyOfThePage();
     try {
@@ -812,6 +871,46 @@ describe("an installed game", () => {
     } finally {
       copy.server.child.kill();
       fs.rmSync(copy.folder, { recursive: true, force: true });
+    }
+  });
+});
+
+// Chromium's slow 4G, and a phone's CPU as four times slower than this machine's.
+const slow4G = { offline: false, latency: 150, downloadThroughput: 1_600_000 / 8, uploadThroughput: 750_000 / 8 };
+const phoneCpuSlowdown = 4;
+
+describe("a first visit on a slow phone", () => {
+  // A measurement, printed: a bound on time would fail on a busy machine.
+  test("boots over slow 4G on a slow CPU, every byte from the network", async () => {
+    const served = await startCompressingServer(pageFolder);
+    // A fresh profile: nothing cached and no service worker yet, as on a first visit.
+    const context = await browser.createBrowserContext();
+    try {
+      const page = await context.newPage();
+      page.setDefaultTimeout(hangLimitMs);
+      await page.setViewport(phone);
+      const session = await protocolSession(page);
+      await session.send("Network.enable");
+      await session.send("Network.setBypassServiceWorker", { bypass: true });
+      await session.send("Network.emulateNetworkConditions", slow4G);
+      await session.send("Emulation.setCPUThrottlingRate", { rate: phoneCpuSlowdown });
+      let onTheWire = 0;
+      session.on("Network.loadingFinished", (event) => {
+        onTheWire += event.encodedDataLength;
+      });
+      await page.goto(`${served.url}index.html`);
+      const state = await waitForFirstGameFrame(page);
+      const wireAtFirstFrame = onTheWire;
+      console.log(`# slow 4G, CPU ${phoneCpuSlowdown}x slower: the first game frame after ` +
+        `${state.firstGameFrameMs.toFixed(0)} ms, ${wireAtFirstFrame} bytes on the wire by then`);
+      const { files } = JSON.parse(fs.readFileSync(path.join(pageFolder, "version.json"), "utf8"));
+      const program = files.filter((name) => /^dictation-.*\.(js|wasm|data)$/.test(name))
+        .reduce((sum, name) => sum + zlib.gzipSync(fs.readFileSync(path.join(pageFolder, name))).length, 0);
+      assert.ok(wireAtFirstFrame >= program * 0.95,
+        `only ${wireAtFirstFrame} bytes came over the network, less than the program's ${program} gzipped`);
+    } finally {
+      await context.close();
+      served.server.close();
     }
   });
 });

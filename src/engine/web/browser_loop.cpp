@@ -32,9 +32,26 @@ EM_JS(void, page_listen_for_the_player, (), {
         Module.ccall("dictation_wake_loop", null, [], []);
     };
     const names = [
-        "pointerdown", "pointermove", "pointerup", "pointercancel", "touchstart", "touchmove", "touchend",
-        "touchcancel", "keydown", "keyup", "wheel", "input", "compositionstart", "compositionupdate",
-        "compositionend", "resize", "visibilitychange", "popstate", "focus", "pageshow"
+        "pointerdown",
+        "pointermove",
+        "pointerup",
+        "pointercancel",
+        "touchstart",
+        "touchmove",
+        "touchend",
+        "touchcancel",
+        "keydown",
+        "keyup",
+        "wheel",
+        "input",
+        "compositionstart",
+        "compositionupdate",
+        "compositionend",
+        "resize",
+        "visibilitychange",
+        "popstate",
+        "focus",
+        "pageshow"
     ];
     for (const name of names) window.addEventListener(name, wake, {capture : true, passive : true});
     if (window.visualViewport) window.visualViewport.addEventListener("resize", wake);
