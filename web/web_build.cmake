@@ -40,9 +40,15 @@ endforeach()
 # Clang 14 warns that the experimental coroutines it uses with libc++ 13 will go in LLVM 15.
 add_compile_options(-Wno-deprecated-experimental-coroutine)
 
-# Exceptions are thrown and caught across the game (emcc ignores them unless told).
+# Exceptions are thrown and caught across the game (emcc ignores them unless told). WebAssembly's own
+# exceptions would be smaller, but with emscripten 3.1.6 the page then overflows its stack at start.
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
+
+# Built for size, across the whole program at link time: a first visit downloads every byte.
+set(CMAKE_CXX_FLAGS_RELEASE "-Oz -DNDEBUG")
+add_compile_options($<$<CONFIG:Release>:-flto>)
+add_link_options($<$<CONFIG:Release>:-flto>)
 
 # The assets are preloaded at /assets, the two faces beside them.
 set(DICTATION_SOURCE_ASSETS "${DICTATION_ASSETS_DIR}")

@@ -17,6 +17,7 @@
 #include "script_session.h"
 
 #include <fmt/format.h>
+#include <limits>
 
 #ifdef __EMSCRIPTEN__
 #include "engine/web/browser_loop.h"
@@ -36,6 +37,8 @@ namespace {
 constexpr int headlessFrames = 60;
 // A boot takes well under a hundred frames; one that takes this many has stalled.
 constexpr int bootFrameLimit = 2000;
+// How often a sleeping game looks at the posts still on their way.
+constexpr double postWatchSeconds = 0.1;
 
 std::unique_ptr<engine::IClock> ClockFor(bool headless) {
     if (headless) return std::make_unique<engine::ManualClock>();
@@ -139,6 +142,11 @@ void GameHost::RegisterServices() {
     speech =
         std::make_unique<engine::SynthesizedSpeech>(std::make_unique<engine::EspeakSynthesizer>(), audio);
 #endif
+    // A post's fate comes from another thread (or the browser's fetch), which no frame is told of: the
+    // pages that show it are looked at as often as the game's tick.
+    postsDue = world.AddDueSource([this] {
+        return webForm->WaitingCount() > 0 ? postWatchSeconds : std::numeric_limits<double>::infinity();
+    });
     registrations.push_back(world.Register<engine::AudioSystem>(audio));
     registrations.push_back(world.Register<engine::ISpeech>(*speech));
     registrations.push_back(world.Register<engine::DataFolder>(dataFolder));
@@ -197,6 +205,7 @@ GameHost::~GameHost() {
     // The screens go first, while the services they use on their way out are still there; the
     // registrations go next, as the first members to go.
     world.CloseAllScreens();
+    world.RemoveDueSource(postsDue);
 }
 
 int GameHost::Run() {
@@ -227,7 +236,7 @@ bool GameHost::RunAsAsked() {
                 if (auto* game = world.FindObjectOfType<GameManager>()) game->OpenLink(*fragment);
             const bool going = app.StepFrame();
             probe->AfterFrame(app.FramesRun());
-            return engine::web::BrowserFrame{going, app.MaySleep()};
+            return engine::web::BrowserFrame{going, app.SecondsToSleep()};
         });
     }
 #endif

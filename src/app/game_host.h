@@ -87,6 +87,8 @@ class GameHost {
     std::unique_ptr<PlatformWebForm> webForm;
     // espeak-ng on the desktop, the browser's speech synthesis in a page.
     std::unique_ptr<engine::ISpeech> speech;
+    // While posts wait, the send dialog and the settings page show how they fare.
+    int postsDue = 0;
     PlatformShell shell;
     CodeToOpen codeToOpen;
     engine::SdlClipboard clipboard;

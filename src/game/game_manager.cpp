@@ -75,10 +75,12 @@ void GameManager::OnCloned(const engine::CloneMap& map) {
 
 void GameManager::Start() {
     ui = std::make_unique<GameUI>(*this);
+    // Outside a puzzle the tick has nothing to do, and an idle game sleeps past it.
     GetWorld().InvokeRepeating(
-        *this, [this] { UpdatePuzzle(); }, 0, PuzzleTick);
+        *this, [this] { UpdatePuzzle(); }, 0, PuzzleTick, [this] { return !puzzleMode; });
     GetWorld().InvokeRepeating(
-        *this, [this] { ui->Get<GameUI::Voice>().Tick(); }, 0, 0);
+        *this, [this] { ui->Get<GameUI::Voice>().Tick(); }, 0, 0,
+        [this] { return ui->Get<GameUI::Voice>().Resting(); });
     PrivacyPolicyPage->SetActive(true);
     engine::IPreferenceStore& prefs = ui->Prefs();
     if (prefs.GetInt("FirstLaunch") != 0) ui->Get<GameUI::Localization>().LoadLocalizationIndex();

@@ -46,9 +46,14 @@ const assetsFolder = path.resolve(path.dirname(new URL(import.meta.url).pathname
 const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const portraitNotch = { top: 47, right: 0, bottom: 34, left: 0 };
 const landscapeNotch = { top: 0, right: 47, bottom: 21, left: 47 };
-// Idle pages are measured this long; asleep, the game runs a frame each time its 0.1 s tick falls due.
+// Idle pages are measured this long; asleep on the main page, nothing falls due and the game runs no frame.
 const idleMeasureMs = 10_000;
-const maxSleepingFramesPerSecond = 12;
+const maxSleepingFramesPerSecond = 1;
+// The idle game's main thread may be this much busier than a blank page's. A blank page's share is
+// hundredths of a percent, where one stray task decides a ratio, so the bound is never below a tenth of a
+// percent: still far under a loop that wakes ten times a second or a sound context left running.
+const idleBusyRatio = 1.5;
+const idleBusyFloor = 0.001;
 // A hung run is stopped after this; nothing waits for it to pass.
 const hangLimitMs = 60_000;
 const shotsHangLimitMs = 600_000;
@@ -122,6 +127,40 @@ function startServer(folder) {
   });
 }
 
+// The page served as the README asks a server to: every file gzipped for a browser that takes it, and the
+// versioned files cacheable for good. Packed once at the start, so packing costs no request any time.
+async function startCompressingServer(folder) {
+  const types = {
+    ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".json": "application/json",
+    ".webmanifest": "application/manifest+json", ".png": "image/png",
+  };
+  const files = new Map();
+  for (const name of fs.readdirSync(folder)) {
+    const file = path.join(folder, name);
+    if (!fs.statSync(file).isFile()) continue;
+    const bytes = fs.readFileSync(file);
+    files.set(name, { bytes, packed: zlib.gzipSync(bytes, { level: 9 }) });
+  }
+  const server = http.createServer((request, response) => {
+    const name = decodeURIComponent(new URL(request.url, "http://page").pathname.slice(1)) || "index.html";
+    const file = files.get(name);
+    if (!file) {
+      response.writeHead(404).end();
+      return;
+    }
+    const gzip = /\bgzip\b/.test(request.headers["accept-encoding"] ?? "");
+    const versioned = /-[0-9a-f]{12}[-.]/.test(name);
+    response.writeHead(200, {
+      "Content-Type": types[path.extname(name)] ?? "application/octet-stream",
+      "Cache-Control": versioned ? "public, max-age=31536000, immutable" : "no-cache",
+      ...(gzip ? { "Content-Encoding": "gzip" } : {}),
+    });
+    response.end(gzip ? file.packed : file.bytes);
+  });
+  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+  return { server, url: `http://127.0.0.1:${server.address().port}/` };
+}
+
 // Chromium's own autoplay policy holds, as on a phone: sound waits for the player's first touch.
 function chromiumArguments() {
   const args = [
@@ -192,8 +231,9 @@ async function waitForControl(page, control) {
   return controlRect(page, control);
 }
 
-// A finger on the centre of the control, in CSS pixels: the canvas's pixels scaled to its box.
-async function tap(page, control) {
+// A finger on the centre of the control, in CSS pixels: the canvas's pixels scaled to its box. A tap that
+// leaves the page waits for no frame after it: the page it leads to counts frames of its own.
+async function tap(page, control, { leaves = false } = {}) {
   // A player taps what stands still: a page sliding in, or gliding down for the banner, would take the
   // finger somewhere else.
   await waitForControl(page, control);
@@ -211,7 +251,7 @@ async function tap(page, control) {
   );
   await waitForFrames(page, 2);
   await page.touchscreen.touchEnd();
-  await waitForFrames(page, 2);
+  if (!leaves) await waitForFrames(page, 2);
 }
 
 // A finger held on the control for `ms` of real time, as a grown-up holds the gate's button.
@@ -523,7 +563,7 @@ describe("a player on a phone", () => {
     assert.equal(game.page.url(), gameAddress, "the browser's back left the game");
   });
 
-  test("sleeps while nothing changes: a few frames a second, and its main thread near a blank page's", async () => {
+  test("sleeps while nothing changes: no frames, and its main thread as idle as a blank page's", async () => {
     // A blank page in the same run, for the measure: these machines are shared and noisy.
     const blankContext = await browser.createBrowserContext();
     const blank = await blankContext.newPage();
@@ -544,6 +584,8 @@ describe("a player on a phone", () => {
     assert.equal(state.lastDrawFrame, drawnBefore, "the game painted while nothing changed");
     assert.ok(gameUse.framesPerSecond <= maxSleepingFramesPerSecond,
       `${gameUse.framesPerSecond.toFixed(1)} frames a second while asleep`);
+    assert.ok(gameUse.busy <= Math.max(idleBusyRatio * blankUse.busy, idleBusyFloor),
+      `idle, the game's main thread was busy ${(gameUse.busy * 100).toFixed(2)} %`);
   });
 });
 
@@ -793,6 +835,31 @@ describe("an installed game", () => {
     }
   });
 
+  test("takes its name from the player's language", async () => {
+    // The name stands on the same line of every text table as the English one does in 01.txt.
+    const table = (index) => fs.readFileSync(path.join(assetsFolder, "resources", `${index}.txt`), "utf8")
+      .split("\n").map((line) => line.replace(/\r$/, "").replace(/;$/, ""));
+    const nameLine = table("01").indexOf("Graphic Dictation");
+    assert.ok(nameLine >= 0, "the English table names the game");
+    const context = await browser.createBrowserContext();
+    try {
+      for (const [acceptLanguage, code, index] of [["ru-RU,ru", "ru", "00"], ["de-AT", "de", "02"], ["nl-NL", "en", "01"]]) {
+        const page = await context.newPage();
+        page.setDefaultTimeout(hangLimitMs);
+        const session = await protocolSession(page);
+        await session.send("Emulation.setUserAgentOverride", { userAgent: await browser.userAgent(), acceptLanguage });
+        await page.goto(pageUrl(""));
+        const { url, data, errors } = await session.send("Page.getAppManifest");
+        assert.deepEqual(errors, [], `the ${code} manifest has errors`);
+        assert.match(url, new RegExp(`-${code}\\.webmanifest$`), `a phone in ${acceptLanguage}`);
+        assert.equal(JSON.parse(data).name, table(index)[nameLine], `a phone in ${acceptLanguage}`);
+        await page.close();
+      }
+    } finally {
+      await context.close();
+    }
+  });
+
   test("takes a new version at the next start, never mixing it with the one that runs", async () => {
     const copy = await servedCopyOfThePage();
     try {
@@ -838,6 +905,46 @@ describe("an installed game", () => {
   });
 });
 
+// Chromium's slow 4G, and a phone's CPU as four times slower than this machine's.
+const slow4G = { offline: false, latency: 150, downloadThroughput: 1_600_000 / 8, uploadThroughput: 750_000 / 8 };
+const phoneCpuSlowdown = 4;
+
+describe("a first visit on a slow phone", () => {
+  // A measurement, printed: a bound on time would fail on a busy machine.
+  test("boots over slow 4G on a slow CPU, every byte from the network", async () => {
+    const served = await startCompressingServer(pageFolder);
+    // A fresh profile: nothing cached and no service worker yet, as on a first visit.
+    const context = await browser.createBrowserContext();
+    try {
+      const page = await context.newPage();
+      page.setDefaultTimeout(hangLimitMs);
+      await page.setViewport(phone);
+      const session = await protocolSession(page);
+      await session.send("Network.enable");
+      await session.send("Network.setBypassServiceWorker", { bypass: true });
+      await session.send("Network.emulateNetworkConditions", slow4G);
+      await session.send("Emulation.setCPUThrottlingRate", { rate: phoneCpuSlowdown });
+      let onTheWire = 0;
+      session.on("Network.loadingFinished", (event) => {
+        onTheWire += event.encodedDataLength;
+      });
+      await page.goto(`${served.url}index.html`);
+      const state = await waitForFirstGameFrame(page);
+      const wireAtFirstFrame = onTheWire;
+      console.log(`# slow 4G, CPU ${phoneCpuSlowdown}x slower: the first game frame after ` +
+        `${state.firstGameFrameMs.toFixed(0)} ms, ${wireAtFirstFrame} bytes on the wire by then`);
+      const { files } = JSON.parse(fs.readFileSync(path.join(pageFolder, "version.json"), "utf8"));
+      const program = files.filter((name) => /^dictation-.*\.(js|wasm|data)$/.test(name))
+        .reduce((sum, name) => sum + zlib.gzipSync(fs.readFileSync(path.join(pageFolder, name))).length, 0);
+      assert.ok(wireAtFirstFrame >= program * 0.95,
+        `only ${wireAtFirstFrame} bytes came over the network, less than the program's ${program} gzipped`);
+    } finally {
+      await context.close();
+      served.server.close();
+    }
+  });
+});
+
 describe("a player leaving", () => {
   test("leaves for the page before the game only through the quit answer", async () => {
     const context = await browser.createBrowserContext();
@@ -852,7 +959,7 @@ describe("a player leaving", () => {
     await tap(page, "PrivacyPolicyPage/Panel/Image/Accept");
     await waitForControl(page, "Page_0/Dictations");
     await goBackInTheBrowser(page);
-    await tap(page, "Page_8/Panel/Image/Yes");
+    await tap(page, "Page_8/Panel/Image/Yes", { leaves: true });
     const end = Date.now() + hangLimitMs;
     while (page.url() !== before && Date.now() < end) await new Promise((resolve) => setTimeout(resolve, 20));
     assert.equal(page.url(), before, "the quit answer did not go back to the page before the game");

@@ -26,8 +26,10 @@ EM_JS(void, page_publish_frame,
           state.screen = UTF8ToString(screen);
           state.screenSize = {width : width, height : height};
           state.safeArea = {x : safeX, y : safeY, width : safeWidth, height : safeHeight};
-          if (state.screen == "game" && draws > 0 && state.firstGameFrameMs == undefined)
+          if (state.screen == "game" && draws > 0 && state.firstGameFrameMs == undefined) {
               state.firstGameFrameMs = performance.now();
+              if (state.onFirstGameFrame) state.onFirstGameFrame();
+          }
       });
 
 // News from the ad network moves the pages (the banner's arrival glides them down), at a moment of its own.

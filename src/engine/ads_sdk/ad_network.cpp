@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 
 namespace engine {
 
@@ -49,6 +50,21 @@ std::optional<ImpressionData> AdNetwork::Impression(std::string_view adUnitId,
     if (!settings.ImpressionData) return std::nullopt;
     return ImpressionData{
         fmt::format(R"({{"network":"test","adUnitId":"{}","format":"{}","revenue":0}})", adUnitId, format)};
+}
+
+void AdNetwork::Awake() {
+    dueSource = GetWorld().AddDueSource([this] { return SecondsUntilNews(); });
+}
+
+void AdNetwork::OnDestroy() {
+    GetWorld().RemoveDueSource(dueSource);
+}
+
+double AdNetwork::SecondsUntilNews() const {
+    const double now = GetWorld().Time().RealtimeSinceStartup();
+    double soonest = std::numeric_limits<double>::infinity();
+    for (const Pending& entry : pending) soonest = std::min(soonest, entry.due - now);
+    return soonest;
 }
 
 void AdNetwork::Update() {

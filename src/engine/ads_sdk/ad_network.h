@@ -56,7 +56,9 @@ class AdNetwork final : public Cloneable<AdNetwork> {
     // The parent of the test ads' canvases.
     GameObject& AdLayer() const { return GetGameObject(); }
 
+    void Awake() override;
     void Update() override;
+    void OnDestroy() override;
 
   private:
     struct Pending {
@@ -68,10 +70,13 @@ class AdNetwork final : public Cloneable<AdNetwork> {
 
     bool Fills();
     IRandom& Random();
+    double SecondsUntilNews() const;
 
     TestAdSettings settings;
     std::vector<Pending> pending;
     std::optional<StdRandom> ownRandom;
+    // News on its way wakes a sleeping loop when it is due.
+    int dueSource = 0;
 };
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/time/game_time.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace engine {
 
@@ -14,6 +15,7 @@ struct RoutineScheduler::Entry {
     FrameRoutine::Handle coroutine;
     // A repeating call instead of a coroutine.
     std::function<void()> repeatingCall;
+    std::function<bool()> restsWhile;
     double interval = 0;
     // When the current wait ends.
     double deadline = 0;
@@ -43,12 +45,13 @@ RoutineHandle RoutineScheduler::Start(Object& owner, FrameRoutine routine) {
 }
 
 RoutineHandle RoutineScheduler::StartRepeating(Object& owner, std::function<void()> call, double delay,
-                                               double interval) {
+                                               double interval, std::function<bool()> restsWhile) {
     auto entry = std::make_unique<Entry>();
     entry->id = nextId++;
     entry->owner = &owner;
     entry->ownerKey = &owner;
     entry->repeatingCall = std::move(call);
+    entry->restsWhile = std::move(restsWhile);
     entry->interval = std::max(interval, 0.0);
     entry->deadline = time.Time() + std::max(delay, 0.0);
     entry->armedFrame = time.FrameCount();
@@ -117,6 +120,37 @@ void RoutineScheduler::Resume() {
     }
 }
 
+double RoutineScheduler::SecondsUntilDue() const {
+    constexpr double never = std::numeric_limits<double>::infinity();
+    const double scale = std::max(0.0f, time.TimeScale);
+    const auto fromGameTime = [&](double deadline) {
+        return scale > 0 ? (deadline - time.Time()) / scale : never;
+    };
+    double soonest = never;
+    for (const auto& entry : entries) {
+        if (entry->stopped || !entry->owner) continue;
+        double due = never;
+        if (!entry->coroutine) {
+            if (!entry->restsWhile || !entry->restsWhile()) due = fromGameTime(entry->deadline);
+        } else {
+            due = std::visit(
+                [&](const auto& request) -> double {
+                    using Request = std::decay_t<decltype(request)>;
+                    if constexpr (std::is_same_v<Request, NextFrame> ||
+                                  std::is_same_v<Request, detail::ConditionWait>)
+                        return ConditionPollSeconds;
+                    else if constexpr (std::is_same_v<Request, WaitRealSeconds>)
+                        return entry->deadline - time.RealtimeSinceStartup();
+                    else
+                        return fromGameTime(entry->deadline);
+                },
+                entry->coroutine.promise().wait);
+        }
+        soonest = std::min(soonest, std::max(due, 0.0));
+    }
+    return soonest;
+}
+
 bool RoutineScheduler::Advance(Entry& entry) {
     entry.running = true;
     entry.coroutine.resume();
@@ -176,6 +210,7 @@ void RoutineScheduler::Finish(Entry& entry) {
     // A routine that stops itself is still on the stack; it is freed when its resume returns.
     if (entry.running) return;
     entry.repeatingCall = nullptr;
+    entry.restsWhile = nullptr;
     if (entry.coroutine) entry.coroutine.destroy();
     entry.coroutine = {};
 }

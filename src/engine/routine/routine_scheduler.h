@@ -25,8 +25,10 @@ class RoutineScheduler {
     // Runs the body at once up to its first wait, then leaves it to Resume.
     RoutineHandle Start(Object& owner, FrameRoutine routine);
     // Calls `call` first after `delay` seconds of game time, then every `interval` seconds, at most once
-    // a frame, until stopped or its owner goes.
-    RoutineHandle StartRepeating(Object& owner, std::function<void()> call, double delay, double interval);
+    // a frame, until stopped or its owner goes. While `restsWhile` holds the call would do nothing, so it
+    // is never what a sleeping loop must wake for (it still runs in every frame it is due).
+    RoutineHandle StartRepeating(Object& owner, std::function<void()> call, double delay, double interval,
+                                 std::function<bool()> restsWhile = {});
 
     void Stop(RoutineHandle handle);
     void StopAll(const Object& owner);
@@ -35,6 +37,11 @@ class RoutineScheduler {
 
     // One pass: resumes every routine whose wait is over.
     void Resume();
+    // Real seconds from the last pass until some routine is due, infinity when none waits for anything.
+    // One that waits for the next frame or a condition counts as due after ConditionPollSeconds: a
+    // sleeping loop tests those as often as the game's tick.
+    double SecondsUntilDue() const;
+    static constexpr double ConditionPollSeconds = 0.1;
 
   private:
     struct Entry;

@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/clone_map.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace engine {
@@ -82,10 +83,10 @@ bool World::HasCurrent() {
 
 // ---- frames
 
-void World::RunFrame() {
+void World::RunFrame(double longestDelta) {
     inFrame = true;
     const double now = clock->MonotonicSeconds();
-    time.BeginFrame(now - lastClockReading);
+    time.BeginFrame(now - lastClockReading, longestDelta);
     lastClockReading = now;
 
     // What was created or shown since the last frame starts before any input reaches it.
@@ -125,6 +126,26 @@ void World::StepFrames(int frames, double secondsEach) {
 int World::AddFrameHook(FramePhase phase, std::function<void()> hook) {
     hooks.push_back({nextHookId, phase, std::move(hook)});
     return nextHookId++;
+}
+
+double World::SecondsSinceLastFrame() const {
+    return clock->MonotonicSeconds() - lastClockReading;
+}
+
+int World::AddDueSource(std::function<double()> secondsUntilDue) {
+    dueSources.emplace_back(nextDueSourceId, std::move(secondsUntilDue));
+    return nextDueSourceId++;
+}
+
+void World::RemoveDueSource(int id) {
+    std::erase_if(dueSources, [id](const auto& source) { return source.first == id; });
+}
+
+double World::SecondsUntilDue() const {
+    if (tweens.Count() > 0) return 0;
+    double soonest = routines.SecondsUntilDue();
+    for (const auto& [id, secondsUntilDue] : dueSources) soonest = std::min(soonest, secondsUntilDue());
+    return std::max(soonest, 0.0);
 }
 
 void World::RemoveFrameHook(int id) {
@@ -382,8 +403,8 @@ RoutineHandle World::StartRoutine(Component& owner, FrameRoutine routine) {
 }
 
 RoutineHandle World::InvokeRepeating(Component& owner, std::function<void()> call, double delay,
-                                     double interval) {
-    return routines.StartRepeating(owner, std::move(call), delay, interval);
+                                     double interval, std::function<bool()> restsWhile) {
+    return routines.StartRepeating(owner, std::move(call), delay, interval, std::move(restsWhile));
 }
 
 // ---- lifecycle plumbing

@@ -68,13 +68,26 @@ class World {
     }
 
     // -- frames
-    void RunFrame();
+    // One frame; `longestDelta` is the most of the time since the last one it counts (see GameTime).
+    void RunFrame(double longestDelta = GameTime::MaximumDeltaTime);
     // Moves a manual clock on by `seconds` and runs one frame (tests and headless sessions).
     void Step(double seconds);
     void StepFrames(int frames, double secondsEach);
     // Returns an id for RemoveFrameHook; a system that goes before the world removes its hooks.
     int AddFrameHook(FramePhase phase, std::function<void()> hook);
     void RemoveFrameHook(int id);
+    // Real seconds since the last frame read the clock.
+    double SecondsSinceLastFrame() const;
+
+    // -- sleeping
+    // Something outside the routines that comes due by itself (news on its way, a post in flight) tells
+    // in how many real seconds it wants a frame; infinity when it wants none. Returns an id for
+    // RemoveDueSource; whatever adds one removes it before it goes.
+    int AddDueSource(std::function<double()> secondsUntilDue);
+    void RemoveDueSource(int id);
+    // Real seconds until a frame has work that no event brings: a routine, a repeating call, a tween or a
+    // due source; infinity when nothing is due.
+    double SecondsUntilDue() const;
 
     // -- screens
     void RegisterScreen(std::string name, ScreenBuilder builder);
@@ -119,8 +132,9 @@ class World {
     // -- routines on a component
     RoutineHandle StartRoutine(Component& owner, FrameRoutine routine);
     void StopRoutine(RoutineHandle handle) { routines.Stop(handle); }
-    RoutineHandle InvokeRepeating(Component& owner, std::function<void()> call, double delay,
-                                  double interval);
+    // While `restsWhile` holds the call does nothing a player would see, and the loop may sleep past it.
+    RoutineHandle InvokeRepeating(Component& owner, std::function<void()> call, double delay, double interval,
+                                  std::function<bool()> restsWhile = {});
 
   private:
     friend class GameObject;
@@ -166,6 +180,8 @@ class World {
     };
     std::vector<FrameHook> hooks;
     int nextHookId = 1;
+    std::vector<std::pair<int, std::function<double()>>> dueSources;
+    int nextDueSourceId = 1;
     SystemRegistry systems;
 
     std::unordered_map<std::string, ScreenBuilder> screens;

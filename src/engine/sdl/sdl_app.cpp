@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #ifdef __EMSCRIPTEN__
@@ -19,10 +20,8 @@ namespace {
 constexpr float phoneWindowLongSide = 800;
 // The share of the usable desktop a new window may take.
 constexpr float largestShareOfDesktop = 0.9f;
-// Half a second of still frames, and the loop sleeps between events...
+// Half a second of still frames, and the loop sleeps between events.
 constexpr int stillFramesBeforeSleep = 30;
-// ...waking at the latest when the game's repeating 0.1 s tick falls due.
-constexpr int sleepingWaitMs = 100;
 
 // A window with the device's shape: the desktop profile at its own size, a phone scaled down to fit.
 SDL_Point WindowSize(const DeviceProfile& device, const SDL_Rect* usable) {
@@ -161,6 +160,13 @@ bool SdlApp::PumpEvents() {
 }
 
 bool SdlApp::StepFrame() {
+    if (plannedSleep) {
+        // The time slept goes into a frame before the events that woke the loop, so what fell due meanwhile
+        // happens on time and what a touch starts begins with a short frame.
+        const double slept = world.SecondsSinceLastFrame();
+        if (slept > GameTime::MaximumDeltaTime) world.RunFrame(std::min(slept, *plannedSleep));
+        plannedSleep.reset();
+    }
     if (!PumpEvents()) return false;
     if (setup.Headless)
         world.Step(1.0 / screen.FrameRateToRun());
@@ -171,16 +177,19 @@ bool SdlApp::StepFrame() {
     return !quit;
 }
 
-bool SdlApp::MaySleep() const {
-    return stillFrames >= stillFramesBeforeSleep;
+std::optional<double> SdlApp::SecondsToSleep() {
+    if (stillFrames < stillFramesBeforeSleep) return std::nullopt;
+    plannedSleep = world.SecondsUntilDue();
+    return plannedSleep;
 }
 
 bool SdlApp::RunFrame() {
     if (!StepFrame()) return false;
     if (setup.Headless) return true;
-    if (MaySleep()) {
-        // Waits without taking the event, which the next frame reads.
-        SDL_WaitEventTimeout(nullptr, sleepingWaitMs);
+    if (const auto sleep = SecondsToSleep()) {
+        // Waits without taking the event, which the next frame reads; -1 waits for one however long.
+        const double ms = std::ceil(*sleep * 1000.0);
+        SDL_WaitEventTimeout(nullptr, ms < std::numeric_limits<int>::max() ? static_cast<int>(ms) : -1);
         return true;
     }
     const double wait = pacer.SecondsToWait(world.Clock().MonotonicSeconds(), screen.FrameRateToRun());

@@ -57,13 +57,15 @@ class SdlApp {
     // Events and one world frame; false once the window has been closed. A browser calls it at its own pace.
     bool StepFrame();
     // StepFrame, then the wait for the next frame at the screen's frame rate; once the game may sleep the
-    // wait lasts until an event comes or the game's repeating tick falls due.
+    // wait lasts until an event comes or something falls due.
     bool RunFrame();
     // Tells whether the frame that just ran was still: nothing drawn, nothing moving. Without one, every
     // frame counts as moving.
     void SetStillTest(std::function<bool()> test) { stillTest = std::move(test); }
-    // After half a second of still frames nothing is due but the repeating tick and what an event brings.
-    bool MaySleep() const;
+    // After half a second of still frames the loop may sleep: the seconds until the world has work that
+    // no event brings (infinity: until an event); none while the game moves. The next StepFrame first
+    // counts the time slept, up to that due time, in a frame of its own.
+    std::optional<double> SecondsToSleep();
     // Frames until the window closes or `frames` have run (when not negative).
     void Run(int frames = -1);
     void RequestQuit() { quit = true; }
@@ -96,6 +98,7 @@ class SdlApp {
     FramePacer pacer;
     std::function<bool()> stillTest;
     int stillFrames = 0;
+    std::optional<double> plannedSleep;
     bool quit = false;
     long framesRun = 0;
     // Last, so the systems leave the world before any of them goes.

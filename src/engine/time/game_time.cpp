@@ -4,10 +4,10 @@
 
 namespace engine {
 
-void GameTime::BeginFrame(double realDelta) {
+void GameTime::BeginFrame(double realDelta, double longestDelta) {
     realDelta = std::max(0.0, realDelta);
     realtime += realDelta;
-    const double frameDelta = std::min(realDelta, MaximumDeltaTime);
+    const double frameDelta = std::min(realDelta, std::max(longestDelta, MaximumDeltaTime));
     unscaledDeltaTime = static_cast<float>(frameDelta);
     unscaledTime += frameDelta;
     const double scaled = frameDelta * std::max(0.0f, TimeScale);

@@ -18,8 +18,9 @@ class GameTime {
     double RealtimeSinceStartup() const { return realtime; }
     long FrameCount() const { return frameCount; }
 
-    // Moves time on by one frame that took realDelta seconds.
-    void BeginFrame(double realDelta);
+    // Moves time on by one frame that took realDelta seconds, counting at most `longestDelta` of it (never
+    // less than MaximumDeltaTime): a loop that slept on purpose lets its waking frame count the sleep.
+    void BeginFrame(double realDelta, double longestDelta = MaximumDeltaTime);
 
   private:
     double time = 0;

@@ -1,13 +1,14 @@
 #include "engine/web/browser_loop.h"
 
+#include <cmath>
 #include <emscripten.h>
 #include <emscripten/eventloop.h>
 #include <utility>
 
 namespace {
 
-// Asleep, a frame runs at the pace of the game's repeating tick (0.1 s), the most often a timer falls due.
-constexpr double sleepingFrameMs = 100;
+// The longest delay a browser's timer takes; a longer sleep lasts until the player wakes the loop.
+constexpr double longestTimerMs = 2147483647.0;
 
 struct Loop {
     std::function<engine::web::BrowserFrame()> frame;
@@ -24,15 +25,33 @@ EM_JS(void, page_publish_sleep, (int asleep), {
     state.asleep = asleep != 0;
 });
 
-// Whatever the player does wakes the loop; window listeners in the capture phase see it before anything of
-// the game's can stop it.
+// Whatever the player does wakes the loop, and so does a page brought back from the browser's cache; window
+// listeners in the capture phase see it before anything of the game's can stop it.
 EM_JS(void, page_listen_for_the_player, (), {
     const wake = function() {
         Module.ccall("dictation_wake_loop", null, [], []);
     };
     const names = [
-        "pointerdown", "pointermove", "touchstart", "touchmove", "keydown", "wheel", "input",
-        "compositionupdate", "resize", "visibilitychange", "popstate", "focus"
+        "pointerdown",
+        "pointermove",
+        "pointerup",
+        "pointercancel",
+        "touchstart",
+        "touchmove",
+        "touchend",
+        "touchcancel",
+        "keydown",
+        "keyup",
+        "wheel",
+        "input",
+        "compositionstart",
+        "compositionupdate",
+        "compositionend",
+        "resize",
+        "visibilitychange",
+        "popstate",
+        "focus",
+        "pageshow"
     ];
     for (const name of names) window.addEventListener(name, wake, {capture : true, passive : true});
     if (window.visualViewport) window.visualViewport.addEventListener("resize", wake);
@@ -49,11 +68,16 @@ void WakeUp() {
 
 void RunSleepingFrame(void*);
 
-void FallAsleep() {
-    theLoop->asleep = true;
-    emscripten_pause_main_loop();
-    theLoop->timer = emscripten_set_timeout(RunSleepingFrame, sleepingFrameMs, nullptr);
-    page_publish_sleep(1);
+void SleepFor(double seconds) {
+    if (!theLoop->asleep) {
+        theLoop->asleep = true;
+        emscripten_pause_main_loop();
+        page_publish_sleep(1);
+    }
+    if (theLoop->timer) emscripten_clear_timeout(theLoop->timer);
+    theLoop->timer = 0;
+    const double ms = std::ceil(seconds * 1000.0);
+    if (ms < longestTimerMs) theLoop->timer = emscripten_set_timeout(RunSleepingFrame, ms, nullptr);
 }
 
 void RunFrame() {
@@ -64,8 +88,10 @@ void RunFrame() {
         emscripten_cancel_main_loop();
         return;
     }
-    if (!theLoop->asleep && outcome.MaySleep) FallAsleep();
-    if (theLoop->asleep && !outcome.MaySleep) WakeUp();
+    if (outcome.SleepSeconds)
+        SleepFor(*outcome.SleepSeconds);
+    else
+        WakeUp();
 }
 
 void RunAnimationFrame(void*) {
@@ -76,8 +102,6 @@ void RunSleepingFrame(void*) {
     theLoop->timer = 0;
     if (!theLoop->asleep || theLoop->ended) return;
     RunFrame();
-    if (theLoop->asleep && !theLoop->ended)
-        theLoop->timer = emscripten_set_timeout(RunSleepingFrame, sleepingFrameMs, nullptr);
 }
 
 } // namespace

@@ -233,6 +233,11 @@ void GameManager::GameUI::Voice::Suspend() {
     step = Step::Idle;
 }
 
+bool GameManager::GameUI::Voice::Resting() const {
+    const engine::ISpeech* speech = Speech();
+    return !playing && (!speech || !speech->IsSpeaking());
+}
+
 void GameManager::GameUI::Voice::Tick() {
     engine::ISpeech* speech = Speech();
     if (!speech) return;

@@ -60,6 +60,8 @@ class GameManager::GameUI::Voice {
     void Tick();
 
     bool IsReading() const { return playing; }
+    // Nothing to read and nothing being said: the frame loop may sleep for all the voice cares.
+    bool Resting() const;
     // Seconds to draw a move of `cells` cells before the next is said, at the current pace.
     double PauseAfter(int cells) const;
 

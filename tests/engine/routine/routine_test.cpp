@@ -3,6 +3,7 @@
 #include "engine/scene/world.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace engine;
 
@@ -209,4 +210,42 @@ TEST_F(RoutineTest, RepeatingCallFiresAtOnceThenEveryIntervalOfGameTime) {
     world.StopRoutine(handle);
     world.StepFrames(16, 0.0625);
     EXPECT_EQ(calls, 9);
+}
+
+TEST_F(RoutineTest, SecondsUntilDueIsTheNearestWaitInRealSeconds) {
+    constexpr double never = std::numeric_limits<double>::infinity();
+    struct Case {
+        RoutineWait wait;
+        float timeScale;
+        double due;
+    };
+    for (const auto& [wait, timeScale, due] : std::vector<Case>{
+             {WaitSeconds{0.5}, 1, 0.5},
+             {WaitSeconds{0.5}, 0.5f, 1.0},
+             {WaitSeconds{0.5}, 0, never},
+             {WaitRealSeconds{0.25}, 0, 0.25},
+             {NextFrame{}, 1, RoutineScheduler::ConditionPollSeconds},
+         }) {
+        World own{std::make_unique<ManualClock>()};
+        own.RegisterScreen("s", [&](Scene& scene) { host = &scene.CreateRoot("Host").AddComponent<Host>(); });
+        own.LoadScreen("s");
+        own.Step(Frame);
+        EXPECT_EQ(own.SecondsUntilDue(), never) << "nothing waits";
+        own.Time().TimeScale = timeScale;
+        own.StartRoutine(*host, Waits(events, wait, "r"));
+        EXPECT_DOUBLE_EQ(own.SecondsUntilDue(), due) << wait.index() << " at scale " << timeScale;
+    }
+}
+
+TEST_F(RoutineTest, RestingRepeatingCallIsNotDueButStillRunsOnceItWorks) {
+    bool resting = true;
+    int calls = 0;
+    world.InvokeRepeating(
+        *host, [&] { calls += resting ? 0 : 1; }, 0.25, 0.25, [&] { return resting; });
+    EXPECT_EQ(world.SecondsUntilDue(), std::numeric_limits<double>::infinity());
+    resting = false;
+    EXPECT_DOUBLE_EQ(world.SecondsUntilDue(), 0.25);
+    world.StepFrames(4, 0.0625);
+    EXPECT_EQ(calls, 1);
+    EXPECT_DOUBLE_EQ(world.SecondsUntilDue(), 0.25);
 }

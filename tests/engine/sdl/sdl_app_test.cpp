@@ -4,6 +4,7 @@
 #include "picture.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 using engine::DeviceProfile;
 using engine::SdlApp;
@@ -27,7 +28,9 @@ void Push(SDL_Event event) {
 
 class SdlAppTest : public ::testing::Test {
   protected:
-    World world{std::make_unique<engine::ManualClock>()};
+    std::unique_ptr<engine::ManualClock> ownClock = std::make_unique<engine::ManualClock>();
+    engine::ManualClock& clock = *ownClock;
+    World world{std::move(ownClock)};
     TempFolder folder;
 };
 
@@ -152,26 +155,47 @@ TEST_F(SdlAppTest, ResizingTheWindowRescalesTheScreen) {
     EXPECT_FLOAT_EQ(app.GetScreen().SafeArea().y, 31.5f);
 }
 
-TEST_F(SdlAppTest, MaySleepOnlyAfterHalfASecondOfStillFrames) {
+TEST_F(SdlAppTest, SleepsOnlyAfterHalfASecondOfStillFrames) {
     SdlApp app(world, Headless());
-    EXPECT_FALSE(app.MaySleep()) << "without a still test every frame moves";
+    EXPECT_FALSE(app.SecondsToSleep()) << "without a still test every frame moves";
     app.StepFrame();
-    EXPECT_FALSE(app.MaySleep());
+    EXPECT_FALSE(app.SecondsToSleep());
 
     bool still = true;
     app.SetStillTest([&still] { return still; });
     for (int frame = 0; frame < 29; ++frame) app.StepFrame();
-    EXPECT_FALSE(app.MaySleep());
+    EXPECT_FALSE(app.SecondsToSleep());
     app.StepFrame();
-    EXPECT_TRUE(app.MaySleep());
+    EXPECT_EQ(app.SecondsToSleep(), std::numeric_limits<double>::infinity()) << "nothing is due";
 
     // One frame that moved, and the half second starts again.
     still = false;
     app.StepFrame();
-    EXPECT_FALSE(app.MaySleep());
+    EXPECT_FALSE(app.SecondsToSleep());
     still = true;
     for (int frame = 0; frame < 29; ++frame) app.StepFrame();
-    EXPECT_FALSE(app.MaySleep());
+    EXPECT_FALSE(app.SecondsToSleep());
     app.StepFrame();
-    EXPECT_TRUE(app.MaySleep());
+    EXPECT_TRUE(app.SecondsToSleep());
+}
+
+TEST_F(SdlAppTest, ALongSleepCountsInFullSoWhatFellDueMeanwhileRuns) {
+    struct Owner : engine::Cloneable<Owner> {};
+    Owner* owner = nullptr;
+    world.RegisterScreen("s",
+                         [&](engine::Scene& scene) { owner = &scene.CreateRoot("O").AddComponent<Owner>(); });
+    world.LoadScreen("s");
+    SdlApp app(world, Headless());
+    app.SetStillTest([] { return true; });
+    int calls = 0;
+    world.InvokeRepeating(
+        *owner, [&] { ++calls; }, 2, 2);
+    for (int frame = 0; frame < 30; ++frame) app.StepFrame();
+    const auto sleep = app.SecondsToSleep();
+    ASSERT_TRUE(sleep);
+    EXPECT_NEAR(*sleep, 1.5, 1e-6) << "two seconds after the call began, half a second of frames ago";
+    // Far beyond the longest frame a stall may count.
+    clock.Advance(*sleep);
+    app.StepFrame();
+    EXPECT_EQ(calls, 1);
 }

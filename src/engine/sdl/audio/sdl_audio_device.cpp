@@ -9,7 +9,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <span>
+
+#ifdef __EMSCRIPTEN__
+#include "engine/web/browser_sound.h"
+#endif
 
 namespace engine {
 
@@ -206,6 +211,14 @@ std::optional<AudioVoice> SdlAudioDevice::Play(const AudioClip& clip, const Audi
         return std::nullopt;
     }
     channelSerials[static_cast<size_t>(*channel)] = ++lastSerial;
+#ifdef __EMSCRIPTEN__
+    if (playback.Loop)
+        loopingChannels.insert(*channel);
+    else
+        loopingChannels.erase(*channel);
+    web::SoundStarted(playback.Loop ? std::numeric_limits<double>::infinity()
+                                    : clip.Length() / std::max(playback.Pitch, 0.01f));
+#endif
     return AudioVoice{*channel, lastSerial};
 }
 
@@ -228,7 +241,11 @@ void SdlAudioDevice::SetVolume(AudioVoice voice, float volume) {
 }
 
 void SdlAudioDevice::Stop(AudioVoice voice) {
-    if (Owns(voice)) Mix_HaltChannel(voice.Channel);
+    if (!Owns(voice)) return;
+    Mix_HaltChannel(voice.Channel);
+#ifdef __EMSCRIPTEN__
+    if (loopingChannels.erase(voice.Channel) > 0 && loopingChannels.empty()) web::SoundStopped();
+#endif
 }
 
 bool SdlAudioDevice::IsPlaying(AudioVoice voice) const {

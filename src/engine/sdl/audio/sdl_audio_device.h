@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -89,6 +90,10 @@ class SdlAudioDevice final : public IAudioDevice {
     // The serial of the sound each channel was last given.
     std::vector<std::uint64_t> channelSerials;
     std::uint64_t lastSerial = 0;
+#ifdef __EMSCRIPTEN__
+    // The channels playing a loop, which keeps the page's sound running until it is stopped.
+    std::set<int> loopingChannels;
+#endif
 };
 
 } // namespace engine
