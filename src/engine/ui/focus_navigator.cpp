@@ -118,9 +118,10 @@ bool FocusNavigator::InRing(const Selectable& control) const {
     if (TapReaches(control)) return true;
     // A control its scroll view has moved out of sight is one scroll away, when a tap reaches the view.
     ScrollRect* scroll = ScrollingAncestor(control);
+    if (!scroll || !control.IsInteractable()) return false;
     const auto window = WindowRectOf(control);
-    const auto view = scroll ? WindowRectOf(*scroll->Viewport()) : std::nullopt;
-    return control.IsInteractable() && window && view && !Contains(*view, Middle(*window)) &&
+    const auto view = WindowRectOf(*scroll->Viewport());
+    return window && view && !Contains(*view, Middle(*window)) &&
            Within(events.ObjectUnder(Middle(*view)), scroll->GetGameObject());
 }
 
