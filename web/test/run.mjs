@@ -48,6 +48,7 @@ const portraitNotch = { top: 47, right: 0, bottom: 34, left: 0 };
 const landscapeNotch = { top: 0, right: 47, bottom: 21, left: 47 };
 // Idle pages are measured this long; asleep on the main page, nothing falls due and the game runs no frame.
 const idleMeasureMs = 10_000;
+const idleSettleMs = 15_000;
 const maxSleepingFramesPerSecond = 1;
 // The idle game's main thread may be this much busier than a blank page's. A blank page's share is
 // hundredths of a percent, where one stray task decides a ratio, so the bound is never below a tenth of a
@@ -574,6 +575,9 @@ describe("a player on a phone", () => {
     await game.page.bringToFront();
     await waitUntil(game.page, () => window.dictation.asleep === true).catch(() =>
       assert.fail("the game never fell asleep"));
+    // The seconds after the last activity still hold the browser's own tidying (its garbage collector
+    // gives memory back in steps); the idle a phone lives with is what follows.
+    await new Promise((resolve) => setTimeout(resolve, idleSettleMs));
     const drawnBefore = await read(game.page, () => window.dictation.lastDrawFrame);
     const gameUse = await idleUse(game.page, idleMeasureMs);
     const state = await read(game.page, () => window.dictation);
