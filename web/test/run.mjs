@@ -881,9 +881,16 @@ describe("an installed game", () => {
       const { before, after } = publishANewVersion(copy.folder);
 
       // The running version finds the new one and fetches it in the background; a reload still runs the old.
-      await read(page, () => navigator.serviceWorker.getRegistration().then((registration) => registration.update()));
-      await waitUntil(page, () => navigator.serviceWorker.getRegistration().then((registration) =>
-        registration.waiting !== null)).catch(() => assert.fail("the new version was not fetched"));
+      // A browser looks again from time to time: while no new version is being installed or waiting (an
+      // install can fail on a busy machine), the test looks again, as a browser would.
+      await waitUntil(page, () => navigator.serviceWorker.getRegistration().then((registration) => {
+        if (registration.waiting) return true;
+        if (!registration.installing && !window.lookingForAnUpdate) {
+          window.lookingForAnUpdate = true;
+          registration.update().catch(() => {}).finally(() => { window.lookingForAnUpdate = false; });
+        }
+        return false;
+      })).catch(() => assert.fail("the new version was not fetched"));
       await page.reload();
       await waitForFirstGameFrame(page);
       assert.equal(await read(page, () => window.dictation.version), before);
