@@ -238,25 +238,16 @@ async function tap(page, control, { leaves = false } = {}) {
   // A player taps what stands still: a page sliding in, or gliding down for the banner, would take the
   // finger somewhere else.
   await waitForControl(page, control);
-  await waitForSettledPage(page);
-  const rect = await waitForControl(page, control);
-  const box = await read(page, () => {
-    const canvas = document.getElementById("canvas");
-    const bounds = canvas.getBoundingClientRect();
-    return { left: bounds.left, top: bounds.top, scale: bounds.width / canvas.width };
-  });
+  await fingerDownOn(page, control);
   // A finger rests a few frames, as a real one does, and the game takes each touch in a frame of its own.
-  await page.touchscreen.touchStart(
-    box.left + (rect.x + rect.width / 2) * box.scale,
-    box.top + (rect.y + rect.height / 2) * box.scale,
-  );
   await waitForFrames(page, 2);
   await page.touchscreen.touchEnd();
   if (!leaves) await waitForFrames(page, 2);
 }
 
-// A finger held on the control for `ms` of real time, as a grown-up holds the gate's button.
-async function hold(page, control, ms) {
+// A finger put down on the centre of the control once the page stands still, in CSS pixels: the canvas's
+// pixels scaled to its box.
+async function fingerDownOn(page, control) {
   await waitForSettledPage(page);
   const rect = await waitForControl(page, control);
   const box = await read(page, () => {
@@ -268,6 +259,11 @@ async function hold(page, control, ms) {
     box.left + (rect.x + rect.width / 2) * box.scale,
     box.top + (rect.y + rect.height / 2) * box.scale,
   );
+}
+
+// A finger held on the control for `ms` of real time, as a grown-up holds the gate's button.
+async function hold(page, control, ms) {
+  await fingerDownOn(page, control);
   await new Promise((resolve) => setTimeout(resolve, ms));
   await page.touchscreen.touchEnd();
 }
