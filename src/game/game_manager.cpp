@@ -299,7 +299,8 @@ void GameManager::LocalizeText() {
     GameUI::Localization& localization = ui->Get<GameUI::Localization>();
     for (int k = 0; k < CachedTextCount; ++k) {
         std::string text = localization.OtherText(labelTexts[k]);
-        if (k == privacyNoticeLabel) text = "<size=\"24\">Privacy Policy</size>\n" + text;
+        // The heading is the privacy button's own words, so it reads in the player's language.
+        if (k == privacyNoticeLabel) text = "<size=\"24\">" + localization.OtherText(43) + "</size>\n" + text;
         CachedText[k]->SetText(std::move(text));
     }
     ui->Get<GameUI::Voice>().KeepTexts();

@@ -27,7 +27,7 @@ TEST_F(GameScreenTest, ChoosingALanguageAndAcceptingTheNoticeClearsTheFirstLaunc
     game.Tap("FirstStartPage/Panel/Image/Language 01");
     EXPECT_FALSE(game.IsShown("FirstStartPage"));
     EXPECT_EQ(game.Prefs().GetString("CountryIndex"), "01");
-    EXPECT_EQ(game.Label("PrivacyPolicyPage/Panel/Image/Text"), "<size=\"24\">Privacy Policy</size>\nen 44");
+    EXPECT_EQ(game.Label("PrivacyPolicyPage/Panel/Image/Text"), "<size=\"24\">en 43</size>\nen 44");
     EXPECT_EQ(game.Label("Page_0/Dictations"), "en 1");
     // The main page's headline and the list are in the chosen language from the first look on.
     EXPECT_EQ(game.Label("HeadLine"), "en 0");
@@ -171,7 +171,7 @@ TEST_F(GameScreenTest, EveryFixedLabelShowsItsScreenText) {
     const GameManager& manager = game.Game();
     for (size_t k = 0; k < texts.size(); ++k) {
         const std::string expected =
-            texts[k] < 0 ? "<size=\"24\">Privacy Policy</size>\nen 44" : "en " + std::to_string(texts[k]);
+            texts[k] < 0 ? "<size=\"24\">en 43</size>\nen 44" : "en " + std::to_string(texts[k]);
         EXPECT_EQ(manager.CachedText[k]->GetText(), expected) << "label " << k;
     }
 }
