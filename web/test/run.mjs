@@ -1241,8 +1241,14 @@ describe("the voice in a page", () => {
     assert.match(said[1].text, /^[a-z-]+ cells? [a-z ]+\.$/);
     assert.equal(said[0].lang, "en-US");
     await tap(page, "Page_2/VoiceBar/Play");
-    const entries = await read(page, () => window.spoken);
-    assert.ok(entries.at(-1).cancel, "pausing did not silence the page's voice");
+    // A loaded machine may take the tap a frame or two late; then nothing more is said once it silenced.
+    await waitUntilWithin(10_000, page, () => window.spoken.at(-1).cancel)
+      .catch(() => assert.fail("pausing did not silence the page's voice"));
+    const silencedAt = (await read(page, () => window.spoken.length)) - 1;
+    // Longer than the stand-in's 200 ms utterance and the pause after it: a voice still running speaks here.
+    await new Promise((resolve) => setTimeout(resolve, 2_000));
+    const after = (await read(page, () => window.spoken)).slice(silencedAt + 1).filter((entry) => entry.text);
+    assert.deepEqual(after, [], "the voice went on after the pause");
     await context.close();
   });
 });
