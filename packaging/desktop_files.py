@@ -16,7 +16,7 @@ HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE.parent / "web"))
 from stamp_page import DEFAULT_LANGUAGE, names_by_language  # noqa: E402
 
-# Where a release publishes the screenshots of ./dev shots; a placeholder like the addresses in
+# Where a release publishes the English pictures of ./dev shots; a placeholder like the addresses in
 # assets/settings.json, named for what it stands for.
 SHOTS_ADDRESS = "https://example.com/dictation/screenshots"
 
