@@ -67,7 +67,7 @@ def main():
     names = {code: name for code, (name, _, _) in names_of.items()}
     # A summary or comment is a phrase, not a sentence: no closing full stop.
     comments = {code: first_sentence(text).removesuffix(".") for code, (_, _, text) in names_of.items()}
-    descriptions = {code: text.replace("\u00a0", " ") for code, (_, _, text) in names_of.items()}
+    descriptions = {code: text for code, (_, _, text) in names_of.items()}
     out = Path(out)
     out.mkdir(parents=True, exist_ok=True)
     (out / f"{component_id}.desktop").write_text(fill(HERE / "dictation.desktop.in", {
