@@ -1,7 +1,9 @@
+#include "assets_location.h"
 #include "data_folder_in_use.h"
 #include "engine/base/log.h"
 #include "engine/platform/device_profile.h"
 #include "engine/sdl/message_window.h"
+#include "engine/services/assets_folder.h"
 #include "game/game_manager.h"
 #include "game_host.h"
 #include "options.h"
@@ -37,6 +39,14 @@ int main(int argc, char** argv) {
             std::cout << fmt::format("{:<18}{}\n", profile.Name, profile.Description);
         return 0;
     }
+#ifndef __EMSCRIPTEN__
+    try {
+        engine::UseAssetsFolder(FindAssetsFolder(AssetsSearchOfThisRun(options.AssetsFolder)));
+    } catch (const AssetsMissing& missing) {
+        engine::Log::Error("[App] {}", missing.what());
+        return 1;
+    }
+#endif
     if (options.Speak) {
 #ifdef __EMSCRIPTEN__
         std::cerr << "dictation: a page has no 'speak' command\n";

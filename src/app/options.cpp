@@ -101,6 +101,10 @@ void ChooseCodeToOpen(AppOptions& options, std::string_view text) {
     options.OpenCode = WholeShareCode("--open", text);
 }
 
+void ChooseAssetsFolder(AppOptions& options, std::string_view folder) {
+    options.AssetsFolder = folder;
+}
+
 void ChooseDevice(AppOptions& options, std::string_view name) {
     if (name == "help") {
         options.ListDevices = true;
@@ -130,6 +134,8 @@ const std::vector<OptionEntry>& Entries() {
          [](AppOptions& options, std::string_view value) { options.DataFolder = value; }},
         {"--settings", "FILE", "read the deployment settings from FILE",
          [](AppOptions& options, std::string_view value) { options.SettingsFile = value; }},
+        {"--assets-dir", "DIR", "read the game's assets from DIR (also: DICTATION_ASSETS_DIR)",
+         ChooseAssetsFolder},
         {"--gallery", "", "open the widget gallery instead of the game",
          [](AppOptions& options, std::string_view) { options.Gallery = true; }},
         {"--contact-sheet", "", "with --shots: every catalogue picture, numbered and named, on a few pages",
@@ -181,6 +187,7 @@ const std::vector<OptionEntry>& SpeakEntries() {
          ChooseSpeakPace},
         {"--out", "FILE", "the WAV file to write",
          [](AppOptions& options, std::string_view value) { options.Speak->Out = value; }},
+        {"--assets-dir", "DIR", "read the game's assets from DIR", ChooseAssetsFolder},
     };
     return entries;
 }
@@ -233,7 +240,8 @@ std::string UsageText() {
             entry.Value.empty() ? std::string(entry.Name) : fmt::format("{} {}", entry.Name, entry.Value);
         text += fmt::format("  {:<22} {}\n", left, entry.Help);
     }
-    text += "\nusage: dictation speak --id N|--code CODE --lang CODE [--pace PACE] --out FILE.wav\n"
+    text += "\nusage: dictation speak --id N|--code CODE --lang CODE [--pace PACE] [--assets-dir DIR] --out "
+            "FILE.wav\n"
             "  writes a dictation read aloud, with the time to draw each move, as one WAV file\n\n";
     for (const auto& entry : SpeakEntries())
         text += fmt::format("  {:<22} {}\n", fmt::format("{} {}", entry.Name, entry.Value), entry.Help);

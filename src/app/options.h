@@ -44,6 +44,8 @@ struct AppOptions {
     bool ListDevices = false;
     std::optional<std::filesystem::path> DataFolder;
     std::optional<std::filesystem::path> SettingsFile;
+    // "--assets-dir DIR": the game's read-only files, in place of those found beside the program.
+    std::optional<std::filesystem::path> AssetsFolder;
     // Opens the widget gallery instead of the game (for work on the UI toolkit).
     bool Gallery = false;
     // With --shots: the catalogue's pictures on a few pages instead of the game's pages.

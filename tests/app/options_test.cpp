@@ -30,12 +30,30 @@ TEST(Options, NoArgumentsPlayInAWindowOnTheDesktop) {
 
 TEST(Options, EveryOptionIsReadInBothSpellings) {
     for (const auto& arguments : std::vector<std::vector<std::string_view>>{
-             {"--headless", "--frames", "12", "--screenshot", "a.png", "--shots", "shots", "--script-session",
-              "session", "--device", "pixel-notch", "--data-dir", "/tmp/d", "--settings", "s.json",
-              "--languages", "en,ru", "--open", "14001K8MT59GV6604MD48"},
+             {"--headless",
+              "--frames",
+              "12",
+              "--screenshot",
+              "a.png",
+              "--shots",
+              "shots",
+              "--script-session",
+              "session",
+              "--device",
+              "pixel-notch",
+              "--data-dir",
+              "/tmp/d",
+              "--settings",
+              "s.json",
+              "--languages",
+              "en,ru",
+              "--open",
+              "14001K8MT59GV6604MD48",
+              "--assets-dir",
+              "/opt/a"},
              {"--headless", "--frames=12", "--screenshot=a.png", "--shots=shots", "--script-session=session",
               "--device=pixel-notch", "--data-dir=/tmp/d", "--settings=s.json", "--languages=en,ru",
-              "--open=https://example.org/#d=14001K8MT59GV6604MD48"}}) {
+              "--open=https://example.org/#d=14001K8MT59GV6604MD48", "--assets-dir=/opt/a"}}) {
         const AppOptions options = Parse(arguments);
         EXPECT_TRUE(options.Headless);
         EXPECT_EQ(options.Frames, 12);
@@ -47,6 +65,7 @@ TEST(Options, EveryOptionIsReadInBothSpellings) {
         EXPECT_EQ(options.SettingsFile, std::filesystem::path("s.json"));
         EXPECT_EQ(options.ShotLanguages, (std::vector<std::string>{"en", "ru"}));
         EXPECT_TRUE(options.OpenCode);
+        EXPECT_EQ(options.AssetsFolder, std::filesystem::path("/opt/a"));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/localization/environment_system_language.h"
 #include "engine/localization/language_tag.h"
 #include "engine/localization/locale_file.h"
+#include "engine/services/assets_folder.h"
 
 #include <algorithm>
 
@@ -22,7 +23,7 @@ LocalizationService::FromFolder(const std::filesystem::path& folder,
 }
 
 std::filesystem::path LocalizationService::DefaultFolder() {
-    return std::filesystem::path(DICTATION_ASSETS_DIR) / "locales";
+    return AssetsFolder() / "locales";
 }
 
 std::vector<Locale> LocalizationService::AvailableLocales() const {

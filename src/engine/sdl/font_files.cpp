@@ -1,6 +1,7 @@
 #include "engine/sdl/font_files.h"
 
 #include "engine/base/log.h"
+#include "engine/services/assets_folder.h"
 
 #include <cstdlib>
 #include <string_view>
@@ -12,7 +13,7 @@ namespace engine {
 namespace {
 
 std::vector<std::filesystem::path> SearchFolders() {
-    std::vector<std::filesystem::path> folders{std::filesystem::path(DICTATION_ASSETS_DIR) / "fonts"};
+    std::vector<std::filesystem::path> folders{AssetsFolder() / "fonts"};
     if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && *dataHome)
         folders.emplace_back(std::filesystem::path(dataHome) / "fonts");
     if (const char* home = std::getenv("HOME"); home && *home) {

@@ -11,6 +11,7 @@
 #include "engine/sdl/stretched_pieces.h"
 #include "engine/sdl/text_cache.h"
 #include "engine/sdl/tinted_pieces.h"
+#include "engine/services/assets_folder.h"
 
 #include <filesystem>
 #include <span>
@@ -20,7 +21,7 @@ namespace engine {
 
 struct SdlRendererSetup {
     FontFiles Fonts = FontFiles::Locate();
-    std::filesystem::path SpriteFolder = std::filesystem::path(DICTATION_ASSETS_DIR) / "sprites";
+    std::filesystem::path SpriteFolder = AssetsFolder() / "sprites";
     size_t TextTextures = 512;
     size_t TextWidths = 4096;
     // Sprite pieces kept stretched to their size on screen, in pixels (four bytes each).

@@ -1,13 +1,14 @@
 #include "engine/services/folder_resources.h"
 
 #include "engine/base/log.h"
+#include "engine/services/assets_folder.h"
 #include "engine/services/resource_name.h"
 #include "engine/services/whole_file.h"
 
 namespace engine {
 
 std::filesystem::path FolderResources::DefaultFolder() {
-    return DICTATION_ASSETS_DIR "/resources";
+    return AssetsFolder() / "resources";
 }
 
 FolderResources::FolderResources(std::filesystem::path folder) : folder(std::move(folder)) {}

@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/scene/world.h"
+#include "engine/services/assets_folder.h"
 #include "engine/services/json_text.h"
 #include "engine/services/whole_file.h"
 
@@ -130,7 +131,7 @@ SettingsReader::Field Section(SettingsReader& reader, std::string path,
 } // namespace
 
 std::filesystem::path Settings::DefaultPath() {
-    return std::filesystem::path(DICTATION_ASSETS_DIR) / "settings.json";
+    return AssetsFolder() / "settings.json";
 }
 
 Settings Settings::Load(const std::filesystem::path& path) {

@@ -1,6 +1,7 @@
 #include "game/speech/phrase_table.h"
 
 #include "engine/base/log.h"
+#include "engine/services/assets_folder.h"
 #include "engine/services/folder_resources.h"
 
 #include <map>
@@ -98,7 +99,7 @@ std::optional<PhraseTable> ReadPhraseTable(std::string_view text, std::string_vi
 }
 
 std::optional<PhraseTable> LoadPhraseTable(std::string_view code) {
-    const engine::FolderResources folder(DICTATION_ASSETS_DIR "/speech");
+    const engine::FolderResources folder(engine::AssetsFolder() / "speech");
     const auto text = folder.Load(code);
     if (!text) return std::nullopt;
     return ReadPhraseTable(*text, std::string(code) + ".txt");

@@ -1,5 +1,6 @@
 #include "engine/base/log.h"
 #include "engine/localization/locale_file.h"
+#include "engine/services/assets_folder.h"
 #include "engine/services/folder_resources.h"
 #include "engine/ui/rect_transform.h"
 #include "game/content/catalogue_reader.h"
@@ -57,7 +58,7 @@ struct ShippedRecord {
 };
 
 std::vector<ShippedRecord> ReadShippedList() {
-    std::ifstream file(std::filesystem::path(DICTATION_ASSETS_DIR) / "catalogue_records.txt");
+    std::ifstream file(engine::AssetsFolder() / "catalogue_records.txt");
     EXPECT_TRUE(file) << "assets/catalogue_records.txt is missing";
     std::vector<ShippedRecord> list;
     std::string line;
@@ -258,7 +259,7 @@ TEST(ShippedTextTables, EveryLanguageNamesEveryDictationAndHasEveryTextAndColour
 }
 
 TEST(ShippedTextTables, EveryLanguageIsOfferedUnderTheNameOfItsLocale) {
-    const auto locales = engine::LoadLocaleFolder(std::filesystem::path(DICTATION_ASSETS_DIR) / "locales");
+    const auto locales = engine::LoadLocaleFolder(engine::AssetsFolder() / "locales");
     EXPECT_EQ(locales.size(), languages.size()) << "every locale has a text table and every table a locale";
     for (const Language& language : languages) {
         const auto locale =

@@ -3,6 +3,7 @@
 #include "engine/audio/resample_frames.h"
 #include "engine/base/log.h"
 #include "engine/sdl/audio/background_close.h"
+#include "engine/services/assets_folder.h"
 #include "engine/services/resource_name.h"
 
 #include <SDL.h>
@@ -39,7 +40,7 @@ int MixerVolume(float volume) {
 } // namespace
 
 std::filesystem::path SdlAudioDevice::DefaultFolder() {
-    return DICTATION_ASSETS_DIR "/sounds";
+    return AssetsFolder() / "sounds";
 }
 
 SdlAudioDevice::SdlAudioDevice(std::filesystem::path folder) : folder(std::move(folder)) {
