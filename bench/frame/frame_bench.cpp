@@ -14,6 +14,7 @@
 #include "game/shots/player_routes.h"
 #include "game/shots/shot_list.h"
 #include "game/shots/shot_player.h"
+#include "options.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -24,7 +25,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <ranges>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -313,8 +313,8 @@ void UnchangedFrame(benchmark::State& state) {
     for (auto _ : state) game.Host().App().Run(1);
 }
 
-// The languages whose pages are measured: "--languages=all", or codes ("--languages=en,ru"); English alone
-// when not asked, one entry per page and overlay. Empty when a code is not one of the game's.
+// The languages whose pages are measured: "--languages=all", or codes read as the game's own option reads
+// them ("--languages=en,ru"); English alone when not asked, one entry per page and overlay.
 std::vector<const Language*> LanguagesAsked(int argc, char** argv) {
     constexpr std::string_view flag = "--languages=";
     std::string_view asked = "en";
@@ -322,17 +322,12 @@ std::vector<const Language*> LanguagesAsked(int argc, char** argv) {
         if (std::string_view(argv[arg]).starts_with(flag))
             asked = std::string_view(argv[arg]).substr(flag.size());
     std::vector<const Language*> chosen;
-    if (asked == "all") {
-        for (const Language& language : languages) chosen.push_back(&language);
-        return chosen;
-    }
-    for (const auto part : std::views::split(asked, ',')) {
-        const std::string_view code(part.begin(), part.end());
-        const auto found = std::find_if(languages.begin(), languages.end(),
-                                        [code](const Language& language) { return language.Code == code; });
-        if (found == languages.end()) return {};
-        chosen.push_back(&*found);
-    }
+    const std::string_view option[] = {"--languages", asked};
+    const std::vector<std::string> codes =
+        asked == "all" ? std::vector<std::string>() : ParseOptions(option).ShotLanguages;
+    for (const Language& language : languages)
+        if (asked == "all" || std::find(codes.begin(), codes.end(), language.Code) != codes.end())
+            chosen.push_back(&language);
     return chosen;
 }
 
@@ -360,9 +355,11 @@ void PrintPageTable() {
 int main(int argc, char** argv) {
     engine::Log::SetConsoleEnabled(false);
     benchmark::Initialize(&argc, argv);
-    const std::vector<const Language*> measured = LanguagesAsked(argc, argv);
-    if (measured.empty()) {
-        std::cerr << "bench_frame: --languages takes \"all\" or codes of the game's languages (en,ru,...)\n";
+    std::vector<const Language*> measured;
+    try {
+        measured = LanguagesAsked(argc, argv);
+    } catch (const OptionError& error) {
+        std::cerr << "bench_frame: " << error.what() << " (or all)\n";
         return 2;
     }
     if (!Game().Booted()) {
