@@ -5,11 +5,11 @@ Usage: tools/bench_figures.py [--rounds N] BUILD_DIR [BUILD_DIR...]
 
 Each BUILD_DIR is a release build folder holding bench/bench_frame, bench/bench_boot and bench/bench_play (a
 copy of one kept from before a change, say). Every round runs each figure's program once for each build in
-turn, so a busy machine slows them alike; a figure is the median of its rounds. Printed: the forced redraw of
-every page against a bare SDL clear of the same surface (median and worst, English pages and every
-language), the hover frame against the same clear, the boot to the first game frame, the peak resident memory
-of a 1080 x 1920 boot and 1,000 frames in a process of its own, and the 500-move preview page's redraw against
-the list page's. Exit code 1 when a program fails.
+turn, so a busy machine slows them alike; a figure is the median of its rounds. Printed: the forced redraw
+of every page against a bare SDL clear of the same surface (median and worst, English pages and every
+language), the hover frame against the same clear, the boot to the first game frame (wall and processor
+time), the peak resident memory of a 1080 x 1920 boot and 1,000 frames in a process of its own, and the
+500-move preview page's redraw against the list page's. Exit code 1 when a program fails.
 """
 
 import argparse
@@ -62,11 +62,13 @@ def boot_figures(build):
     memory = run_benchmark(build / "bench/bench_boot", "--benchmark_filter=^PeakMemory")
     boots = run_benchmark(build / "bench/bench_boot", "--benchmark_filter=^BootToFirstGameFrame")
     # Named "BootToFirstGameFrame/<device>/process_time": the device argument is what tells them apart.
-    by_device = {name.split("/")[1]: result["real_time"] for name, result in boots.items()}
+    by_device = {name.split("/")[1]: result for name, result in boots.items()}
     return {
         "peak RSS, 1080 x 1920 boot + 1,000 frames": next(iter(memory.values()))["peak_rss_MB"],
-        "boot to the first game frame, 450 x 800": by_device["0"],
-        "boot to the first game frame, 1080 x 1920": by_device["1"],
+        "boot to the first game frame, 450 x 800": by_device["0"]["real_time"],
+        "boot to the first game frame, 1080 x 1920": by_device["1"]["real_time"],
+        # The process's processor time, every thread's, without the waits in the wall time above.
+        "boot CPU time, 1080 x 1920": by_device["1"]["cpu_time"],
     }, {}
 
 
@@ -91,6 +93,7 @@ FIGURES = {
     "hover frames one after another": ("x", "at most 0.5x"),
     "boot to the first game frame, 450 x 800": ("ms", "within 10 % of before"),
     "boot to the first game frame, 1080 x 1920": ("ms", "within 10 % of before"),
+    "boot CPU time, 1080 x 1920": ("ms", "within 10 % of before"),
     "peak RSS, 1080 x 1920 boot + 1,000 frames": ("MB", "under 40 MB"),
     "500-move preview page redraw": ("ms", ""),
     "list page redraw": ("ms", ""),
