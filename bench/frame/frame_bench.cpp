@@ -22,7 +22,6 @@
 #include <chrono>
 #include <fmt/format.h>
 #include <iostream>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -116,9 +115,9 @@ class GameFrames {
         lentForm = host.GetWorld().Register<engine::IWebForm>(*form);
     }
 
-    // A player's run opens the game screen once; staging opens it for every page, and each opening asks for
-    // a banner while the earlier ones stay on the ad layer. Their strips go, so a page is measured as a
-    // player sees it, under one banner.
+    // A player's run opens the game screen once; the benchmark opens it for every page, and each opening
+    // asks for a banner while the earlier ones stay on the ad layer. Their strips go, so a page is measured
+    // as a player sees it, under one banner.
     void TakeDownEarlierBanners() {
         std::vector<engine::GameObject*> strips;
         for (const auto& child : engine::AdNetwork::Of(host.GetWorld()).AdLayer().Children())

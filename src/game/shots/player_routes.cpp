@@ -5,6 +5,7 @@
 #include "game/shots/shot_player.h"
 
 #include <fmt/format.h>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <string_view>
