@@ -124,16 +124,9 @@ void Draw(GameManager& game, std::string_view placing, std::string_view moves) {
     for (char side : moves) game.AddSide(side - '0');
 }
 
-// A house: walls, a roof, and the base drawn up to `baseCells` of its eight cells.
 void DrawHouse(GameManager& game, int baseCells) {
-    Draw(game,
-         "77775555"
-         "55",
-         "111111"
-         "2222"
-         "4444"
-         "555555" +
-             std::string(static_cast<size_t>(baseCells), '7'));
+    const HouseMoves house = House(baseCells);
+    Draw(game, house.Placing, house.Moves);
 }
 
 // The house drawn, named and sent, as a player does it: the dialog then reports what became of it.
@@ -141,8 +134,8 @@ void SendHouse(GameManager& game) {
     DrawHouse(game, 8);
     game.DoneInstructions();
     auto& creation = game.UI().Get<GameUI::DictationCreation>();
-    creation.SendDialogInput(SceneName::DictationNameInput).SetText("House");
-    creation.SendDialogInput(SceneName::AuthorNameInput).SetText("Ann");
+    creation.SendDialogInput(SceneName::DictationNameInput).SetText(std::string(SentHouseName));
+    creation.SendDialogInput(SceneName::AuthorNameInput).SetText(std::string(SentHouseAuthor));
     game.GoBackOrSend(false);
 }
 
@@ -256,6 +249,16 @@ void PlayFriendsList(ShotPlayer& player) {
 }
 
 } // namespace
+
+HouseMoves House(int baseCells) {
+    return {"77775555"
+            "55",
+            "111111"
+            "2222"
+            "4444"
+            "555555" +
+                std::string(static_cast<size_t>(baseCells), '7')};
+}
 
 void ShotSetup::PrepareStore(engine::IPreferenceStore& prefs, std::string_view language) const {
     prefs.DeleteAll();

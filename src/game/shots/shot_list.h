@@ -32,5 +32,17 @@ struct ShotSetup {
     void PrepareStore(engine::IPreferenceStore& prefs, std::string_view language) const;
 };
 
+// The house the editor's pictures draw: the moves that walk the start point into place, then the drawing,
+// walls and roof, with its base drawn up to `baseCells` of its eight cells.
+struct HouseMoves {
+    std::string Placing;
+    std::string Moves;
+};
+HouseMoves House(int baseCells);
+
+// The names the house is sent with.
+constexpr std::string_view SentHouseName = "House";
+constexpr std::string_view SentHouseAuthor = "Ann";
+
 // Every page and every overlay of the game screen.
 std::vector<ShotSetup> ShotList();

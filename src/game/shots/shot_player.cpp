@@ -56,12 +56,12 @@ bool ShotPlayer::Tap(std::string_view path) {
     auto centre = RestingCentreOf(path);
     const engine::GameTime& time = world.Time();
     const double until = time.RealtimeSinceStartup() + uncoverSeconds;
-    while (centre && HandlerAt(*centre) != Shown(path) && time.RealtimeSinceStartup() < until) {
+    while (centre && HandlerAt(*centre, Shown(path)) != Shown(path) && time.RealtimeSinceStartup() < until) {
         Wait(1);
         centre = RestingCentreOf(path);
     }
     if (!centre) return false;
-    if (const engine::GameObject* hit = HandlerAt(*centre); hit != Shown(path)) {
+    if (const engine::GameObject* hit = HandlerAt(*centre, Shown(path)); hit != Shown(path)) {
         problems.push_back(fmt::format("a tap on {} lands on {}", path, hit ? hit->Name() : "nothing"));
         return false;
     }
@@ -69,10 +69,14 @@ bool ShotPlayer::Tap(std::string_view path) {
     return true;
 }
 
-const engine::GameObject* ShotPlayer::HandlerAt(engine::Vector2 point) const {
+const engine::GameObject* ShotPlayer::HandlerAt(engine::Vector2 point,
+                                                const engine::GameObject* aimedAt) const {
     const auto* events = world.GetSystem<engine::EventSystem>();
-    return events ? engine::EventSystem::FindHandler<engine::IPointerClickHandler>(events->ObjectUnder(point))
-                  : nullptr;
+    if (!events) return nullptr;
+    engine::GameObject* under = events->ObjectUnder(point);
+    // A text input takes a tap as the start of its editing.
+    if (aimedAt && engine::EventSystem::FindHandler<engine::ISelectHandler>(under) == aimedAt) return aimedAt;
+    return engine::EventSystem::FindHandler<engine::IPointerClickHandler>(under);
 }
 
 bool ShotPlayer::Drag(std::string_view path, engine::Vector2 by) {
@@ -92,11 +96,22 @@ bool ShotPlayer::WaitUntilTappable(std::string_view path, double limitSeconds) {
         const auto* transform = object ? object->GetComponent<engine::RectTransform>() : nullptr;
         const auto rect = transform ? transform->WindowRect() : std::nullopt;
         if (rect && object->ActiveInHierarchy() &&
-            HandlerAt({rect->x + rect->width / 2, rect->y + rect->height / 2}) == object)
+            HandlerAt({rect->x + rect->width / 2, rect->y + rect->height / 2}, object) == object)
             return true;
         if (time.RealtimeSinceStartup() >= until) return false;
         Wait(1);
     }
+}
+
+void ShotPlayer::PressKey(engine::Key key) {
+    world.GetInput().PressKey(key);
+    Wait(engine::SettleFrames);
+}
+
+void ShotPlayer::Type(std::string_view text) {
+    world.GetInput().EnterText(text);
+    Wait(1);
+    PressKey(engine::Key::Enter);
 }
 
 void ShotPlayer::WaitSeconds(double seconds) {

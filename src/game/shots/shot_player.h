@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/input/input.h"
 #include "engine/math/vector2.h"
 #include "engine/scene/world.h"
 #include "game/game_manager.h"
@@ -23,6 +24,11 @@ class ShotPlayer {
     bool Tap(std::string_view path);
     // Presses the object at the path, moves the pointer by `by` window pixels and lets go.
     bool Drag(std::string_view path, engine::Vector2 by);
+    // A key pressed, as the phone's back button or a keyboard sends it, and the frames for the page to
+    // settle.
+    void PressKey(engine::Key key);
+    // Text typed into the focused input, as the keyboard would, and then Enter.
+    void Type(std::string_view text);
     void Wait(int frames) { camera.RunFrames(frames); }
     // Frames until `seconds` of real time have gone by, whatever the screen's frame rate, as ads count it.
     void WaitSeconds(double seconds);
@@ -38,8 +44,8 @@ class ShotPlayer {
     std::optional<engine::Vector2> CentreOf(std::string_view path);
     // The centre of the control once it has stopped moving, or after sixty frames of it moving.
     std::optional<engine::Vector2> RestingCentreOf(std::string_view path);
-    // The control a tap at a window point would press.
-    const engine::GameObject* HandlerAt(engine::Vector2 point) const;
+    // The control a tap at a window point would press: the text input aimed at when it is there.
+    const engine::GameObject* HandlerAt(engine::Vector2 point, const engine::GameObject* aimedAt) const;
 
     engine::World& world;
     const ShotCamera& camera;
