@@ -18,13 +18,15 @@ import dictation_format as fmt  # noqa: E402
 
 REPOSITORY = pathlib.Path(__file__).resolve().parent.parent
 
-SCREEN_TEXTS = 99  # the labels read 0..58, the voice 59..68; code reads 69..82; sharing 83..98
+SCREEN_TEXTS = 113  # the labels read 0..58, the voice 59..68; code reads 69..82; sharing 83..98; the list's
+# tier filter 109..112, after ten texts of their own
 COLOUR_WORDS = 8
 MIN_MOVES = 4  # the board lays moves out in rows of three and needs a second row
 LIST_PAGE = 8
 PAGE_COUNTER_PREFIX = 40
 HEADLINES = {0, 1, 2, 3, 4, 26, 42, 43}
-BUTTONS = {1, 2, 3, 4, 10, 11, 13, 14, 15, 16, 17, 19, 23, 24, 26, 29, 31, 35, 37, 41, 42, 43, 48, 49, 50, 52}
+BUTTONS = {1, 2, 3, 4, 10, 11, 13, 14, 15, 16, 17, 19, 23, 24, 26, 29, 31, 35, 37, 41, 42, 43, 48, 49, 50, 52,
+           109, 110, 111, 112}
 MAX_HEADLINE = 22
 MAX_BUTTON = 18
 MAX_NAME = 18

@@ -87,6 +87,14 @@ main="$last"
 click 225 360 # "Dictations"
 shot list
 expect_changed "$main" "$last" "the click on Dictations"
+list="$last"
+# The tier filter above the list: "Easy" shows the easy pictures, "All" the whole list again.
+click 169 152 # "Easy"
+shot list-easy
+expect_changed "$list" "$last" "the click on the filter's Easy"
+click 61 152 # "All"
+shot list-all
+[ "$(differ "$list" "$last")" -lt 2000 ] || fail "the filter's All did not bring the whole list back"
 click 32 86 # the header's back button
 shot main-again
 [ "$(differ "$main" "$last")" -lt 2000 ] || fail "the header's back button did not return to the main page"
