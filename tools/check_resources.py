@@ -102,9 +102,12 @@ def check_shipped_places(records, shipped, report):
     for old in shipped:
         if old.index >= len(records):
             report.add(fmt.SHIPPED_RECORDS.name, f"record {old.index} ({old.picture}) is gone from the catalogue")
-        elif records[old.index] != (old.author, old.instructions):
+        elif records[old.index][1] != old.instructions:
             report.add(fmt.SHIPPED_RECORDS.name, f"record {old.index} ({old.picture}) changed or moved: the catalogue "
                                                  "only grows at its end")
+        elif records[old.index][0] != old.author:
+            report.add(fmt.SHIPPED_RECORDS.name, f"record {old.index} ({old.picture}) has another author line than "
+                                                 "the list: run tools/make_dictations.py")
     if len(records) > len(shipped):
         report.add(fmt.SHIPPED_RECORDS.name, f"records {len(shipped)} to {len(records) - 1} are not in the list: "
                                              "run tools/make_dictations.py")
@@ -173,6 +176,9 @@ def check_catalogue(path, report):
             report.add(where, f"author {author!r} is empty or has spaces at an end")
         if len(author) > MAX_AUTHOR:
             report.add(where, f"author {author!r} is longer than {MAX_AUTHOR} characters for its line in the list")
+        fault = fmt.author_fault(index, author)
+        if fault:
+            report.add(where, fault)
         check_instructions(where, instructions, report)
     return records
 

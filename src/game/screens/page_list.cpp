@@ -55,7 +55,7 @@ void BuildTierFilter(const PageBuilder& make, GameObject& page) {
         const float to = static_cast<float>(k + 1) / segments.size();
         const int choice = static_cast<int>(k);
         LabeledButton button = make.CachedButton(
-            segments[k].Label, row, segments[k].Name, Placement::Column(0, filterHeight, from, to, 8),
+            segments[k].Label, row, segments[k].Name, Placement::Column(0, filterHeight, from, to, 6, 12),
             [choice](GameManager& game) { game.ChooseListTier(choice); }, ButtonLook::Plain);
         engine::GameObject& segment = button.Control.GetGameObject();
         // The ring and the theme fill lie under the label, over the plain face.
@@ -65,7 +65,10 @@ void BuildTierFilter(const PageBuilder& make, GameObject& page) {
             .GetComponent<engine::Image>()
             ->SetRaycastTarget(false);
         mark.SetSiblingIndex(button.Label.GetGameObject().SiblingIndex());
-        button.Label.SetFontSize(18);
+        // Four to a row leave little room: the label takes the whole face.
+        button.Label.SetFontSize(16);
+        engine::ApplyPlacement(engine::RectTransform::Of(button.Label.GetGameObject()),
+                               Placement::Inset(4, 4, 4, 4));
         auto& choiceSegment = segment.AddComponent<ChoiceSegment>();
         choiceSegment.mark = mark;
         choiceSegment.label = button.Label;
