@@ -18,13 +18,15 @@ import dictation_format as fmt  # noqa: E402
 
 REPOSITORY = pathlib.Path(__file__).resolve().parent.parent
 
-SCREEN_TEXTS = 99  # the labels read 0..58, the voice 59..68; code reads 69..82; sharing 83..98
+SCREEN_TEXTS = 113  # the labels read 0..58, the voice 59..68; code reads 69..82; sharing 83..98; the list's
+# tier filter 109..112, after ten texts of their own
 COLOUR_WORDS = 8
 MIN_MOVES = 4  # the board lays moves out in rows of three and needs a second row
 LIST_PAGE = 8
 PAGE_COUNTER_PREFIX = 40
 HEADLINES = {0, 1, 2, 3, 4, 26, 42, 43}
-BUTTONS = {1, 2, 3, 4, 10, 11, 13, 14, 15, 16, 17, 19, 23, 24, 26, 29, 31, 35, 37, 41, 42, 43, 48, 49, 50, 52}
+BUTTONS = {1, 2, 3, 4, 10, 11, 13, 14, 15, 16, 17, 19, 23, 24, 26, 29, 31, 35, 37, 41, 42, 43, 48, 49, 50, 52,
+           109, 110, 111, 112}
 MAX_HEADLINE = 22
 MAX_BUTTON = 18
 MAX_NAME = 18
@@ -100,9 +102,12 @@ def check_shipped_places(records, shipped, report):
     for old in shipped:
         if old.index >= len(records):
             report.add(fmt.SHIPPED_RECORDS.name, f"record {old.index} ({old.picture}) is gone from the catalogue")
-        elif records[old.index] != (old.author, old.instructions):
+        elif records[old.index][1] != old.instructions:
             report.add(fmt.SHIPPED_RECORDS.name, f"record {old.index} ({old.picture}) changed or moved: the catalogue "
                                                  "only grows at its end")
+        elif records[old.index][0] != old.author:
+            report.add(fmt.SHIPPED_RECORDS.name, f"record {old.index} ({old.picture}) has another author line than "
+                                                 "the list: run tools/make_dictations.py")
     if len(records) > len(shipped):
         report.add(fmt.SHIPPED_RECORDS.name, f"records {len(shipped)} to {len(records) - 1} are not in the list: "
                                              "run tools/make_dictations.py")
@@ -171,6 +176,9 @@ def check_catalogue(path, report):
             report.add(where, f"author {author!r} is empty or has spaces at an end")
         if len(author) > MAX_AUTHOR:
             report.add(where, f"author {author!r} is longer than {MAX_AUTHOR} characters for its line in the list")
+        fault = fmt.author_fault(index, author)
+        if fault:
+            report.add(where, fault)
         check_instructions(where, instructions, report)
     return records
 

@@ -7,6 +7,7 @@ count/direction pair per move. Counts are base-36 digits; directions are '1'..'8
 
 import dataclasses
 import pathlib
+import re
 
 LINE_END = "\r\n"
 RECORD_END = ";"
@@ -45,6 +46,27 @@ TIER_RULES = {
 }
 # The start dot goes this many cells further in than the picture's own left and top edges.
 SHEET_MARGIN = 2
+
+# The list shows an author line as it stands in every language. The first series shipped with English
+# lines ("Class 2b", "Young Pilots Club"); from this place on a line is a person's name that reads the same
+# to every child: a first name, perhaps with the initial of the family name ("Mila", "Irina O."), or
+# initials ("A. K.").
+NEUTRAL_AUTHORS_FROM = 23
+_LETTER = r"[^\W\d_]"
+_NAME = rf"{_LETTER}+(?:['-]{_LETTER}+)*"
+_INITIAL = rf"{_LETTER}\."
+NEUTRAL_AUTHOR = re.compile(rf"{_NAME}(?: {_INITIAL})?|{_INITIAL}(?: ?{_INITIAL}){{0,2}}")
+
+
+def author_fault(place, author):
+    """Why the author line at `place` is not a language-neutral name, or None."""
+    if place < NEUTRAL_AUTHORS_FROM:
+        return None
+    words = author.replace(".", ". ").split()
+    if NEUTRAL_AUTHOR.fullmatch(author) and all(word[0].isupper() for word in words):
+        return None
+    return (f"author {author!r} is not a name that reads alike in every language (a first name, perhaps "
+            f"with an initial, or initials: no ages, classes or clubs)")
 
 
 def count_digit(value):
@@ -220,8 +242,9 @@ def tier_order_fault(records):
 # place, so this list may only grow at its end.
 SHIPPED_RECORDS = pathlib.Path(__file__).resolve().parent.parent / "assets" / "catalogue_records.txt"
 SHIPPED_HEADER = """# Every dictation the game has shipped, in catalogue order: place, series, tier, picture, record.
-# Players' progress is stored as one digit per place, so lines are only ever added at the end;
-# tools/make_dictations.py appends them, and the catalogue check compares Dictations.txt with this list.
+# Players' progress is stored as one digit per place, so lines are only ever added at the end (an author
+# line is only shown, and may be renamed); tools/make_dictations.py appends them, and the catalogue check
+# compares Dictations.txt with this list.
 """
 
 

@@ -12,6 +12,7 @@ and appends the new ones there.
 Run from anywhere: python3 tools/make_dictations.py [--output FILE] [--records FILE]
 """
 import argparse
+import dataclasses
 import pathlib
 import sys
 
@@ -153,125 +154,125 @@ FIRST_SERIES = [
 
 # The second series, from easy to hard: letters and digits for the youngest first.
 SECOND_SERIES = [
-    ("letter T", "Nastya, age 6", EASY,
+    ("letter T", "Nastya", EASY,
      [(0, 0), (12, 0), (12, 3), (8, 3), (8, 14), (4, 14), (4, 3), (0, 3), (0, 0)]),
-    ("letter H", "Nastya, age 6", EASY,
+    ("letter H", "Nastya", EASY,
      [(0, 0), (3, 0), (3, 5), (8, 5), (8, 0), (11, 0), (11, 13), (8, 13), (8, 8), (3, 8), (3, 13), (0, 13),
       (0, 0)]),
-    ("letter E", "Class 1b", EASY,
+    ("letter E", "Sasha", EASY,
      [(0, 0), (10, 0), (10, 3), (3, 3), (3, 5), (8, 5), (8, 8), (3, 8), (3, 10), (10, 10), (10, 13), (0, 13),
       (0, 0)]),
-    ("digit 1", "Class 1b", EASY,
+    ("digit 1", "Sasha", EASY,
      [(3, 0), (7, 0), (7, 11), (10, 11), (10, 14), (0, 14), (0, 11), (3, 11), (3, 5), (1, 5), (1, 2), (3, 2),
       (3, 0)]),
-    ("digit 2", "Danya, age 6", EASY,
+    ("digit 2", "Danya", EASY,
      [(0, 0), (10, 0), (10, 9), (3, 9), (3, 12), (10, 12), (10, 15), (0, 15), (0, 6), (7, 6), (7, 3), (0, 3),
       (0, 0)]),
-    ("digit 3", "Danya, age 6", EASY,
+    ("digit 3", "Danya", EASY,
      [(0, 0), (10, 0), (10, 13), (0, 13), (0, 10), (7, 10), (7, 8), (2, 8), (2, 5), (7, 5), (7, 3), (0, 3),
       (0, 0)]),
-    ("digit 4", "Mila, age 6", EASY,
+    ("digit 4", "Mila", EASY,
      [(0, 0), (3, 0), (3, 5), (7, 5), (7, 0), (10, 0), (10, 5), (12, 5), (12, 8), (10, 8), (10, 13), (7, 13),
       (7, 8), (0, 8), (0, 0)]),
-    ("digit 5", "Mila, age 6", EASY,
+    ("digit 5", "Mila", EASY,
      [(0, 0), (10, 0), (10, 3), (3, 3), (3, 6), (10, 6), (10, 15), (0, 15), (0, 12), (7, 12), (7, 9), (0, 9),
       (0, 0)]),
-    ("digit 7", "Class 1b", EASY,
+    ("digit 7", "Sasha", EASY,
      [(0, 0), (11, 0), (11, 6), (9, 6), (9, 15), (6, 15), (6, 5), (8, 5), (8, 3), (0, 3), (0, 0)]),
-    ("flag", "Kostya, age 7", EASY,
+    ("flag", "Kostya", EASY,
      [(2, 0), (14, 0), (14, 7), (4, 7), (4, 13), (6, 13), (6, 15), (0, 15), (0, 13), (2, 13), (2, 0)]),
-    ("chair", "Kostya, age 7", EASY,
+    ("chair", "Kostya", EASY,
      [(0, 0), (2, 0), (2, 7), (11, 7), (11, 9), (10, 9), (10, 13), (8, 13), (8, 9), (2, 9), (2, 13), (0, 13),
       (0, 0)]),
-    ("boot", "Lena, 1st grade", EASY,
+    ("boot", "Lena", EASY,
      [(0, 0), (8, 0), (8, 3), (7, 3), (7, 10), (12, 10), (12, 13), (4, 13), (4, 14), (1, 14), (1, 3), (0, 3),
       (0, 0)]),
-    ("cactus", "Nature Club", EASY,
+    ("cactus", "Yana", EASY,
      [(5, 0), (9, 0), (9, 7), (11, 7), (11, 3), (14, 3), (14, 10), (9, 10), (9, 17), (5, 17), (5, 13), (0, 13),
       (0, 5), (3, 5), (3, 10), (5, 10), (5, 0)]),
-    ("truck", "Tim, age 9", EASY,
+    ("truck", "Tim", EASY,
      [(0, 0), (10, 0), (10, 3), (13, 3), (13, 5), (15, 5), (15, 9), (13, 9), (13, 11), (10, 11), (10, 9),
       (6, 9), (6, 11), (3, 11), (3, 9), (0, 9), (0, 0)]),
-    ("birthday cake", "Sofia, 2nd grade", EASY,
+    ("birthday cake", "Sofia", EASY,
      [(3, 0), (4, 0), (4, 3), (6, 3), (6, 0), (7, 0), (7, 3), (9, 3), (9, 0), (10, 0), (10, 3), (12, 3),
       (12, 8), (13, 8), (13, 13), (0, 13), (0, 8), (1, 8), (1, 3), (3, 3), (3, 0)]),
-    ("letter X", "Class 1b", MEDIUM,
+    ("letter X", "Sasha", MEDIUM,
      [(0, 0), (2, 0), (6, 4), (10, 0), (12, 0), (12, 2), (8, 6), (12, 10), (12, 12), (10, 12), (6, 8),
       (2, 12), (0, 12), (0, 10), (4, 6), (0, 2), (0, 0)]),
-    ("letter M", "Class 1b", MEDIUM,
+    ("letter M", "Sasha", MEDIUM,
      [(0, 0), (3, 0), (6, 3), (9, 0), (12, 0), (12, 13), (9, 13), (9, 5), (6, 8), (3, 5), (3, 13), (0, 13),
       (0, 0)]),
-    ("crystal", "Polina, 4th grade", MEDIUM,
+    ("crystal", "Polina", MEDIUM,
      [(3, 0), (9, 0), (12, 3), (6, 9), (0, 3), (3, 0)]),
-    ("tent", "Young Scouts Club", MEDIUM,
+    ("tent", "Marco", MEDIUM,
      [(7, 0), (10, 0), (10, 2), (8, 2), (8, 3), (15, 10), (10, 10), (8, 8), (7, 8), (5, 10), (0, 10), (7, 3),
       (7, 0)]),
-    ("gift", "Lena, 1st grade", MEDIUM,
+    ("gift", "Lena", MEDIUM,
      starting_at(mirrored([(7, 3), (8, 3), (11, 0), (11, 3), (10, 4), (9, 4), (9, 5), (14, 5), (14, 8), (13, 8),
                           (13, 17), (7, 17)], 7), (3, 0))),
-    ("pencil", "Vera, 1st grade", MEDIUM,
+    ("pencil", "Vera", MEDIUM,
      [(0, 1), (2, 1), (2, 0), (12, 0), (15, 3), (12, 6), (2, 6), (2, 5), (0, 5), (0, 1)]),
-    ("t-shirt", "Katya, age 10", MEDIUM,
+    ("t-shirt", "Katya", MEDIUM,
      [(4, 0), (6, 0), (8, 2), (10, 0), (12, 0), (16, 4), (14, 6), (13, 5), (13, 14), (3, 14), (3, 5), (2, 6),
       (0, 4), (4, 0)]),
-    ("ice cream", "Alice, age 9", MEDIUM,
+    ("ice cream", "Alice", MEDIUM,
      starting_at(mirrored([(6, 0), (7, 0), (7, 2), (9, 2), (12, 5), (12, 9), (10, 9), (9, 10), (9, 11), (8, 12),
                            (8, 13), (7, 14), (7, 15), (6, 16)], 6), (3, 2))),
-    ("balloon", "Misha, age 7", MEDIUM,
+    ("balloon", "Misha", MEDIUM,
      [(3, 0), (9, 0), (12, 3), (12, 8), (7, 13), (8, 14), (7, 14), (7, 20), (6, 20), (6, 14), (4, 14),
       (5, 13), (0, 8), (0, 3), (3, 0)]),
-    ("bell", "Ms. Orlova's class", MEDIUM,
+    ("bell", "Irina O.", MEDIUM,
      [(5, 0), (7, 0), (7, 1), (8, 1), (10, 3), (10, 9), (12, 11), (12, 12), (7, 12), (7, 14), (5, 14),
       (5, 12), (0, 12), (0, 11), (2, 9), (2, 3), (4, 1), (5, 1), (5, 0)]),
-    ("tulip", "Nature Club", MEDIUM,
+    ("tulip", "Yana", MEDIUM,
      [(0, 0), (3, 3), (6, 0), (9, 3), (12, 0), (12, 5), (9, 8), (7, 8), (7, 17), (5, 17), (1, 13), (1, 11),
       (5, 15), (5, 8), (3, 8), (0, 5), (0, 0)]),
-    ("snowman", "Gleb, 4th grade", MEDIUM,
+    ("snowman", "Gleb", MEDIUM,
      [(4, 0), (8, 0), (8, 3), (10, 3), (10, 4), (9, 4), (10, 5), (10, 7), (8, 9), (11, 12), (11, 16), (8, 19),
       (4, 19), (1, 16), (1, 12), (4, 9), (2, 7), (2, 5), (3, 4), (2, 4), (2, 3), (4, 3), (4, 0)]),
-    ("hedgehog", "Nature Club", MEDIUM,
+    ("hedgehog", "Yana", MEDIUM,
      [(4, 6), (6, 4), (6, 5), (8, 3), (8, 4), (10, 2), (10, 3), (12, 1), (12, 3), (14, 1), (14, 3), (15, 2),
       (15, 5), (16, 4), (16, 7), (17, 6), (17, 12), (14, 12), (14, 11), (8, 11), (8, 12), (5, 12), (5, 11), (4, 11),
       (1, 8), (0, 8), (0, 7), (1, 7), (2, 6), (4, 6)]),
-    ("duck", "Lev, age 8", MEDIUM,
+    ("duck", "Lev", MEDIUM,
      [(4, 0), (7, 0), (9, 2), (9, 4), (7, 6), (13, 6), (15, 4), (15, 8), (12, 11), (5, 11), (2, 8), (2, 7),
       (4, 5), (4, 4), (1, 4), (1, 3), (3, 3), (3, 1), (4, 0)]),
-    ("lighthouse", "Young Sailors Club", MEDIUM,
+    ("lighthouse", "Leo", MEDIUM,
      [(5, 0), (7, 2), (7, 5), (8, 5), (8, 6), (7, 6), (7, 11), (8, 12), (8, 17), (10, 17), (10, 19), (0, 19),
       (0, 17), (2, 17), (2, 12), (3, 11), (3, 6), (2, 6), (2, 5), (3, 5), (3, 2), (5, 0)]),
-    ("submarine", "Young Sailors Club", MEDIUM,
+    ("submarine", "Leo", MEDIUM,
      [(5, 0), (8, 0), (8, 3), (10, 3), (10, 6), (15, 6), (17, 8), (18, 8), (18, 7), (19, 7), (19, 11),
       (18, 11), (18, 10), (17, 10), (15, 12), (3, 12), (1, 10), (1, 8), (3, 6), (6, 6), (6, 3), (7, 3), (7, 1),
       (5, 1), (5, 0)]),
-    ("windmill", "Young Pilots Club", MEDIUM,
+    ("windmill", "Ilya", MEDIUM,
      starting_at(mirrored([(10, 6), (16, 0), (18, 0), (11, 7), (17, 13), (15, 13), (12, 10), (12, 14), (13, 15),
                            (13, 19), (11, 19), (11, 16), (10, 16)], 10), (4, 0))),
-    ("dinosaur", "Artem, 3rd grade", MEDIUM,
+    ("dinosaur", "Artem", MEDIUM,
      [(18 - x, y) for x, y in [(15, 0), (17, 0), (18, 1), (18, 2), (16, 2), (16, 7), (18, 9), (18, 17), (15, 17),
                                (15, 13), (10, 13), (10, 17), (7, 17), (7, 13), (4, 16), (0, 16), (0, 15), (2, 15),
                                (5, 12), (5, 10), (7, 8), (10, 8), (15, 3), (15, 0)]]),
-    ("teddy bear", "Anna, 3rd grade", HARD,
+    ("teddy bear", "Anna", HARD,
      starting_at(mirrored([(10, 3), (12, 3), (14, 1), (16, 1), (17, 2), (17, 4), (15, 6), (15, 9), (13, 11),
                            (16, 11), (18, 13), (18, 15), (16, 15), (16, 16), (17, 17), (17, 19), (12, 19),
                            (12, 17), (10, 17)], 10), (6, 1))),
-    ("crab", "Young Sailors Club", HARD,
+    ("crab", "Leo", HARD,
      starting_at(mirrored([(10, 7), (11, 7), (11, 4), (12, 4), (12, 7), (14, 7), (16, 5), (15, 4), (15, 0),
                            (16, 0), (17, 1), (18, 0), (19, 0), (19, 4), (16, 7), (16, 8), (18, 8), (20, 10),
                            (20, 11), (18, 9), (17, 9), (17, 11), (18, 11), (20, 13), (20, 14), (18, 12),
                            (17, 12), (15, 14), (10, 14)], 10), (1, 0))),
-    ("snowflake", "Class 4c", HARD, snowflake()),
-    ("sailing ship", "Young Sailors Club", HARD,
+    ("snowflake", "Emma", HARD, snowflake()),
+    ("sailing ship", "Leo", HARD,
      [(6, 0), (9, 0), (8, 1), (7, 1), (7, 3), (10, 3), (10, 8), (7, 8), (7, 11), (13, 11), (13, 8), (11, 8),
       (11, 3), (13, 3), (13, 0), (16, 0), (15, 1), (14, 1), (14, 3), (17, 3), (17, 8), (14, 8), (14, 11),
       (18, 11), (20, 9), (20, 11), (16, 15), (4, 15), (1, 12), (1, 11), (6, 11), (6, 8), (3, 8), (3, 3),
       (6, 3), (6, 0)]),
-    ("helicopter", "Young Pilots Club", HARD,
+    ("helicopter", "Ilya", HARD,
      [(1, 0), (14, 0), (14, 1), (8, 1), (8, 3), (9, 3), (10, 4), (17, 4), (17, 1), (19, 1), (19, 6), (10, 6),
       (10, 9), (9, 10), (9, 12), (11, 12), (11, 13), (7, 13), (7, 12), (8, 12), (8, 10), (5, 10), (5, 12),
       (6, 12), (6, 13), (2, 13), (2, 12), (4, 12), (4, 10), (2, 8), (2, 5), (4, 3), (7, 3), (7, 1), (1, 1),
       (1, 0)]),
     # Drawn facing right, then turned to face left so that it starts at its top left.
-    ("giraffe", "Nature Club", HARD,
+    ("giraffe", "Yana", HARD,
      [(22 - x, y) for x, y in [(13, 0), (14, 0), (14, 1), (15, 1), (15, 0), (16, 0), (16, 1), (18, 1), (20, 3),
                                (20, 4), (17, 4), (13, 8), (14, 9), (14, 20), (13, 20), (13, 15), (12, 15),
                                (12, 20), (11, 20), (11, 14), (7, 14), (7, 20), (6, 20), (6, 15), (5, 15),
@@ -339,9 +340,12 @@ def encode(corners):
     return instructions, width, height
 
 
-def check_author(author):
+def check_author(place, author):
     if not author or any(mark in author for mark in ":;\r\n") or author.startswith(fmt.CATALOGUE_END):
         raise PictureError(f"author {author!r} must be non-empty and free of ':', ';' and line ends")
+    fault = fmt.author_fault(place, author)
+    if fault:
+        raise PictureError(fault)
 
 
 def check_tier(tier, instructions):
@@ -357,7 +361,7 @@ def catalogue_records():
         for picture, author, tier, corners in pictures:
             index = len(records)
             try:
-                check_author(author)
+                check_author(index, author)
                 instructions, width, height = encode(corners)
                 check_tier(tier, instructions)
             except PictureError as error:
@@ -372,10 +376,11 @@ def catalogue_records():
 
 
 def keep_shipped_places(records, shipped):
-    """Stops when a record the game has shipped would move or change: players' progress is stored by place."""
+    """Stops when a record the game has shipped would move or change: players' progress is stored by place.
+    Its author line is only shown, and may be renamed."""
     for old in shipped:
         new = records[old.index] if old.index < len(records) else None
-        if new != old:
+        if new is None or dataclasses.replace(new, author=old.author) != old:
             raise SystemExit(f"record {old.index} ({old.picture}) would change from {old.line()!r} to "
                              f"{new.line() if new else 'nothing'!r}: the catalogue only grows at its end "
                              f"(see {fmt.SHIPPED_RECORDS.name})")

@@ -87,6 +87,14 @@ main="$last"
 click 225 360 # "Dictations"
 shot list
 expect_changed "$main" "$last" "the click on Dictations"
+list="$last"
+# The tier filter above the list: "Easy" shows the easy pictures, "All" the whole list again.
+click 169 152 # "Easy"
+shot list-easy
+expect_changed "$list" "$last" "the click on the filter's Easy"
+click 61 152 # "All"
+shot list-all
+[ "$(differ "$list" "$last")" -lt 2000 ] || fail "the filter's All did not bring the whole list back"
 click 32 86 # the header's back button
 shot main-again
 [ "$(differ "$main" "$last")" -lt 2000 ] || fail "the header's back button did not return to the main page"
@@ -98,9 +106,9 @@ shot back-to-main
 [ "$(differ "$main" "$last")" -lt 2000 ] || fail "Esc did not return to the main page"
 
 # The catalogue's longest dictation, found as a player finds it: the wheel turns the list's pages, then its
-# round button (entries 73 pixels apart). Its board is far taller than the window: a wheel notch scrolls it,
-# and Tab brings the ring through every row to "It came out right" below them (the header's button, the rows,
-# then the answer), scrolling it into sight.
+# round button (below the tier filter, entries 66.5 pixels apart). Its board is far taller than the window:
+# a wheel notch scrolls it, and Tab brings the ring through every row to "It came out right" below them (the
+# header's button, the rows, then the answer), scrolling it into sight.
 read -r pages slot rows < <(python3 - "$(dirname "$0")/../assets/resources/Dictations.txt" <<'EOF'
 import sys
 records = [r for r in open(sys.argv[1], encoding="utf-8").read().split(";") if ":" in r]
@@ -115,7 +123,7 @@ for _ in $(seq 1 "$pages"); do
     xdotool click 5
     sleep 0.15
 done
-click 333 $((166 + 73 * slot))
+click 333 $((215 + 133 * slot / 2))
 shot longest-board
 board="$last"
 xdotool mousemove --window "$window" 225 500

@@ -48,7 +48,10 @@ constexpr std::array<int, GameManager::CachedTextCount> labelTexts{
     // sharing: the board's button and dialog, the main page's open-a-code dialog and the friends' list
     ShareText::First, ShareText::First, ShareText::First + 1, ShareText::First + 2, 24, ShareText::First + 3,
     ShareText::First + 3, ShareText::First + 4, ShareText::First + 5, 24, ShareText::First + 13,
-    ShareText::First + 14, ShareText::First + 14, ShareText::First + 15, 24};
+    ShareText::First + 14, ShareText::First + 14, ShareText::First + 15, 24,
+    // the list's tier filter and the send dialog's share button
+    TierFilterText::All, TierFilterText::Easy, TierFilterText::Medium, TierFilterText::Hard,
+    ShareText::First};
 
 } // namespace
 
@@ -343,6 +346,12 @@ void GameManager::OpenPrivacyPolicy() {
 void GameManager::DictationsPageChange(bool isRight) {
     ui->Get<GameUI::Audio>().Play();
     ui->Get<GameUI::Menu>().TryChangePage(isRight);
+}
+
+void GameManager::ChooseListTier(int choice) {
+    ui->Get<GameUI::Audio>().Play();
+    ui->Get<GameUI::Menu>().ChooseTier(choice > 0 ? std::optional(static_cast<Tier>(choice - 1))
+                                                  : std::nullopt);
 }
 
 // ---- the board and the puzzle

@@ -17,7 +17,7 @@ class Button;
 // What the authored screen hands its controller: the cached labels, two pages, the swatch template and the
 // sprite names. A copy of the controller carries these; everything else it makes fresh for its own screen.
 struct GameManagerReferences {
-    static constexpr int CachedTextCount = 78;
+    static constexpr int CachedTextCount = 83;
 
     std::array<engine::ObjectRef<engine::Text>, CachedTextCount> CachedText;
     engine::ObjectRef<engine::GameObject> firstStartPage;
@@ -86,6 +86,8 @@ class GameManager final : public engine::Cloneable<GameManager>, public GameMana
 
     // -- the list
     void DictationsPageChange(bool isRight);
+    // The tier filter above the list: 0 shows every picture, 1..3 the easy, medium or hard ones.
+    void ChooseListTier(int choice);
 
     // -- the board and the puzzle
     void Check(bool isRight);
@@ -107,6 +109,8 @@ class GameManager final : public engine::Cloneable<GameManager>, public GameMana
 
     // -- sharing: the board's code and QR code, a friend's code to open
     void ShowShare();
+    // The send dialog's share button: the finished drawing's code and QR code.
+    void ShareDrawing();
     void CopyShareLink();
     void ShowOpenCode();
     void PasteCode();

@@ -1,6 +1,7 @@
 #include "game/game_manager.h"
 #include "game/game_ui.h"
 #include "game/sections/audio.h"
+#include "game/sections/dictation_creation.h"
 #include "game/sections/sharing.h"
 
 // The controls of sharing, each with the click sound.
@@ -8,6 +9,11 @@
 void GameManager::ShowShare() {
     ui->Get<GameUI::Audio>().Play();
     ui->Get<GameUI::Sharing>().ShowShare();
+}
+
+void GameManager::ShareDrawing() {
+    ui->Get<GameUI::Audio>().Play();
+    ui->Get<GameUI::DictationCreation>().ShareDrawing();
 }
 
 void GameManager::CopyShareLink() {

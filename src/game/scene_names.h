@@ -81,6 +81,12 @@ struct SceneName {
     // A list entry's tier and number of moves.
     static constexpr std::string_view Info = "Info";
     static constexpr std::string_view BottomPanel = "Bottom Panel";
+    // The row above the list that keeps it to one tier, and its four choices.
+    static constexpr std::string_view TierFilter = "TierFilter";
+    static constexpr std::string_view TierAll = "All";
+    static constexpr std::string_view TierEasy = "Easy";
+    static constexpr std::string_view TierMedium = "Medium";
+    static constexpr std::string_view TierHard = "Hard";
     static constexpr std::string_view Left = "Left";
     static constexpr std::string_view Right = "Right";
     // The preview's scrolled sheet.
@@ -93,6 +99,8 @@ struct SceneName {
     static constexpr std::string_view AuthorNameInput = "Name";
     // What the send dialog shows in place of its form once a picture was sent.
     static constexpr std::string_view SendReport = "Report";
+    // The send dialog's button that shows the drawing's share code.
+    static constexpr std::string_view SendShare = "Share";
     // The reset row's confirmation.
     static constexpr std::string_view Confirm = "Confirm";
     // The board's voice bar at the foot of page 2, and its controls.

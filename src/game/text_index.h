@@ -82,6 +82,12 @@ enum : int {
     FriendsTitle,
     FriendsEmpty,
     FriendsClose,
+    // The list's tier filter, and the send dialog's share button.
+    TierFilterAll,
+    TierFilterEasy,
+    TierFilterMedium,
+    TierFilterHard,
+    SendShare,
 };
 } // namespace TextIndex
 
@@ -133,3 +139,9 @@ enum : int {
 namespace ShareText {
 enum : int { First = ScreenText::End, End = First + 16 };
 } // namespace ShareText
+
+// The labels of the list's tier filter: every picture, then the easy, medium and hard ones; ten texts of
+// their own come between sharing's and these.
+namespace TierFilterText {
+enum : int { All = 109, Easy, Medium, Hard, End };
+} // namespace TierFilterText

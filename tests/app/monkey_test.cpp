@@ -188,6 +188,8 @@ TEST(Monkey, RandomInputFromTheFirstFrameLeavesReadableFilesAndAPlayableGame) {
     ASSERT_EQ(player.Page(), 0);
     ASSERT_TRUE(player.Tap("Page_0/Dictations"));
     EXPECT_EQ(player.Page(), 1);
+    // The list keeps the tier the monkey may have chosen; the whole catalogue starts with its first entry.
+    ASSERT_TRUE(player.Tap("Page_1/TierFilter/All"));
     // The shortest way to a right report: the first entry's board, reported as drawn right.
     ASSERT_TRUE(player.Tap("Page_1/DictationsList/0/B_S"));
     EXPECT_EQ(player.Page(), 2);

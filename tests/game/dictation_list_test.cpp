@@ -1,6 +1,8 @@
+#include "engine/base/log.h"
 #include "engine/math/contrast.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
+#include "game/behaviours/choice_segment.h"
 #include "game/sections/color_theme.h"
 #include "game/sections/dictations.h"
 #include "game/sections/game_state.h"
@@ -9,6 +11,7 @@
 #include "game_screen_test.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -174,6 +177,132 @@ TEST_F(DictationList, EachEntryTellsItsTierAndMovesAndATapOnItsRowOpensItsBoard)
     game.Get("LocalizationIndex").GetComponent<engine::Dropdown>()->SetValueWithoutNotify(0);
     game.Game().ChangeLocalization();
     EXPECT_EQ(game.Label(Slot(0, "Info")), info("ru", ScreenText::TierEasy, 4));
+}
+
+// Thirty pictures in turn easy, medium and hard: ten of each tier, two list pages of each.
+class TierFilter : public DictationList {
+  protected:
+    static constexpr int count = 30;
+
+    void SetUp() override {
+        std::string hard = "3200";
+        for (int k = 0; k < 31; ++k) hard += "13";
+        const std::array<std::string, 3> tiers{"320043454741", "320042454741", hard};
+        std::vector<std::pair<std::string, std::string>> records;
+        for (int ID = 0; ID < count; ++ID) records.emplace_back(fmt::format("Author {}", ID), tiers[ID % 3]);
+        game.Resources().Set("Dictations", GameFixtures::CatalogueOf(records));
+        game.Resources().Set("00", GameFixtures::TextTable("ru", count));
+        game.Resources().Set("01", GameFixtures::TextTable("en", count));
+    }
+
+    void OpenList() {
+        LaunchAgainIn("01");
+        game.Tap("Page_0/Dictations");
+    }
+
+    static std::string Choice(std::string_view name) { return fmt::format("Page_1/TierFilter/{}", name); }
+
+    // The names the eight slots show, empty for an empty slot, and whether their buttons are shown.
+    std::vector<std::string> Names() {
+        std::vector<std::string> names;
+        for (int slot = 0; slot < Menu::entriesPerPage; ++slot) {
+            names.push_back(game.Label(Slot(slot, "Text")));
+            EXPECT_EQ(game.IsShown(Slot(slot, "B_S")), !names.back().empty()) << slot;
+            EXPECT_EQ(game.IsShown(Slot(slot, "B_D")), !names.back().empty()) << slot;
+        }
+        return names;
+    }
+    static std::vector<std::string> NamesOf(const std::vector<int>& IDs) {
+        std::vector<std::string> names;
+        for (int ID : IDs) names.push_back(ID < 0 ? "" : fmt::format("en name {}", ID));
+        return names;
+    }
+
+    // Which of the four choices is marked as chosen, by name.
+    std::string Chosen() {
+        std::string chosen;
+        for (std::string_view name : {"All", "Easy", "Medium", "Hard"}) {
+            const bool marked = game.Get(Choice(name)).GetComponent<ChoiceSegment>()->IsChosen();
+            EXPECT_EQ(game.IsShown(Choice(name) + "/Chosen"), marked) << name;
+            if (marked) chosen += name;
+        }
+        return chosen;
+    }
+};
+
+TEST_F(TierFilter, AllIsTheWholeCatalogueInPlaceOrder) {
+    OpenList();
+    EXPECT_EQ(Chosen(), "All");
+    EXPECT_EQ(game.Label("PageCount"), "en 401 / 4");
+    for (int page = 0; page < 4; ++page) {
+        std::vector<int> IDs;
+        for (int slot = 0; slot < 8; ++slot) IDs.push_back(page * 8 + slot < count ? page * 8 + slot : -1);
+        EXPECT_EQ(Names(), NamesOf(IDs)) << page;
+        game.Tap("Page_1/Bottom Panel/Right");
+    }
+}
+
+TEST_F(TierFilter, AChoiceShowsOnlyItsTierInCatalogueOrderFromTheFirstPage) {
+    OpenList();
+    game.Tap("Page_1/Bottom Panel/Right");
+    game.Tap("Page_1/Bottom Panel/Right");
+    const size_t clicks = game.ClicksPlayed();
+
+    game.Tap(Choice("Easy"));
+    EXPECT_EQ(game.ClicksPlayed(), clicks + 1);
+    EXPECT_EQ(Chosen(), "Easy");
+    EXPECT_EQ(game.Label("PageCount"), "en 401 / 2");
+    EXPECT_EQ(Names(), NamesOf({0, 3, 6, 9, 12, 15, 18, 21}));
+    ExpectArrows(false, true);
+    game.Tap("Page_1/Bottom Panel/Right");
+    EXPECT_EQ(Names(), NamesOf({24, 27, -1, -1, -1, -1, -1, -1}));
+    ExpectArrows(true, false);
+
+    // The entry opens the picture it shows, from its row or its buttons.
+    game.Tap(Slot(1, "B_D"));
+    EXPECT_EQ(game.ActivePage(), 2);
+    EXPECT_EQ(UI().Get<GameManager::GameUI::GameState>().activeDictation, 27);
+    EXPECT_TRUE(game.IsShown("Page_2/Scroll/Viewport/InstructionsPanel/StartB")) << "the puzzle's start";
+    game.PressBack();
+    ASSERT_EQ(game.ActivePage(), 1);
+    EXPECT_EQ(Chosen(), "Easy");
+    EXPECT_EQ(game.Label("PageCount"), "en 402 / 2");
+
+    // From the short last page of one tier to the first page of another: every slot is filled again.
+    game.Tap(Choice("Hard"));
+    EXPECT_EQ(Names(), NamesOf({2, 5, 8, 11, 14, 17, 20, 23}));
+    game.Tap("Page_1/DictationsList/7");
+    EXPECT_EQ(UI().Get<GameManager::GameUI::GameState>().activeDictation, 23);
+    EXPECT_EQ(UI().Get<GameManager::GameUI::GameState>().mode, 1);
+}
+
+TEST_F(TierFilter, TappingTheChosenTierKeepsThePageAndTheWheelPagesWithinTheTier) {
+    OpenList();
+    game.Tap(Choice("Medium"));
+    game.Tap("Page_1/Bottom Panel/Right");
+    EXPECT_EQ(Names(), NamesOf({25, 28, -1, -1, -1, -1, -1, -1}));
+    game.Tap(Choice("Medium"));
+    EXPECT_EQ(game.Label("PageCount"), "en 402 / 2");
+    game.Wheel("Page_1/DictationsList/3", 1);
+    EXPECT_EQ(Names(), NamesOf({1, 4, 7, 10, 13, 16, 19, 22}));
+}
+
+TEST_F(TierFilter, TheChoiceIsKeptForTheNextStartAndAStoredValueThatNamesNoTierShowsAll) {
+    OpenList();
+    game.Tap(Choice("Hard"));
+    EXPECT_EQ(game.Prefs().GetInt(Menu::TierFilterKey), 3);
+    OpenList();
+    EXPECT_EQ(Chosen(), "Hard");
+    EXPECT_EQ(Names(), NamesOf({2, 5, 8, 11, 14, 17, 20, 23}));
+
+    for (const int stored : {4, -1}) {
+        game.Prefs().SetInt(Menu::TierFilterKey, stored);
+        const engine::LogCapture log;
+        OpenList();
+        EXPECT_TRUE(log.Contains("names no tier")) << stored;
+        EXPECT_EQ(Chosen(), "All") << stored;
+        EXPECT_EQ(game.Label("PageCount"), "en 401 / 4") << stored;
+    }
 }
 
 } // namespace

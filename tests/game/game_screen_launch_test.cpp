@@ -166,7 +166,12 @@ TEST_F(GameScreenTest, EveryFixedLabelShowsItsScreenText) {
                                  ShareText::First + 14,
                                  ShareText::First + 14,
                                  ShareText::First + 15,
-                                 24};
+                                 24,
+                                 TierFilterText::All,
+                                 TierFilterText::Easy,
+                                 TierFilterText::Medium,
+                                 TierFilterText::Hard,
+                                 ShareText::First};
     ASSERT_EQ(texts.size(), static_cast<size_t>(GameManager::CachedTextCount));
     const GameManager& manager = game.Game();
     for (size_t k = 0; k < texts.size(); ++k) {

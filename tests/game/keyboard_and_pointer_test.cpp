@@ -82,7 +82,7 @@ TEST_F(KeyboardAndPointer, TextFieldsKeepTheirKeys) {
     EXPECT_EQ(game.ShownPages(), (std::vector<int>{9, 11}));
     EXPECT_EQ(game.Label("Page_11/Panel/Image/Name/Input/Text"), " ");
     game.PressKey(engine::Key::Tab);
-    EXPECT_EQ(FocusedName(), "Yes");
+    EXPECT_EQ(FocusedName(), "Share");
     EXPECT_EQ(game.World().GetSystem<engine::EventSystem>()->Selected(), nullptr);
 }
 

@@ -66,13 +66,20 @@ TEST_F(GameScreenTest, CountsAreWrittenWithTheCellWordOfTheLanguageInItsPlural) 
         char count;
         std::string text;
     };
-    const std::vector<Case> cases{
-        {"00", '1', "1 клетку"},    {"00", '3', "3 клетки"},      {"00", '4', "4 клетки"},
-        {"00", '0', "0 клеток"},    {"00", '7', "7 клеток"},      {"00", 'A', "A клеток"},
-        {"01", '1', "1 cell"},      {"01", '2', "2 cells"},       {"01", '0', "0 cells"},
-        {"02", '1', "1 Kästchen"},  {"03", '1', "1 carreau"},     {"03", '4', "4 carreaux"},
-        {"04", '9', "9 cuadritos"}, {"05", '1', "1 quadradinho"}, {"06", '1', "1 клітинку"},
-        {"06", '3', "3 клітинки"},  {"06", '5', "5 клітинок"},    {"07", '5', "5"}};
+    // A shared picture's dot may lie ten or more cells in: 'A' is 10, 'L' 21, 'M' 22.
+    const std::vector<Case> cases{{"00", '1', "1 клетку"},    {"00", '3', "3 клетки"},
+                                  {"00", '4', "4 клетки"},    {"00", '0', "0 клеток"},
+                                  {"00", '7', "7 клеток"},    {"00", 'A', "10 клеток"},
+                                  {"00", 'B', "11 клеток"},   {"00", 'C', "12 клеток"},
+                                  {"00", 'L', "21 клетку"},   {"00", 'M', "22 клетки"},
+                                  {"00", ' ', "  клеток"},    {"01", '1', "1 cell"},
+                                  {"01", '2', "2 cells"},     {"01", '0', "0 cells"},
+                                  {"01", 'L', "21 cells"},    {"02", '1', "1 Kästchen"},
+                                  {"03", '1', "1 carreau"},   {"03", '4', "4 carreaux"},
+                                  {"04", '9', "9 cuadritos"}, {"05", '1', "1 quadradinho"},
+                                  {"06", '1', "1 клітинку"},  {"06", '3', "3 клітинки"},
+                                  {"06", '5', "5 клітинок"},  {"06", 'M', "22 клітинки"},
+                                  {"07", '5', "5"},           {"07", 'C', "12"}};
     for (const Case& c : cases) {
         localization.countryIndex = c.language;
         EXPECT_EQ(localization.TextChange(c.count), c.text) << c.language << " " << c.count;

@@ -1,5 +1,6 @@
 #include "engine/ui/input_field.h"
 #include "game/behaviours/send_report.h"
+#include "game/content/share_code.h"
 #include "game/sections/dictation_creation.h"
 #include "game_screen_test.h"
 
@@ -16,6 +17,8 @@ constexpr const char* authorInput = "Page_11/Panel/Image/Name/Input";
 constexpr const char* sendButton = "Page_11/Panel/Image/Yes";
 constexpr const char* backButton = "Page_11/Panel/Image/No";
 constexpr const char* reportOk = "Page_11/Panel/Image/Report/Ok";
+constexpr const char* shareButton = "Page_11/Panel/Image/Share";
+constexpr const char* shareCard = "ShareDialog/Panel/Image";
 
 class SendDialogTest : public GameScreenTest {
   protected:
@@ -157,6 +160,7 @@ TEST_F(SendDialogTest, TheReportSaysWhatBecameOfThePicture) {
         EXPECT_EQ(game.ShownPages(), (std::vector<int>{0, 11})) << shown;
         EXPECT_EQ(ReportShown(), shown);
         EXPECT_FALSE(game.IsShown(sendButton)) << "the report is in the form's place";
+        EXPECT_FALSE(game.IsShown(shareButton)) << "a sent drawing is not there to share";
         EXPECT_EQ(game.Label("Page_11/Panel/Image/Report/" + shown), screenText.at(shown));
         game.WebForm().Statuses.back() = later;
         game.StepFrames(2);
@@ -199,6 +203,65 @@ TEST_F(SendDialogTest, TheSettingsPageCountsThePicturesThatWait) {
     game.WebForm().Statuses[0] = engine::PostStatus::Delivered;
     game.StepFrames(2);
     EXPECT_EQ(game.Label("Page_5/Waiting/Count"), "1");
+}
+
+// The drawing's own code: its start dot two cells in from its left and top edges, then its moves; the
+// dialog beneath keeps the drawing and both names.
+TEST_F(SendDialogTest, ShareShowsTheDrawingsCodeWithItsNamesAndClosingItKeepsTheDialog) {
+    DrawASquareAndFinish();
+    Fill(pictureInput, "Cat");
+    Fill(authorInput, "Ann");
+    game.Tap(shareButton);
+    ASSERT_TRUE(game.IsShown("ShareDialog"));
+    const std::string code = *EncodeShareCode({"260441434547", "Cat", "Ann"});
+    EXPECT_EQ(game.Label(std::string(shareCard) + "/Code"), GroupedForReading(code));
+    const ShareCodeResult read = DecodeShareCode(code);
+    EXPECT_EQ(std::get<SharedDictation>(read), (SharedDictation{"260441434547", "Cat", "Ann"}));
+
+    game.Tap(std::string(shareCard) + "/Close");
+    EXPECT_FALSE(game.IsShown("ShareDialog"));
+    EXPECT_EQ(game.ShownPages(), (std::vector<int>{9, 11}));
+    EXPECT_EQ(TextOf(pictureInput), "Cat");
+    EXPECT_EQ(TextOf(authorInput), "Ann");
+    // The back key closes the share dialog alone, as its Close does.
+    game.Tap(shareButton);
+    game.PressBack();
+    EXPECT_FALSE(game.IsShown("ShareDialog"));
+    EXPECT_EQ(game.ShownPages(), (std::vector<int>{9, 11}));
+
+    game.Tap(sendButton);
+    ASSERT_EQ(game.WebForm().Posts.size(), 1u);
+    EXPECT_EQ(game.WebForm().Posts[0][0].Value, "1.4.0:Cat:Ann:41434547");
+}
+
+TEST_F(SendDialogTest, WithoutNamesOrWithNamesACodeCannotCarryTheDrawingIsSharedBare) {
+    DrawASquareAndFinish();
+    Fill(pictureInput, "<b>Cat</b>");
+    game.Tap(shareButton);
+    EXPECT_EQ(game.Label(std::string(shareCard) + "/Code"),
+              GroupedForReading(*EncodeShareCode({"260441434547", {}, {}})));
+}
+
+// Where the start lies in the picture decides the start dot: two cells further in than the picture reaches
+// to the left and up from it.
+TEST(DrawingInstructions, PutTheStartDotTwoCellsInsideThePicturesLeftAndTopEdges) {
+    struct Case {
+        std::string steps;
+        std::string instructions;
+    };
+    const std::vector<Case> cases{
+        // A square from its bottom left corner.
+        {"1111333355557777", "260441434547"},
+        // A diamond from its top corner.
+        {"44668822", "422024262822"},
+        // Twelve cells wide from the bottom right: the start lies twelve cells in.
+        {std::string(3, '1') + std::string(12, '7') + std::string(3, '5') + std::string(12, '3'),
+         "E5C331C735C3"},
+    };
+    for (const auto& [steps, instructions] : cases) {
+        EXPECT_EQ(DictationCreation::DrawingInstructions(steps), instructions) << steps;
+        EXPECT_TRUE(EncodeShareCode({instructions, {}, {}})) << steps;
+    }
 }
 
 } // namespace

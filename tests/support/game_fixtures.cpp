@@ -43,7 +43,7 @@ std::string GameFixtures::TextTableOf(const std::vector<std::string>& names,
 std::string GameFixtures::TextTable(std::string_view prefix, int names) {
     std::vector<std::string> nameList, texts, colors;
     for (int i = 0; i < names; ++i) nameList.push_back(fmt::format("{} name {}", prefix, i));
-    for (int t = 0; t < ShareText::End; ++t)
+    for (int t = 0; t < TierFilterText::End; ++t)
         texts.push_back(t == ScreenText::MoveCount ? fmt::format("{} {} {{0}}", prefix, t)
                                                    : fmt::format("{} {}", prefix, t));
     for (int c = 0; c < 8; ++c) colors.push_back(fmt::format("{} colour {}", prefix, c));

@@ -51,7 +51,7 @@ engine::InputField& NameInput(const PageBuilder& make, GameObject& card, std::st
 }
 
 void BuildSendDialog(const PageBuilder& make, GameObject& fullScreen) {
-    GameObject& card = Dialog(make, fullScreen, SceneName::Page(GamePage::SendDialog), 336);
+    GameObject& card = Dialog(make, fullScreen, SceneName::Page(GamePage::SendDialog), 396);
     make.CachedLabel(
         TextIndex::SendTitle, card, "Title", Placement::Top(Look::Margin, 32, Look::Margin),
         {.Size = Look::HeadingSize, .Bold = true, .Alignment = engine::TextAnchor::MiddleCenter});
@@ -60,6 +60,10 @@ void BuildSendDialog(const PageBuilder& make, GameObject& fullScreen) {
         NameInput(make, card, SceneName::AuthorNameInput, 156, TextIndex::AuthorNameCaption);
     author.OnEndEdit.AddListener<GameManager>(make.Manager(),
                                               [](GameManager& game, const std::string&) { game.SaveName(); });
+    // The drawing's code and QR code for a friend, over the dialog, which keeps the drawing and both names.
+    make.CachedButton(
+        TextIndex::SendShare, card, SceneName::SendShare, Placement::Top(252, buttonRow, Look::Margin),
+        [](GameManager& game) { game.ShareDrawing(); }, ButtonLook::Plain);
     Answers(
         make, card, TextIndex::SendYes, [](GameManager& game) { game.GoBackOrSend(false); },
         TextIndex::SendNo, [](GameManager& game) { game.GoBackOrSend(true); });

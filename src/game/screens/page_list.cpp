@@ -1,7 +1,9 @@
 #include "engine/ui/wheel_pager.h"
+#include "game/behaviours/choice_segment.h"
 #include "game/screens/pages.h"
 #include "game/screens/sprites.h"
 
+#include <array>
 #include <string>
 
 using engine::GameObject;
@@ -11,6 +13,8 @@ namespace {
 
 constexpr float bottomBar = 76;
 constexpr int entries = 8;
+constexpr float filterTop = 10;
+constexpr float filterHeight = 48;
 
 // One slot of the list: the picture's name, how hard it is and how long ("Info"), its author, and the
 // buttons that open it on the board ("B_S") or in the timed puzzle ("B_D"). Their images show the
@@ -35,14 +39,54 @@ void BuildEntry(const PageBuilder& make, GameObject& list, int slot) {
                     Sprites::Time, {});
 }
 
+// The row above the list that keeps it to one tier: all, easy, medium, hard; the chosen one is marked.
+void BuildTierFilter(const PageBuilder& make, GameObject& page) {
+    GameObject& row = make.Group(page, SceneName::TierFilter, Placement::Top(filterTop, filterHeight));
+    struct Segment {
+        std::string_view Name;
+        int Label;
+    };
+    constexpr std::array<Segment, 4> segments{{{SceneName::TierAll, TextIndex::TierFilterAll},
+                                               {SceneName::TierEasy, TextIndex::TierFilterEasy},
+                                               {SceneName::TierMedium, TextIndex::TierFilterMedium},
+                                               {SceneName::TierHard, TextIndex::TierFilterHard}}};
+    for (size_t k = 0; k < segments.size(); ++k) {
+        const float from = static_cast<float>(k) / segments.size();
+        const float to = static_cast<float>(k + 1) / segments.size();
+        const int choice = static_cast<int>(k);
+        LabeledButton button = make.CachedButton(
+            segments[k].Label, row, segments[k].Name, Placement::Column(0, filterHeight, from, to, 6, 12),
+            [choice](GameManager& game) { game.ChooseListTier(choice); }, ButtonLook::Plain);
+        engine::GameObject& segment = button.Control.GetGameObject();
+        // The ring and the theme fill lie under the label, over the plain face.
+        GameObject& mark = make.Rounded(segment, "Chosen", Placement::Fill(), Look::Ink);
+        mark.GetComponent<engine::Image>()->SetRaycastTarget(false);
+        make.ThemeRounded(mark, "Fill", Placement::Fill(3))
+            .GetComponent<engine::Image>()
+            ->SetRaycastTarget(false);
+        mark.SetSiblingIndex(button.Label.GetGameObject().SiblingIndex());
+        // Four to a row leave little room: the label takes the whole face.
+        button.Label.SetFontSize(16);
+        engine::ApplyPlacement(engine::RectTransform::Of(button.Label.GetGameObject()),
+                               Placement::Inset(4, 4, 4, 4));
+        auto& choiceSegment = segment.AddComponent<ChoiceSegment>();
+        choiceSegment.mark = mark;
+        choiceSegment.label = button.Label;
+        choiceSegment.labelOnTheme = make.InverseMaterial();
+        choiceSegment.SetChosen(false);
+    }
+}
+
 } // namespace
 
 // The dictation list: eight entries of one list page, and the bar with the arrows and the page counter.
 void BuildListPage(const PageBuilder& make, GameObject& pages) {
     GameObject& page = make.Page(pages, GamePage::List);
-    GameObject& list = make.Tag(make.Group(page, SceneTag::DictationsList,
-                                           Placement::Inset(Look::Margin, 12, Look::Margin, bottomBar + 8)),
-                                SceneTag::DictationsList);
+    BuildTierFilter(make, page);
+    GameObject& list = make.Tag(
+        make.Group(page, SceneTag::DictationsList,
+                   Placement::Inset(Look::Margin, filterTop + filterHeight + 6, Look::Margin, bottomBar + 8)),
+        SceneTag::DictationsList);
     for (int slot = 0; slot < entries; ++slot) BuildEntry(make, list, slot);
     // The wheel over the list turns its pages, as the arrows do.
     list.AddComponent<engine::WheelPager>().OnPage.AddListener<GameManager>(

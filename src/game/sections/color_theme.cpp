@@ -74,17 +74,18 @@ void GameManager::GameUI::ColorTheme::ReloadStatesColor(int index) {
     const engine::Color card = Look::Card;
     const engine::Color grey = engine::ReadableOn(card, color.at(notCompletedColor), engine::GraphicContrast);
     const engine::Color done = engine::ReadableOn(card, GetActiveColor(), engine::GraphicContrast);
+    const Menu& menu = ui.Get<Menu>();
     for (int i = 0; i < Menu::entriesPerPage; ++i) {
-        const int ID = index * Menu::entriesPerPage + i;
-        const engine::GameObject& slot = *ui.Get<Menu>().dictation[i];
+        const std::optional<int> ID = menu.EntryID(index, i);
+        const engine::GameObject& slot = *menu.dictation[i];
         engine::GameObject& board = GO::Child(slot, SceneName::BoardButton);
         engine::GameObject& puzzle = GO::Child(slot, SceneName::PuzzleButton);
-        if (ID >= dictations.dictationsCount) {
+        if (!ID) {
             board.SetActive(false);
             puzzle.SetActive(false);
             continue;
         }
-        const int state = dictations.GetState(ID);
+        const int state = dictations.GetState(*ID);
         const bool onBoard = state == 1 || state == 3;
         const bool inPuzzle = state == 2 || state == 3;
         auto* boardImage = board.GetComponent<engine::Image>();
@@ -97,10 +98,10 @@ void GameManager::GameUI::ColorTheme::ReloadStatesColor(int index) {
 }
 
 void GameManager::GameUI::ColorTheme::ResetAllStatesIamges(int index) {
-    const int first =
-        ui.Get<Dictations>().dictationsCount - index * Menu::entriesPerPage - Menu::entriesPerPage;
-    for (int i = std::max(first, 0); i < Menu::entriesPerPage; ++i) {
-        const engine::GameObject& slot = *ui.Get<Menu>().dictation[i];
+    const Menu& menu = ui.Get<Menu>();
+    for (int i = 0; i < Menu::entriesPerPage; ++i) {
+        if (!menu.EntryID(index, i)) continue;
+        const engine::GameObject& slot = *menu.dictation[i];
         GO::Child(slot, SceneName::BoardButton).SetActive(true);
         GO::Child(slot, SceneName::PuzzleButton).SetActive(true);
     }

@@ -6,12 +6,15 @@
 #include "engine/ui/rect_transform.h"
 #include "game/behaviours/send_report.h"
 #include "game/content/direction.h"
+#include "game/content/share_code.h"
 #include "game/page_codes.h"
 #include "game/scene_names.h"
 #include "game/sections/go.h"
 #include "game/sections/localization.h"
 #include "game/sections/menu.h"
+#include "game/sections/sharing.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fmt/format.h>
@@ -176,6 +179,36 @@ void GameManager::GameUI::DictationCreation::TrySendDictation() {
     ShowSendReport(receipt);
 }
 
+void GameManager::GameUI::DictationCreation::ShareDrawing() {
+    const std::string instructions = DrawingInstructions(instruction.value_or(""));
+    const SharedDictation named{instructions, SendDialogInput(SceneName::DictationNameInput).GetText(),
+                                SendDialogInput(SceneName::AuthorNameInput).GetText()};
+    // Names the code cannot carry leave the drawing still shareable without them.
+    std::optional<std::string> code = EncodeShareCode(named);
+    if (!code) code = EncodeShareCode({instructions, {}, {}});
+    if (!code) {
+        engine::Log::Warning("[Sharing] the drawing of {} moves has no share code", count);
+        return;
+    }
+    ui.Get<Sharing>().ShowCode(*code);
+}
+
+std::string GameManager::GameUI::DictationCreation::DrawingInstructions(std::string_view steps) {
+    int x = 0, y = 0, left = 0, top = 0;
+    for (const char step : steps) {
+        const engine::Vector2 move = DirectionStep(step);
+        x += static_cast<int>(move.x);
+        y += static_cast<int>(move.y);
+        left = std::min(left, x);
+        top = std::max(top, y);
+    }
+    // The editor's y grows upwards; the rows of a dictation are counted down from the top.
+    const int column = -left, row = top;
+    constexpr int sheetMargin = 2;
+    return IntToStrIntExtend(column + sheetMargin) + IntToStrIntExtend(row + sheetMargin) +
+           IntToStrIntExtend(column) + IntToStrIntExtend(row) + Optimize(steps);
+}
+
 void GameManager::GameUI::DictationCreation::ShowSendForm() {
     SetSendReportShown(false);
 }
@@ -189,7 +222,7 @@ void GameManager::GameUI::DictationCreation::SetSendReportShown(bool shown) {
     engine::GameObject& card = SendDialogCard();
     for (std::string_view form :
          {std::string_view("Title"), SceneName::DictationNameInput, SceneName::AuthorNameInput,
-          std::string_view("Yes"), std::string_view("No")})
+          SceneName::SendShare, std::string_view("Yes"), std::string_view("No")})
         GO::Child(card, form).SetActive(!shown);
     GO::Child(card, SceneName::SendReport).SetActive(shown);
 }

@@ -42,9 +42,15 @@ class GameManager::GameUI::DictationCreation {
     // -- the optimiser and the sending
     void InstructionsOptimization();
     void TrySendDictation();
+    // Shows the share code of the finished drawing, with the names typed so far, over the send dialog.
+    void ShareDrawing();
     // The text input of the send dialog under its child `field` ("Dictation Name" or "Name").
     engine::InputField& SendDialogInput(std::string_view field) const;
 
+    // A closed drawing of single steps (one direction character each, from its start point) as an instruction
+    // string: the start dot two cells in from the picture's left and top edges, where the start lies in the
+    // picture, then its moves.
+    static std::string DrawingInstructions(std::string_view steps);
     // Moves, one direction character each, as count/direction pairs: one pair per straight run.
     static std::string Optimize(std::string_view moves);
     // A count of cells as one count digit: 0..9, then 'A' for 10 up to 'Z' for 35.

@@ -84,7 +84,8 @@ void GameManager::GameUI::GameState::Load() {
 }
 
 void GameManager::GameUI::GameState::PreStart(int i, bool SandBox) {
-    Open(i + Menu::entriesPerPage * ui.Get<Menu>().activeDictationPage, SandBox);
+    const Menu& menu = ui.Get<Menu>();
+    if (const std::optional<int> ID = menu.EntryID(menu.activeDictationPage, i)) Open(*ID, SandBox);
 }
 
 void GameManager::GameUI::GameState::Open(int ID, bool SandBox) {

@@ -101,18 +101,16 @@ std::string GameManager::GameUI::Localization::InformationBlock(std::string_view
 }
 
 std::string GameManager::GameUI::Localization::TextChange(char ch) const {
-    std::string text(1, ch);
+    // A shared picture may start its dot ten or more cells in ('A' and up): the count is written in
+    // decimal, as the board writes its moves.
+    const bool digit = (ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'Z');
+    const int count = ch >= 'A' ? ch - 'A' + 10 : ch - '0';
+    std::string text = digit ? std::to_string(count) : std::string(1, ch);
     // Every language of the tables names the cells after the count, in its own plural; an index without
     // a language shows the bare count.
     if (const Language* language = FindLanguage(countryIndex)) {
-        const CellWords& words = language->Cells;
         text += ' ';
-        if (ch == '1')
-            text += words.One;
-        else if (ch == '2' || ch == '3' || ch == '4')
-            text += words.Few;
-        else
-            text += words.Many;
+        text += language->Cells.After(digit ? count : -1);
     }
     return text;
 }

@@ -1,9 +1,10 @@
 #include "game/sections/menu.h"
 
+#include "engine/base/log.h"
 #include "engine/math/vector2.h"
 #include "engine/ui/rect_transform.h"
+#include "game/behaviours/choice_segment.h"
 #include "game/content/direction.h"
-#include "game/content/tier.h"
 #include "game/page_codes.h"
 #include "game/scene_names.h"
 #include "game/sections/color_theme.h"
@@ -26,6 +27,23 @@ namespace {
 constexpr float previewCell = 16;
 constexpr float previewLeft = 32;
 constexpr float previewTop = 340;
+
+// The filter's buttons, in the order of the stored choice: every picture, then each tier.
+constexpr std::array<std::string_view, 4> tierChoices{SceneName::TierAll, SceneName::TierEasy,
+                                                      SceneName::TierMedium, SceneName::TierHard};
+
+// The stored tier filter; a value that names no choice (a hand-edited file) shows every picture.
+std::optional<Tier> StoredTierFilter(const engine::IPreferenceStore& prefs) {
+    using Menu = GameManager::GameUI::Menu;
+    const int stored = prefs.GetInt(Menu::TierFilterKey);
+    if (stored < 0 || stored >= static_cast<int>(tierChoices.size())) {
+        engine::Log::Warning("[List] the stored \"{}\" {} names no tier; the list shows every picture",
+                             Menu::TierFilterKey, stored);
+        return std::nullopt;
+    }
+    if (stored == 0) return std::nullopt;
+    return static_cast<Tier>(stored - 1);
+}
 
 } // namespace
 
@@ -58,8 +76,50 @@ void GameManager::GameUI::Menu::Load() {
             row->OnClick.AddListener<GameManager>(
                 manager, [i](GameManager& owner) { owner.UI().Get<GameState>().PreStart(i, true); });
     }
+    tierFilter = StoredTierFilter(ui.Prefs());
+    FilterDictations();
+    MarkChosenTier();
+}
+
+void GameManager::GameUI::Menu::FilterDictations() {
+    const Dictations& dictations = ui.Get<Dictations>();
+    shownDictations.clear();
+    for (int ID = 0; ID < dictations.dictationsCount; ++ID)
+        if (!tierFilter || TierOf(dictations.GetInstructions(ID)) == *tierFilter)
+            shownDictations.push_back(ID);
     // The number of the last page that holds an entry: a full last page is not followed by an empty one.
-    dictationPages = std::max(0, ui.Get<Dictations>().dictationsCount - 1) / entriesPerPage;
+    dictationPages = std::max(0, static_cast<int>(shownDictations.size()) - 1) / entriesPerPage;
+}
+
+void GameManager::GameUI::Menu::MarkChosenTier() {
+    const engine::GameObject& row = GO::Child(*pages[GamePage::List], SceneName::TierFilter);
+    const size_t chosen = tierFilter ? static_cast<size_t>(*tierFilter) + 1 : 0;
+    for (size_t k = 0; k < tierChoices.size(); ++k) {
+        auto* segment = GO::Child(row, tierChoices[k]).GetComponent<ChoiceSegment>();
+        if (!segment)
+            throw MissingSceneObject(fmt::format("the tier filter's \"{}\" is no choice", tierChoices[k]));
+        segment->SetChosen(k == chosen);
+    }
+}
+
+std::optional<int> GameManager::GameUI::Menu::EntryID(int page, int slot) const {
+    if (slot < 0 || slot >= entriesPerPage || page < 0) return std::nullopt;
+    const size_t at = static_cast<size_t>(page) * entriesPerPage + static_cast<size_t>(slot);
+    if (at >= shownDictations.size()) return std::nullopt;
+    return shownDictations[at];
+}
+
+void GameManager::GameUI::Menu::ChooseTier(std::optional<Tier> tier) {
+    if (tier == tierFilter) return;
+    tierFilter = tier;
+    ui.Prefs().SetInt(TierFilterKey, tier ? static_cast<int>(*tier) + 1 : 0);
+    FilterDictations();
+    MarkChosenTier();
+    activeDictationPage = 0;
+    // The mode buttons a short last page hid come back before the first page is filled.
+    ui.Get<ColorTheme>().ResetAllStatesIamges(activeDictationPage);
+    LoadDictationPage(activeDictationPage);
+    LoadDictationInfo();
 }
 
 namespace {
@@ -144,16 +204,16 @@ void GameManager::GameUI::Menu::ShowOrHidePage(int index, bool show) {
 void GameManager::GameUI::Menu::LoadDictationPage(int index) {
     const Dictations& dictations = ui.Get<Dictations>();
     for (int i = 0; i < entriesPerPage; ++i) {
-        const int ID = index * entriesPerPage + i;
-        const bool shown = ID < dictations.dictationsCount;
+        const std::optional<int> ID = EntryID(index, i);
+        const bool shown = ID.has_value();
         GO::Child(*dictation[i], SceneName::Text)
             .GetComponent<engine::Text>()
-            ->SetText(shown ? dictations.GetName(ID) : "");
+            ->SetText(shown ? dictations.GetName(*ID) : "");
         GO::Child(*dictation[i], SceneName::Author)
             .GetComponent<engine::Text>()
-            ->SetText(shown ? dictations.GetAuthor(ID) : "");
+            ->SetText(shown ? dictations.GetAuthor(*ID) : "");
         if (engine::GameObject* info = dictation[i]->FindChild(SceneName::Info))
-            info->GetComponent<engine::Text>()->SetText(shown ? EntryInfo(ID) : "");
+            info->GetComponent<engine::Text>()->SetText(shown ? EntryInfo(*ID) : "");
         if (auto* row = dictation[i]->GetComponent<engine::Button>()) row->SetInteractable(shown);
     }
     ui.Get<ColorTheme>().ReloadStatesColor(activeDictationPage);

@@ -112,6 +112,10 @@ void GameManager::GameUI::Sharing::ShowShare() {
         engine::Log::Warning("[Sharing] dictation {} has no share code", ui.Get<GameState>().activeDictation);
         return;
     }
+    ShowCode(code);
+}
+
+void GameManager::GameUI::Sharing::ShowCode(std::string_view code) {
     shownLink = LinkOf(code);
     engine::GameObject& card = Card(shareDialog);
     GO::Child(card, "Code").GetComponent<engine::Text>()->SetText(GroupedForReading(code));

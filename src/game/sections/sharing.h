@@ -40,7 +40,10 @@ class GameManager::GameUI::Sharing {
     std::string LinkOf(std::string_view code) const;
 
     // -- the dialogs
+    // The share dialog of the dictation on page 2.
     void ShowShare();
+    // The share dialog of a code: the code, its QR code and the copy button, over what is shown.
+    void ShowCode(std::string_view code);
     void CopyLink();
     void ShowOpenCode();
     void PasteCode();

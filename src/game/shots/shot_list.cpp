@@ -248,6 +248,23 @@ void PlayFriendsList(ShotPlayer& player) {
     player.Tap(fmt::format("{}/Friends", openCodeCard));
 }
 
+// The list kept to its easy pictures by the filter above it.
+void PlayListOfEasyPictures(ShotPlayer& player) {
+    player.Tap("Page_0/Dictations");
+    player.Tap(fmt::format("Page_1/{}/{}", SceneName::TierFilter, SceneName::TierEasy));
+}
+
+// The house drawn and named, then shared from the send dialog before it is sent.
+void PlayShareOfTheDrawing(ShotPlayer& player) {
+    GameManager& game = player.Game();
+    DrawHouse(game, 8);
+    game.DoneInstructions();
+    auto& creation = game.UI().Get<GameUI::DictationCreation>();
+    creation.SendDialogInput(SceneName::DictationNameInput).SetText("House");
+    creation.SendDialogInput(SceneName::AuthorNameInput).SetText("Ann");
+    player.Tap(fmt::format("Page_11/Panel/Image/{}", SceneName::SendShare));
+}
+
 } // namespace
 
 HouseMoves House(int baseCells) {
@@ -341,5 +358,7 @@ std::vector<ShotSetup> ShotList() {
         {"open-code-mistyped", false, true, {}, [](ShotPlayer& player) { TypeCode(player, true); }},
         {"friends-board", false, true, {}, [](ShotPlayer& player) { TypeCode(player, false); }},
         {"friends-list", false, true, {}, PlayFriendsList},
+        {"list-easy", false, true, {}, PlayListOfEasyPictures},
+        {"send-share", false, true, {}, PlayShareOfTheDrawing},
     };
 }
