@@ -1,0 +1,28 @@
+#include "game/worksheet/worksheet_picture.h"
+
+#include "game/content/direction.h"
+#include "game/sections/game_state.h"
+
+#include <algorithm>
+
+WorksheetPicture ReadWorksheetPicture(std::string_view instructions) {
+    using GameState = GameManager::GameUI::GameState;
+    WorksheetPicture picture;
+    if (instructions.size() >= 2)
+        picture.Start = {GameState::CharToIntExtend(instructions[0]), GameState::CharToIntExtend(instructions[1])};
+    GridCorner at;
+    picture.Corners.push_back(at);
+    for (size_t k = 4; k + 1 < instructions.size(); k += 2) {
+        const int count = GameState::CharToIntExtend(instructions[k]);
+        const char direction = instructions[k + 1];
+        if (count <= 0 || !DirectionIndex(direction)) continue;
+        picture.Moves.push_back({count, direction});
+        // The direction table has y upwards; paper counts rows down.
+        const engine::Vector2 step = DirectionStep(direction);
+        at = {at.Column + static_cast<int>(step.x) * count, at.Row - static_cast<int>(step.y) * count};
+        picture.Corners.push_back(at);
+        picture.Low = {std::min(picture.Low.Column, at.Column), std::min(picture.Low.Row, at.Row)};
+        picture.High = {std::max(picture.High.Column, at.Column), std::max(picture.High.Row, at.Row)};
+    }
+    return picture;
+}
