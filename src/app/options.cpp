@@ -162,9 +162,13 @@ int DictationId(std::string_view text) {
     return id;
 }
 
-void ChooseSpeakLanguage(AppOptions& options, std::string_view code) { options.Speak->Language = LanguageCode(code); }
+void ChooseSpeakLanguage(AppOptions& options, std::string_view code) {
+    options.Speak->Language = LanguageCode(code);
+}
 
-void ChooseSpeakId(AppOptions& options, std::string_view text) { options.Speak->Id = DictationId(text); }
+void ChooseSpeakId(AppOptions& options, std::string_view text) {
+    options.Speak->Id = DictationId(text);
+}
 
 void ChooseSpeakPace(AppOptions& options, std::string_view name) {
     const auto pace = ReadingPaceNamed(name);
@@ -198,7 +202,8 @@ void ChooseWorksheetPaper(AppOptions& options, std::string_view name) {
 void ChooseWorksheetCell(AppOptions& options, std::string_view text) {
     const int small = WorksheetFormat::SmallCellMm, large = WorksheetFormat::LargeCellMm;
     if (text != std::to_string(small) && text != std::to_string(large))
-        throw OptionError(fmt::format("option '--cell' is {} or {} (millimetres), not '{}'", small, large, text));
+        throw OptionError(
+            fmt::format("option '--cell' is {} or {} (millimetres), not '{}'", small, large, text));
     options.Worksheet->Format.CellMm = text == std::to_string(small) ? small : large;
 }
 
@@ -214,7 +219,9 @@ const std::vector<OptionEntry>& WorksheetEntries() {
              options.Worksheet->Code = WholeShareCode("--code", value);
          }},
         {"--lang", "CODE", "the language of the cards (en, ru, de, fr, es, pt, uk)",
-         [](AppOptions& options, std::string_view value) { options.Worksheet->Language = LanguageCode(value); }},
+         [](AppOptions& options, std::string_view value) {
+             options.Worksheet->Language = LanguageCode(value);
+         }},
         {"--paper", "PAPER", "a4 (the default) or letter", ChooseWorksheetPaper},
         {"--cell", "MM", "the squares: 5 or 10 (the default) millimetres", ChooseWorksheetCell},
         {"--out", "FILE", "the PDF file to write",
@@ -235,7 +242,9 @@ AppOptions ParseOptions(std::span<const std::string_view> arguments) {
     AppOptions options;
     const std::string_view command = arguments.empty() ? std::string_view() : arguments[0];
     const bool speak = command == "speak", worksheet = command == "worksheet";
-    const std::vector<OptionEntry>& entries = speak ? SpeakEntries() : worksheet ? WorksheetEntries() : Entries();
+    const std::vector<OptionEntry>& entries = speak       ? SpeakEntries()
+                                              : worksheet ? WorksheetEntries()
+                                                          : Entries();
     if (speak) options.Speak.emplace();
     if (worksheet) options.Worksheet.emplace();
     for (size_t index = speak || worksheet ? 1 : 0; index < arguments.size(); ++index) {
@@ -283,9 +292,10 @@ std::string UsageText() {
             "  writes a dictation read aloud, with the time to draw each move, as one WAV file\n\n";
     for (const auto& entry : SpeakEntries())
         text += fmt::format("  {:<22} {}\n", fmt::format("{} {}", entry.Name, entry.Value), entry.Help);
-    text += "\nusage: dictation worksheet --id N|--all|--code CODE --lang CODE [--paper a4|letter] [--cell 5|10]"
-            " --out FILE.pdf\n"
-            "  writes each picture as a child's card and an adult's card, ready to print\n\n";
+    text +=
+        "\nusage: dictation worksheet --id N|--all|--code CODE --lang CODE [--paper a4|letter] [--cell 5|10]"
+        " --out FILE.pdf\n"
+        "  writes each picture as a child's card and an adult's card, ready to print\n\n";
     for (const auto& entry : WorksheetEntries())
         text += fmt::format("  {:<22} {}\n", fmt::format("{} {}", entry.Name, entry.Value), entry.Help);
     return text;

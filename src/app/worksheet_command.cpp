@@ -21,7 +21,8 @@
 namespace {
 
 // The pictures asked for, named in the language of `table`; none, logged, when there is no such number.
-std::optional<std::vector<WorksheetEntry>> EntriesOf(const WorksheetOptions& options, const TextTable& table) {
+std::optional<std::vector<WorksheetEntry>> EntriesOf(const WorksheetOptions& options,
+                                                     const TextTable& table) {
     if (!options.Code.empty()) {
         const ShareCodeResult read = DecodeShareCode(options.Code);
         if (const auto* shared = std::get_if<SharedDictation>(&read))

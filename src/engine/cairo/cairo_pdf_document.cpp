@@ -36,13 +36,12 @@ const cairo_user_data_key_t faceKey{};
 // The face in `file` for cairo, or cairo's own sans (logged) when the file cannot be read.
 cairo_font_face_t* LoadFace(const std::filesystem::path& file, bool bold) {
     FT_Face face = nullptr;
-    if (FT_Library library = FreeType(); library && !file.empty() &&
-                                          FT_New_Face(library, file.c_str(), 0, &face) == 0) {
+    if (FT_Library library = FreeType();
+        library && !file.empty() && FT_New_Face(library, file.c_str(), 0, &face) == 0) {
         cairo_font_face_t* made = cairo_ft_font_face_create_for_ft_face(face, 0);
         // Cairo owns the FreeType face from here and lets it go with its own.
-        cairo_font_face_set_user_data(made, &faceKey, face, [](void* owned) {
-            FT_Done_Face(static_cast<FT_Face>(owned));
-        });
+        cairo_font_face_set_user_data(made, &faceKey, face,
+                                      [](void* owned) { FT_Done_Face(static_cast<FT_Face>(owned)); });
         return made;
     }
     Log::Error("[Print] the face '{}' cannot be read; printed text takes cairo's own sans", file.string());
@@ -97,7 +96,9 @@ CairoPdfDocument::CairoPdfDocument(const PrintFaces& faces) : state(std::make_un
     state->bold = LoadFace(faces.Bold, true);
 }
 
-CairoPdfDocument::~CairoPdfDocument() { state->Release(); }
+CairoPdfDocument::~CairoPdfDocument() {
+    state->Release();
+}
 
 void CairoPdfDocument::AddPage(double widthMm, double heightMm) {
     if (state->onPage) cairo_show_page(state->context);
@@ -129,7 +130,8 @@ void CairoPdfDocument::FillRectangle(PagePoint topLeft, double widthMm, double h
     cairo_fill(state->context);
 }
 
-void CairoPdfDocument::Text(PagePoint baselineLeft, std::string_view text, PrintTextStyle style, double grey) {
+void CairoPdfDocument::Text(PagePoint baselineLeft, std::string_view text, PrintTextStyle style,
+                            double grey) {
     const std::string terminated(text);
     state->UseStyle(style);
     cairo_set_source_rgb(state->context, grey, grey, grey);

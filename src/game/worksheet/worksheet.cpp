@@ -37,11 +37,13 @@ constexpr PrintTextStyle CaptionStyle{7, false};
 // The eight directions as the arrows of the game's notation, '1' (up) to '8' (up-left) clockwise.
 constexpr std::array<std::string_view, 8> arrows{"↑", "↗", "→", "↘", "↓", "↙", "←", "↖"};
 
-double LineHeight(PrintTextStyle style) { return style.SizePoints * 25.4 / 72 * 1.3; }
+double LineHeight(PrintTextStyle style) {
+    return style.SizePoints * 25.4 / 72 * 1.3;
+}
 
 // `text` broken at spaces into lines no wider than `width`; a word wider than that stands alone.
-std::vector<std::string> Wrapped(engine::IPrintDocument& document, std::string_view text, PrintTextStyle style,
-                                 double width) {
+std::vector<std::string> Wrapped(engine::IPrintDocument& document, std::string_view text,
+                                 PrintTextStyle style, double width) {
     std::vector<std::string> lines;
     std::string line;
     for (size_t start = 0; start < text.size();) {
@@ -80,7 +82,9 @@ struct Card {
     std::string Link;
 };
 
-double PageWidth(const Card& card) { return card.Request.Format.PageWidthMm(); }
+double PageWidth(const Card& card) {
+    return card.Request.Format.PageWidthMm();
+}
 
 std::string TitleOf(const Card& card) {
     return card.ForAdult && !card.Entry.Name.empty() ? card.Entry.Name : card.Request.Texts.Title;
@@ -104,7 +108,8 @@ void DrawCodeCorner(engine::IPrintDocument& document, const Card& card, const en
     }
     y += LineHeight(CodeStyle);
     // A long picture's code is for the camera only: typed by hand it would be a page of its own.
-    const std::vector<std::string> codeLines = Wrapped(document, GroupedForReading(card.Code), CodeStyle, CornerWidthMm);
+    const std::vector<std::string> codeLines =
+        Wrapped(document, GroupedForReading(card.Code), CodeStyle, CornerWidthMm);
     if (codeLines.size() <= LongestPrintedCodeLines)
         for (const std::string& line : codeLines) {
             document.Text({left, y}, line, CodeStyle, Black);
@@ -123,8 +128,8 @@ void DrawFullHeader(engine::IPrintDocument& document, const Card& card, const Ca
     baseline += LineHeight(TitleStyle);
     if (card.ForAdult) {
         if (!card.Entry.Author.empty())
-            baseline = Paragraph(document, WorksheetTexts::Filled(texts.ByAuthor, card.Entry.Author), BodyStyle,
-                                 {left, baseline}, width);
+            baseline = Paragraph(document, WorksheetTexts::Filled(texts.ByAuthor, card.Entry.Author),
+                                 BodyStyle, {left, baseline}, width);
         baseline = Paragraph(document, texts.AdultHeading, StartStyle, {left, baseline}, width);
         DrawCodeCorner(document, card, qr);
     } else {
@@ -132,17 +137,20 @@ void DrawFullHeader(engine::IPrintDocument& document, const Card& card, const Ca
         const double lineLeft = PageWidth(card) - M::TextSideMargin - CornerWidthMm - 12;
         const double nameBaseline = M::Margin + 7;
         document.Text({lineLeft, nameBaseline}, texts.NameLine, BodyStyle, Black);
-        const PagePoint rule[] = {{lineLeft + document.TextWidth(texts.NameLine, BodyStyle) + 2, nameBaseline + 0.5},
-                                  {PageWidth(card) - M::TextSideMargin, nameBaseline + 0.5}};
+        const PagePoint rule[] = {
+            {lineLeft + document.TextWidth(texts.NameLine, BodyStyle) + 2, nameBaseline + 0.5},
+            {PageWidth(card) - M::TextSideMargin, nameBaseline + 0.5}};
         document.StrokeLines(rule, 0.3, Black);
         baseline = Paragraph(document, texts.ChildInstructions, BodyStyle, {left, baseline}, width);
     }
-    Paragraph(document, texts.StartLine(grid.Dot.Column, grid.Dot.Row), StartStyle, {left, baseline + 1}, width);
+    Paragraph(document, texts.StartLine(grid.Dot.Column, grid.Dot.Row), StartStyle, {left, baseline + 1},
+              width);
 }
 
 void DrawShortHeader(engine::IPrintDocument& document, const Card& card) {
     document.Text({M::TextSideMargin, M::Margin + 6},
-                  WorksheetTexts::Filled(card.Request.Texts.Continued, TitleOf(card)), ShortTitleStyle, Black);
+                  WorksheetTexts::Filled(card.Request.Texts.Continued, TitleOf(card)), ShortTitleStyle,
+                  Black);
 }
 
 // The rows of three, down each column of rows in turn; each row numbered so a child can keep their place.
@@ -162,7 +170,8 @@ void DrawMoves(engine::IPrintDocument& document, const Card& card, const CardPag
             // Counts end at one line and the arrows start at the next, so the columns read evenly.
             const std::string count = std::to_string(move.Count);
             const double countRight = slot + 10;
-            document.Text({countRight - document.TextWidth(count, MoveStyle), baseline}, count, MoveStyle, Black);
+            document.Text({countRight - document.TextWidth(count, MoveStyle), baseline}, count, MoveStyle,
+                          Black);
             document.Text({countRight + 1.2, baseline}, arrows[static_cast<size_t>(move.Direction - '1')],
                           MoveStyle, Black);
         }
@@ -212,14 +221,16 @@ int DrawCard(engine::IPrintDocument& document, const Card& card, const engine::I
 
 } // namespace
 
-int DrawWorksheet(const WorksheetRequest& request, engine::IPrintDocument& document, const engine::IQrEncoder* qr) {
+int DrawWorksheet(const WorksheetRequest& request, engine::IPrintDocument& document,
+                  const engine::IQrEncoder* qr) {
     int pages = 0;
     for (const WorksheetEntry& entry : request.Entries) {
         const WorksheetPicture picture = ReadWorksheetPicture(entry.Instructions);
         // The camera reads the picture with its name; the printed code leaves the name out to stay short
         // enough to type. A name the code cannot carry leaves the picture still openable without it.
         const std::string bare = EncodeShareCode({entry.Instructions, {}, {}}).value_or("");
-        const std::string named = EncodeShareCode({entry.Instructions, entry.Name, entry.Author}).value_or(bare);
+        const std::string named =
+            EncodeShareCode({entry.Instructions, entry.Name, entry.Author}).value_or(bare);
         const std::string link = named.empty() ? "" : ShareLinkOf(request.WebAppAddress, named);
         for (const bool forAdult : {false, true})
             pages += DrawCard(document, {entry, picture, request, forAdult, bare, link}, qr);
@@ -227,7 +238,8 @@ int DrawWorksheet(const WorksheetRequest& request, engine::IPrintDocument& docum
     return pages;
 }
 
-std::vector<std::byte> MakeWorksheet(const WorksheetRequest& request, const engine::IPrintDocumentFactory& documents,
+std::vector<std::byte> MakeWorksheet(const WorksheetRequest& request,
+                                     const engine::IPrintDocumentFactory& documents,
                                      const engine::IQrEncoder* qr) {
     const auto document = documents.NewDocument();
     const int pages = DrawWorksheet(request, *document, qr);
@@ -236,6 +248,7 @@ std::vector<std::byte> MakeWorksheet(const WorksheetRequest& request, const engi
         engine::Log::Error("[Worksheet] no worksheet made from {} pictures", request.Entries.size());
         return {};
     }
-    engine::Log::Info("[Worksheet] {} pictures on {} pages, {} bytes", request.Entries.size(), pages, bytes.size());
+    engine::Log::Info("[Worksheet] {} pictures on {} pages, {} bytes", request.Entries.size(), pages,
+                      bytes.size());
     return bytes;
 }

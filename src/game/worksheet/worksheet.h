@@ -28,8 +28,10 @@ struct WorksheetRequest {
 
 // Draws every card of the request into `document`, the QR codes through `qr` (none: the share code is
 // printed alone); returns the number of pages drawn.
-int DrawWorksheet(const WorksheetRequest& request, engine::IPrintDocument& document, const engine::IQrEncoder* qr);
+int DrawWorksheet(const WorksheetRequest& request, engine::IPrintDocument& document,
+                  const engine::IQrEncoder* qr);
 
 // The request as a finished PDF from one of `documents`; empty (logged) when it could not be made.
-std::vector<std::byte> MakeWorksheet(const WorksheetRequest& request, const engine::IPrintDocumentFactory& documents,
+std::vector<std::byte> MakeWorksheet(const WorksheetRequest& request,
+                                     const engine::IPrintDocumentFactory& documents,
                                      const engine::IQrEncoder* qr);

@@ -48,7 +48,8 @@ std::vector<CardPage> LayOutCard(const WorksheetPicture& picture, const Workshee
         CardPage page;
         page.First = pages.empty();
         page.MovesTop = M::Margin + (page.First ? M::FullHeader : M::ShortHeader);
-        const int rowsDown = static_cast<int>((format.PageHeightMm() - M::Margin - page.MovesTop) / M::RowHeight);
+        const int rowsDown =
+            static_cast<int>((format.PageHeightMm() - M::Margin - page.MovesTop) / M::RowHeight);
         page.FirstRow = nextRow;
         page.RowCount = std::min(rows - nextRow, rowsDown * mostColumns);
         nextRow += page.RowCount;
@@ -57,7 +58,8 @@ std::vector<CardPage> LayOutCard(const WorksheetPicture& picture, const Workshee
             page.RowsPerColumn = (page.RowCount + columns - 1) / columns;
             if (page.RowsPerColumn > rowsDown || nextRow < rows) continue;
             const double movesBottom = page.MovesTop + page.RowsPerColumn * M::RowHeight;
-            page.Grid = GridFrom(page.RowCount > 0 ? movesBottom + M::GridGap : page.MovesTop, picture, format);
+            page.Grid =
+                GridFrom(page.RowCount > 0 ? movesBottom + M::GridGap : page.MovesTop, picture, format);
             if (page.Grid) break;
         }
         const bool gridPlaced = page.Grid.has_value();

@@ -9,7 +9,8 @@ WorksheetPicture ReadWorksheetPicture(std::string_view instructions) {
     using GameState = GameManager::GameUI::GameState;
     WorksheetPicture picture;
     if (instructions.size() >= 2)
-        picture.Start = {GameState::CharToIntExtend(instructions[0]), GameState::CharToIntExtend(instructions[1])};
+        picture.Start = {GameState::CharToIntExtend(instructions[0]),
+                         GameState::CharToIntExtend(instructions[1])};
     GridCorner at;
     picture.Corners.push_back(at);
     for (size_t k = 4; k + 1 < instructions.size(); k += 2) {

@@ -29,7 +29,9 @@ std::string WorksheetTexts::Filled(std::string_view text, std::string_view value
 }
 
 std::string WorksheetTexts::StartLine(int left, int top) const {
-    const auto count = [this](int cells) { return std::to_string(cells) + " " + std::string(CellWordFor(Cells, cells)); };
+    const auto count = [this](int cells) {
+        return std::to_string(cells) + " " + std::string(CellWordFor(Cells, cells));
+    };
     return StartBefore + " " + count(left) + " " + StartBetween + " " + count(top) + " " + StartAfter;
 }
 
