@@ -27,3 +27,15 @@ WorksheetPicture ReadWorksheetPicture(std::string_view instructions) {
     }
     return picture;
 }
+
+std::string DrawingInstructions(std::string_view movePairs) {
+    constexpr int margin = 2;
+    // The preview's start fields are not read by the worksheet; "00" stands in them.
+    const WorksheetPicture picture = ReadWorksheetPicture("0000" + std::string(movePairs));
+    const auto digit = [](int value) {
+        return value < 10 ? static_cast<char>('0' + value) : static_cast<char>('A' + value - 10);
+    };
+    std::string instructions{digit(margin - picture.Low.Column), digit(margin - picture.Low.Row),
+                             digit(-picture.Low.Column), digit(-picture.Low.Row)};
+    return instructions + std::string(movePairs);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -36,3 +37,7 @@ struct WorksheetPicture {
 // The picture of an instruction string (two information characters, the preview's start column and row,
 // then a count and a direction per move); a pair that is not a move is skipped.
 WorksheetPicture ReadWorksheetPicture(std::string_view instructions);
+
+// The instruction string of an editor's drawing, its move pairs given: the dot two cells in from the
+// picture's left and top edges, as every catalogue picture has it.
+std::string DrawingInstructions(std::string_view movePairs);
