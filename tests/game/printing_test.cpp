@@ -105,6 +105,14 @@ TEST_F(Printing, TheBoardsPrintGoesThroughTheGateThenSaysWhereTheCardsAre) {
     game.Tap(In(noticeCard, "Ok"));
     EXPECT_FALSE(game.IsShown("PrintNotice"));
     EXPECT_EQ(game.ActivePage(), 2);
+
+    // The back key closes the notice and leaves the board where it was.
+    game.Tap(In(CheckArea, "Print"));
+    game.PassGrownUpsGate();
+    ASSERT_TRUE(game.IsShown("PrintNotice"));
+    game.PressBack();
+    EXPECT_FALSE(game.IsShown("PrintNotice"));
+    EXPECT_EQ(game.ActivePage(), 2);
 }
 
 TEST_F(Printing, CancellingTheGateOrAFailedSaveLeavesNoFileBehindAndSaysSo) {
