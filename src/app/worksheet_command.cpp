@@ -56,6 +56,10 @@ std::optional<std::vector<WorksheetEntry>> EntriesOf(const WorksheetOptions& opt
 int RunWorksheetCommand(const WorksheetOptions& options) {
     const auto language = std::find_if(languages.begin(), languages.end(),
                                        [&](const Language& each) { return each.Code == options.Language; });
+    if (language == languages.end()) {
+        engine::Log::Error("[Worksheet] the game has no language \"{}\"", options.Language);
+        return 1;
+    }
     const auto tableText = engine::FolderResources().Load(std::string(language->Index));
     if (!tableText) {
         engine::Log::Error("[Worksheet] the text table of \"{}\" is missing", options.Language);

@@ -260,6 +260,22 @@ TEST_F(WorksheetPdf, TheCommandPrintsTheWholeCatalogueAndRefusesANumberItDoesNot
     options.Out = folder.Path() / "none.pdf";
     EXPECT_EQ(RunWorksheetCommand(options), 1);
     EXPECT_FALSE(std::filesystem::exists(options.Out));
+    options.Id = 0;
+    options.Language = "xx";
+    EXPECT_EQ(RunWorksheetCommand(options), 1);
+    EXPECT_FALSE(std::filesystem::exists(options.Out));
+}
+
+TEST_F(WorksheetPdf, TheCommandPrintsAFriendsCodeUnderItsOwnName) {
+    WorksheetOptions options;
+    options.Code = EncodeShareCode({std::string(bevelled), "Kite", "Leo"}).value_or("");
+    options.Language = "de";
+    options.Out = folder.Path() / "kite.pdf";
+    ASSERT_EQ(RunWorksheetCommand(options), 0);
+    const std::string text = Output("pdftotext -raw " + options.Out.string() + " -");
+    EXPECT_NE(text.find("Kite"), std::string::npos);
+    EXPECT_NE(text.find("von Leo"), std::string::npos);
+    EXPECT_EQ(MovesInText(text).size(), 10U) << "five moves on each card";
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include <cstring>
+#include <numbers>
 #include <string>
 
 namespace engine {
@@ -119,7 +120,7 @@ void CairoPdfDocument::StrokeLines(std::span<const PagePoint> points, double wid
 void CairoPdfDocument::FillCircle(PagePoint centre, double radiusMm, double grey) {
     cairo_t* context = state->context;
     cairo_new_sub_path(context);
-    cairo_arc(context, centre.X, centre.Y, radiusMm, 0, 2 * 3.14159265358979323846);
+    cairo_arc(context, centre.X, centre.Y, radiusMm, 0, 2 * std::numbers::pi);
     cairo_set_source_rgb(context, grey, grey, grey);
     cairo_fill(context);
 }

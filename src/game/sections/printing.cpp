@@ -53,6 +53,8 @@ void GameManager::GameUI::Printing::PrintDrawing() {
 void GameManager::GameUI::Printing::Print(WorksheetEntry entry) {
     if (!CanPrint()) return;
     ui.ThroughGrownUpsGate([this, entry = std::move(entry)] {
+        // The program's services may have gone while the gate was shown.
+        if (!CanPrint()) return;
         const std::string index = ui.GetLocalizationIndex();
         const Language* language = FindLanguage(index);
         const TextTable table = ReadTextTable(ui.Resources().Load(index).value_or(""), index);
