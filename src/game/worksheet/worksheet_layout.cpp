@@ -29,8 +29,9 @@ std::optional<CardGrid> GridFrom(double top, const WorksheetPicture& picture, co
     // A hair of slack so 200 mm holds 20 squares of 10 mm in spite of rounding.
     const int columns = static_cast<int>((format.PageWidthMm() - 2 * M::GridSideMargin) / cell + 1e-6);
     const int rows = static_cast<int>((format.PageHeightMm() - M::Margin - top) / cell + 1e-6);
-    const int needed = std::max(picture.Start.Row, -picture.Low.Row) + picture.High.Row + 1;
-    if (rows < needed) return std::nullopt;
+    // The picture and a row under it; where that is all the page has room for, the dot moves up rather than
+    // the grid onto a page of its own, and the start line says where the dot is.
+    if (rows < picture.Rows() + 1) return std::nullopt;
     CardGrid grid{{(format.PageWidthMm() - columns * cell) / 2, top}, columns, rows, cell, {}};
     grid.Dot = {DotAlong(picture.Start.Column, picture.Low.Column, picture.High.Column, columns),
                 DotAlong(picture.Start.Row, picture.Low.Row, picture.High.Row, rows)};
