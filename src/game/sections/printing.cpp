@@ -1,6 +1,7 @@
 #include "game/sections/printing.h"
 
 #include "engine/base/log.h"
+#include "engine/localization/localization_service.h"
 #include "engine/services/i_print_document.h"
 #include "engine/services/i_qr_encoder.h"
 #include "engine/services/settings.h"
@@ -58,9 +59,11 @@ void GameManager::GameUI::Printing::Print(WorksheetEntry entry) {
         const std::string index = ui.GetLocalizationIndex();
         const Language* language = FindLanguage(index);
         const TextTable table = ReadTextTable(ui.Resources().Load(index).value_or(""), index);
+        const auto* localization = ui.World().GetSystem<engine::LocalizationService>();
+        const WorksheetFormat format{WorksheetPaperOf(localization ? localization->SystemRegion() : "")};
         const WorksheetRequest request{{entry},
                                        WorksheetTextsOf(table, language ? *language : languages[1]),
-                                       {},
+                                       format,
                                        ui.Settings().WebAppAddress};
         const auto pdf = MakeWorksheet(request, *ui.World().GetSystem<engine::IPrintDocumentFactory>(),
                                        ui.World().GetSystem<engine::IQrEncoder>());
