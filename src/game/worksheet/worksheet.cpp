@@ -30,6 +30,8 @@ constexpr PrintTextStyle ShortTitleStyle{13, true};
 constexpr PrintTextStyle BodyStyle{11, false};
 constexpr PrintTextStyle StartStyle{12, true};
 constexpr PrintTextStyle MoveStyle{18, true};
+// DejaVu's arrows are slighter than its digits: a size up, they read as plainly.
+constexpr PrintTextStyle ArrowStyle{23, true};
 constexpr PrintTextStyle RowNumberStyle{9, false};
 constexpr PrintTextStyle CodeStyle{8, true};
 constexpr PrintTextStyle CaptionStyle{7, false};
@@ -173,7 +175,7 @@ void DrawMoves(engine::IPrintDocument& document, const Card& card, const CardPag
             document.Text({countRight - document.TextWidth(count, MoveStyle), baseline}, count, MoveStyle,
                           Black);
             document.Text({countRight + 1.2, baseline}, arrows[static_cast<size_t>(move.Direction - '1')],
-                          MoveStyle, Black);
+                          ArrowStyle, Black);
         }
     }
 }
