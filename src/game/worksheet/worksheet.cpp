@@ -171,7 +171,7 @@ void DrawMoves(engine::IPrintDocument& document, const Card& card, const CardPag
             const double slot = x + M::RowNumberWidth + m * M::MoveWidth;
             // Counts end at one line and the arrows start at the next, so the columns read evenly.
             const std::string count = std::to_string(move.Count);
-            const double countRight = slot + 10;
+            const double countRight = slot + 11;
             document.Text({countRight - document.TextWidth(count, MoveStyle), baseline}, count, MoveStyle,
                           Black);
             document.Text({countRight + 1.2, baseline}, arrows[static_cast<size_t>(move.Direction - '1')],
