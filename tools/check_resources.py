@@ -18,8 +18,8 @@ import dictation_format as fmt  # noqa: E402
 
 REPOSITORY = pathlib.Path(__file__).resolve().parent.parent
 
-SCREEN_TEXTS = 113  # the labels read 0..58, the voice 59..68; code reads 69..82; sharing 83..98; the list's
-# tier filter 109..112, after ten texts of their own
+SCREEN_TEXTS = 113  # the labels read 0..58, the voice 59..68; code reads 69..82; sharing 83..98; worksheets
+# 99..108; the list's tier filter 109..112
 COLOUR_WORDS = 8
 MIN_MOVES = 4  # the board lays moves out in rows of three and needs a second row
 LIST_PAGE = 8

@@ -26,6 +26,8 @@ using PlatformShell = WebShell;
 using PlatformWebForm = engine::web::BrowserWebFormOutbox;
 #else
 #include "desktop_shell.h"
+#include "documents_outlet.h"
+#include "engine/cairo/cairo_pdf_document.h"
 #include "engine/curl/curl_library.h"
 #include "engine/net/web_form_outbox.h"
 #include "engine/qrencode/qrencode_encoder.h"
@@ -94,6 +96,8 @@ class GameHost {
     engine::SdlClipboard clipboard;
 #ifndef __EMSCRIPTEN__
     engine::QrencodeEncoder qrEncoder;
+    std::unique_ptr<engine::CairoPdfDocumentFactory> printDocuments;
+    std::unique_ptr<DocumentsOutlet> worksheets;
 #endif
     // Last, so every service leaves the world before any of them goes.
     std::vector<engine::SystemRegistration> registrations;

@@ -140,8 +140,27 @@ namespace ShareText {
 enum : int { First = ScreenText::End, End = First + 16 };
 } // namespace ShareText
 
-// The labels of the list's tier filter: every picture, then the easy, medium and hard ones; ten texts of
-// their own come between sharing's and these.
+// The texts of printing: the Print button, what the cards say, and where the cards went (kept).
+namespace WorksheetText {
+enum : int {
+    Print = ShareText::End,
+    ChildInstructions,
+    NameLine,
+    AdultHeading,
+    CodeCaption,
+    // "{0}" stands for the author.
+    ByAuthor,
+    // "{0}" stands for the card's title.
+    Continued,
+    // "{0}" stands for the file.
+    Saved,
+    NotSaved,
+    Downloaded,
+    End
+};
+} // namespace WorksheetText
+
+// The labels of the list's tier filter: every picture, then the easy, medium and hard ones.
 namespace TierFilterText {
-enum : int { All = 109, Easy, Medium, Hard, End };
+enum : int { All = WorksheetText::End, Easy, Medium, Hard, End };
 } // namespace TierFilterText

@@ -39,7 +39,8 @@ namespace {
 constexpr int largestCount = 13;
 constexpr int largestExtent = 20;
 constexpr size_t fewestMoves = 4;
-// The labels read texts 0..58; the voice, the game's code and sharing keep the rest, then the list's filter.
+// The labels read texts 0..58; the voice, the game's code, sharing and printing keep the rest, then the list's
+// filter.
 constexpr size_t screenTexts = TierFilterText::End;
 constexpr size_t colourWords = 8;
 
