@@ -51,7 +51,7 @@ engine::InputField& NameInput(const PageBuilder& make, GameObject& card, std::st
 }
 
 void BuildSendDialog(const PageBuilder& make, GameObject& fullScreen) {
-    GameObject& card = Dialog(make, fullScreen, SceneName::Page(GamePage::SendDialog), 396 + buttonRow + 8);
+    GameObject& card = Dialog(make, fullScreen, SceneName::Page(GamePage::SendDialog), 396 + buttonRow - 8);
     make.CachedLabel(
         TextIndex::SendTitle, card, "Title", Placement::Top(Look::Margin, 32, Look::Margin),
         {.Size = Look::HeadingSize, .Bold = true, .Alignment = engine::TextAnchor::MiddleCenter});
@@ -64,9 +64,9 @@ void BuildSendDialog(const PageBuilder& make, GameObject& fullScreen) {
     make.CachedButton(
         TextIndex::SendShare, card, SceneName::SendShare, Placement::Top(252, buttonRow, Look::Margin),
         [](GameManager& game) { game.ShareDrawing(); }, ButtonLook::Plain);
-    // Above the answers where the program can print: the drawing as cards for class, sent or not.
+    // Under Share where the program can print: the drawing as cards for class, sent or not.
     make.ButtonWith(
-            card, SceneName::Print, Placement::Bottom(Look::Margin + buttonRow + 8, buttonRow, Look::Margin),
+            card, SceneName::Print, Placement::Top(252 + buttonRow + 8, buttonRow, Look::Margin),
             "", [](GameManager& game) { game.PrintDrawing(); }, ButtonLook::Plain)
         .Control.GetGameObject()
         .SetActive(false);
