@@ -32,10 +32,14 @@ add_library(Threads::Threads INTERFACE IMPORTED)
 add_library(PkgConfig::SDL2 INTERFACE IMPORTED)
 target_include_directories(PkgConfig::SDL2 SYSTEM BEFORE INTERFACE
   "${DICTATION_WEB_PREFIX}/include/SDL2" "${DICTATION_WEB_PREFIX}/include")
-set(sdl_libraries SDL2_ttf SDL2_image SDL2_mixer harfbuzz freetype SDL2)
+set(sdl_libraries SDL2_ttf SDL2_image SDL2_mixer harfbuzz freetype z SDL2)
 foreach(library ${sdl_libraries})
   target_link_libraries(PkgConfig::SDL2 INTERFACE "${DICTATION_WEB_PREFIX}/lib/lib${library}.a")
 endforeach()
+
+add_library(PkgConfig::QRENCODE INTERFACE IMPORTED)
+target_include_directories(PkgConfig::QRENCODE SYSTEM INTERFACE "${DICTATION_WEB_PREFIX}/include")
+target_link_libraries(PkgConfig::QRENCODE INTERFACE "${DICTATION_WEB_PREFIX}/lib/libqrencode.a")
 
 # Clang 14 warns that the experimental coroutines it uses with libc++ 13 will go in LLVM 15.
 add_compile_options(-Wno-deprecated-experimental-coroutine)

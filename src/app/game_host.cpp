@@ -157,9 +157,7 @@ void GameHost::RegisterServices() {
     registrations.push_back(world.Register<engine::LocalizationService>(*localization));
     registrations.push_back(world.Register<IAppShell>(shell));
     registrations.push_back(world.Register<engine::IClipboard>(clipboard));
-#ifndef __EMSCRIPTEN__
     registrations.push_back(world.Register<engine::IQrEncoder>(qrEncoder));
-#endif
     if (!codeToOpen.Code.empty()) registrations.push_back(world.Register<CodeToOpen>(codeToOpen));
     registrations.push_back(world.Register<engine::IWebForm>(*webForm));
 }

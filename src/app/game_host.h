@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_system.h"
 #include "engine/localization/localization_service.h"
+#include "engine/qrencode/qrencode_encoder.h"
 #include "engine/scene/world.h"
 #include "engine/sdl/sdl_app.h"
 #include "engine/sdl/sdl_clipboard.h"
@@ -28,7 +29,6 @@ using PlatformWebForm = engine::web::BrowserWebFormOutbox;
 #include "desktop_shell.h"
 #include "engine/curl/curl_library.h"
 #include "engine/net/web_form_outbox.h"
-#include "engine/qrencode/qrencode_encoder.h"
 using PlatformShell = DesktopShell;
 using PlatformWebForm = engine::WebFormOutbox;
 #endif
@@ -92,9 +92,7 @@ class GameHost {
     PlatformShell shell;
     CodeToOpen codeToOpen;
     engine::SdlClipboard clipboard;
-#ifndef __EMSCRIPTEN__
     engine::QrencodeEncoder qrEncoder;
-#endif
     // Last, so every service leaves the world before any of them goes.
     std::vector<engine::SystemRegistration> registrations;
 };

@@ -62,8 +62,6 @@ const shotsHangLimitMs = 600_000;
 // maxDifferingShare of its pixels differ.
 const channelTolerance = 2;
 const maxDifferingShare = 0.01;
-// The page has no QR library: its share dialog shows the code and the copy control without the QR code.
-const showsAQrCode = (name) => name.endsWith("-share.png");
 
 let server;
 let browser;
@@ -250,11 +248,7 @@ async function tap(page, control, { leaves = false } = {}) {
 async function fingerDownOn(page, control) {
   await waitForSettledPage(page);
   const rect = await waitForControl(page, control);
-  const box = await read(page, () => {
-    const canvas = document.getElementById("canvas");
-    const bounds = canvas.getBoundingClientRect();
-    return { left: bounds.left, top: bounds.top, scale: bounds.width / canvas.width };
-  });
+  const box = await canvasBox(page);
   await page.touchscreen.touchStart(
     box.left + (rect.x + rect.width / 2) * box.scale,
     box.top + (rect.y + rect.height / 2) * box.scale,
@@ -271,6 +265,26 @@ async function hold(page, control, ms) {
 async function waitForFrames(page, count) {
   const frame = await read(page, () => window.dictation.frames);
   await waitUntil(page, (start, frames) => window.dictation.frames >= start + frames, frame, count);
+}
+
+// Where the game's canvas lies on the page, in CSS pixels, and how many of them one of its pixels takes.
+function canvasBox(page) {
+  return read(page, () => {
+    const canvas = document.getElementById("canvas");
+    const bounds = canvas.getBoundingClientRect();
+    return { left: bounds.left, top: bounds.top, scale: bounds.width / canvas.width };
+  });
+}
+
+// A control's box in CSS pixels of the page, as a screenshot's clip takes it.
+async function cssBox(page, rect) {
+  const box = await canvasBox(page);
+  return {
+    x: box.left + rect.x * box.scale,
+    y: box.top + rect.y * box.scale,
+    width: rect.width * box.scale,
+    height: rect.height * box.scale,
+  };
 }
 
 // Drags the scroll view up with a finger until the control lies inside its viewport.
@@ -646,16 +660,17 @@ function outboxPosts(page) {
 
 // The shipped settings name no web form, so the page is given settings of its own: written into its data
 // folder (kept in IndexedDB) and named by --settings in the address from then on.
+const ownSettingsFile = "/data/web-test-settings.json";
+
 async function openWithOwnSettings(settings) {
   const { page, context } = await openGame();
   await waitForFirstGameFrame(page);
-  const file = "/data/web-test-settings.json";
   await read(page, (where, text) => {
     FS.writeFile(where, text);
     Module.persistFiles();
-  }, file, JSON.stringify(settings));
+  }, ownSettingsFile, JSON.stringify(settings));
   await waitUntilEverySaveIsKept(page);
-  await page.goto(pageUrl(`?arg=--settings&arg=${encodeURIComponent(file)}`));
+  await page.goto(pageUrl(`?arg=--settings&arg=${encodeURIComponent(ownSettingsFile)}`));
   return { page, context };
 }
 
@@ -1163,6 +1178,39 @@ describe("a friend's link", () => {
   });
 });
 
+describe("a player sharing a picture", () => {
+  const webApp = "https://play.example.org/dictation/";
+  const crown = "14001K8MT59GV6604MD48";
+  const checkArea = "Page_2/Scroll/Viewport/InstructionsPanel/Button";
+
+  test("taps Share on a board and gets a QR code that a standard reader reads as the link", async () => {
+    const shipped = JSON.parse(fs.readFileSync(path.join(assetsFolder, "settings.json"), "utf8"));
+    const { page, context } = await openWithOwnSettings({ ...shipped, webAppAddress: webApp });
+    await waitForFirstGameFrame(page);
+    await tap(page, "FirstStartPage/Panel/Image/Language 01");
+    await tap(page, "PrivacyPolicyPage/Panel/Image/Accept");
+    await waitUntilEverySaveIsKept(page);
+    // The friend's link, opened once the game knows its player.
+    await page.goto("about:blank");
+    await page.goto(pageUrl(`?arg=--settings&arg=${encodeURIComponent(ownSettingsFile)}#d=${crown}`));
+    await waitForFirstGameFrame(page);
+    await scrollIntoView(page, `${checkArea}/Share`, "Page_2/Scroll/Viewport");
+    await tap(page, `${checkArea}/Share`);
+    const qr = await waitForControl(page, "ShareDialog/Panel/Image/QR");
+    assert.ok(qr.width > 0 && qr.height > 0, "the share dialog shows no QR code");
+    const card = await waitForControl(page, "ShareDialog/Panel/Image");
+    const picture = path.join(outFolder, "share-dialog.png");
+    await page.screenshot({ path: picture, clip: await cssBox(page, card) });
+    const reader = spawnSync("zbarimg", ["--raw", "-q", picture], { encoding: "utf8" });
+    if (reader.error) {
+      console.log("# zbarimg (zbar-tools) is not installed: the QR code was seen, not read");
+    } else {
+      assert.equal(reader.stdout, `${webApp}#d=${crown}\n`, `the QR code in ${picture} reads otherwise`);
+    }
+    await context.close();
+  });
+});
+
 describe("the game's own pictures", () => {
   for (const device of ["desktop", "pixel-notch"]) {
     test(`drawn in the page match the native build's on ${device}`, async () => {
@@ -1179,7 +1227,6 @@ describe("the game's own pictures", () => {
         const web = readPng(inPage[name]);
         assert.deepEqual([web.width, web.height], [native.width, native.height], `${name}: another size`);
         const share = differingShare(web, native);
-        if (showsAQrCode(name)) continue;
         if (share > worst.share) worst = { name, share };
         if (share > maxDifferingShare) fs.writeFileSync(path.join(outFolder, `differs-${name}`), inPage[name]);
         assert.ok(share <= maxDifferingShare, `${name}: ${(share * 100).toFixed(2)} % of the pixels differ`);

@@ -118,7 +118,7 @@ void GameManager::GameUI::Sharing::ShowShare() {
     const auto* encoder = ui.World().GetSystem<engine::IQrEncoder>();
     const auto matrix = encoder ? encoder->Encode(shownLink) : std::nullopt;
     engine::GameObject& qr = GO::Child(card, "QR");
-    // Without a QR library (the page) the code and the link still go by hand and by the clipboard.
+    // A link too long for a QR code (or a build without the encoder) still goes by hand and by the clipboard.
     qr.SetActive(matrix.has_value());
     if (matrix) qr.GetComponent<engine::QrCodeGraphic>()->SetMatrix(*matrix);
     GO::Child(card, "Hint").SetActive(true);
