@@ -40,6 +40,7 @@ LADDER = [
     "engine/curl",
     "engine/espeak",
     "engine/qrencode",
+    "engine/cairo",
     "engine/sdl",
     "event_bus",
     "core",

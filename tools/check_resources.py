@@ -18,7 +18,7 @@ import dictation_format as fmt  # noqa: E402
 
 REPOSITORY = pathlib.Path(__file__).resolve().parent.parent
 
-SCREEN_TEXTS = 99  # the labels read 0..58, the voice 59..68; code reads 69..82; sharing 83..98
+SCREEN_TEXTS = 109  # the labels read 0..58, the voice 59..68; code reads 69..82; sharing 83..98; worksheets 99..108
 COLOUR_WORDS = 8
 MIN_MOVES = 4  # the board lays moves out in rows of three and needs a second row
 LIST_PAGE = 8

@@ -2,6 +2,7 @@
 
 #include "game/services/app_shell.h"
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -17,9 +18,14 @@ class DesktopShell final : public IAppShell {
 
     // Starts the opener and returns at once: a browser that stays in the foreground never holds the game.
     void OpenUrl(std::string_view address) override;
+    // Opens a file the game wrote (a worksheet) in the desktop's viewer for it.
+    void OpenFile(const std::filesystem::path& file);
     void Quit() override { quit(); }
 
   private:
+    // Starts the opener with `argument` alone, never through a shell; false when it cannot start.
+    bool Launch(const std::string& argument) const;
+
     std::function<void()> quit;
     std::string opener;
 };

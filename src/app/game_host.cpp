@@ -3,6 +3,7 @@
 #include "data_folder_in_use.h"
 #include "engine/base/log.h"
 #include "engine/sdl/audio/sdl_audio_device.h"
+#include "engine/sdl/font_files.h"
 #include "engine/sdl/sdl_system_language.h"
 #include "engine/services/atomic_file.h"
 #include "gallery/gallery_screen.h"
@@ -158,6 +159,21 @@ void GameHost::RegisterServices() {
     registrations.push_back(world.Register<IAppShell>(shell));
     registrations.push_back(world.Register<engine::IClipboard>(clipboard));
     registrations.push_back(world.Register<engine::IQrEncoder>(qrEncoder));
+#ifndef __EMSCRIPTEN__
+    const engine::FontFiles fonts = engine::FontFiles::Locate();
+    printDocuments =
+        std::make_unique<engine::CairoPdfDocumentFactory>(engine::PrintFaces{fonts.Regular, fonts.Bold});
+    // A run without a window prints into its own data folder and opens nothing, so no test or scripted run
+    // ever fills the player's documents.
+    if (RunsHeadless(options))
+        worksheets = std::make_unique<DocumentsOutlet>(dataFolder.Path() / "Documents", nullptr);
+    else
+        worksheets = std::make_unique<DocumentsOutlet>(
+            DocumentsFolder().value_or(dataFolder.Path()),
+            [this](const std::filesystem::path& file) { shell.OpenFile(file); });
+    registrations.push_back(world.Register<engine::IPrintDocumentFactory>(*printDocuments));
+    registrations.push_back(world.Register<IWorksheetOutlet>(*worksheets));
+#endif
     if (!codeToOpen.Code.empty()) registrations.push_back(world.Register<CodeToOpen>(codeToOpen));
     registrations.push_back(world.Register<engine::IWebForm>(*webForm));
 }

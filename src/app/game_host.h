@@ -27,6 +27,8 @@ using PlatformShell = WebShell;
 using PlatformWebForm = engine::web::BrowserWebFormOutbox;
 #else
 #include "desktop_shell.h"
+#include "documents_outlet.h"
+#include "engine/cairo/cairo_pdf_document.h"
 #include "engine/curl/curl_library.h"
 #include "engine/net/web_form_outbox.h"
 using PlatformShell = DesktopShell;
@@ -93,6 +95,10 @@ class GameHost {
     CodeToOpen codeToOpen;
     engine::SdlClipboard clipboard;
     engine::QrencodeEncoder qrEncoder;
+#ifndef __EMSCRIPTEN__
+    std::unique_ptr<engine::CairoPdfDocumentFactory> printDocuments;
+    std::unique_ptr<DocumentsOutlet> worksheets;
+#endif
     // Last, so every service leaves the world before any of them goes.
     std::vector<engine::SystemRegistration> registrations;
 };

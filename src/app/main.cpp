@@ -7,6 +7,7 @@
 #include "options.h"
 #ifndef __EMSCRIPTEN__
 #include "speak_command.h"
+#include "worksheet_command.h"
 #endif
 
 #include <exception>
@@ -43,6 +44,14 @@ int main(int argc, char** argv) {
         return 2;
 #else
         return RunSpeakCommand(*options.Speak);
+#endif
+    }
+    if (options.Worksheet) {
+#ifdef __EMSCRIPTEN__
+        std::cerr << "dictation: a page has no 'worksheet' command\n";
+        return 2;
+#else
+        return RunWorksheetCommand(*options.Worksheet);
 #endif
     }
     try {

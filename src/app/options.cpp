@@ -145,21 +145,29 @@ const std::vector<OptionEntry>& Entries() {
     return entries;
 }
 
-void ChooseSpeakLanguage(AppOptions& options, std::string_view code) {
+std::string LanguageCode(std::string_view code) {
     if (std::none_of(languages.begin(), languages.end(),
                      [code](const Language& language) { return language.Code == code; }))
         throw OptionError(
             fmt::format("unknown language '{}' for --lang (the codes: {})", code, LanguageCodes()));
-    options.Speak->Language = code;
+    return std::string(code);
 }
 
-void ChooseSpeakId(AppOptions& options, std::string_view text) {
+int DictationId(std::string_view text) {
     int id = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
     if (error != std::errc() || end != text.data() + text.size() || id < 0)
         throw OptionError(
             fmt::format("option '--id' needs the number of a dictation, 0 or above, not '{}'", text));
-    options.Speak->Id = id;
+    return id;
+}
+
+void ChooseSpeakLanguage(AppOptions& options, std::string_view code) {
+    options.Speak->Language = LanguageCode(code);
+}
+
+void ChooseSpeakId(AppOptions& options, std::string_view text) {
+    options.Speak->Id = DictationId(text);
 }
 
 void ChooseSpeakPace(AppOptions& options, std::string_view name) {
@@ -185,6 +193,43 @@ const std::vector<OptionEntry>& SpeakEntries() {
     return entries;
 }
 
+void ChooseWorksheetPaper(AppOptions& options, std::string_view name) {
+    const auto paper = WorksheetPaperNamed(name);
+    if (!paper) throw OptionError(fmt::format("option '--paper' is a4 or letter, not '{}'", name));
+    options.Worksheet->Format.Paper = *paper;
+}
+
+void ChooseWorksheetCell(AppOptions& options, std::string_view text) {
+    const int small = WorksheetFormat::SmallCellMm, large = WorksheetFormat::LargeCellMm;
+    if (text != std::to_string(small) && text != std::to_string(large))
+        throw OptionError(
+            fmt::format("option '--cell' is {} or {} (millimetres), not '{}'", small, large, text));
+    options.Worksheet->Format.CellMm = text == std::to_string(small) ? small : large;
+}
+
+// The options of "dictation worksheet".
+const std::vector<OptionEntry>& WorksheetEntries() {
+    static const std::vector<OptionEntry> entries{
+        {"--id", "N", "the dictation's number in the catalogue, from 0",
+         [](AppOptions& options, std::string_view value) { options.Worksheet->Id = DictationId(value); }},
+        {"--all", "", "or every dictation of the catalogue, in its order",
+         [](AppOptions& options, std::string_view) { options.Worksheet->All = true; }},
+        {"--code", "CODE", "or a shared picture's code (or its link)",
+         [](AppOptions& options, std::string_view value) {
+             options.Worksheet->Code = WholeShareCode("--code", value);
+         }},
+        {"--lang", "CODE", "the language of the cards (en, ru, de, fr, es, pt, uk)",
+         [](AppOptions& options, std::string_view value) {
+             options.Worksheet->Language = LanguageCode(value);
+         }},
+        {"--paper", "PAPER", "a4 (the default) or letter", ChooseWorksheetPaper},
+        {"--cell", "MM", "the squares: 5 or 10 (the default) millimetres", ChooseWorksheetCell},
+        {"--out", "FILE", "the PDF file to write",
+         [](AppOptions& options, std::string_view value) { options.Worksheet->Out = value; }},
+    };
+    return entries;
+}
+
 const OptionEntry* FindEntry(const std::vector<OptionEntry>& entries, std::string_view name) {
     for (const auto& entry : entries)
         if (entry.Name == name) return &entry;
@@ -195,10 +240,14 @@ const OptionEntry* FindEntry(const std::vector<OptionEntry>& entries, std::strin
 
 AppOptions ParseOptions(std::span<const std::string_view> arguments) {
     AppOptions options;
-    const bool speak = !arguments.empty() && arguments[0] == "speak";
-    const std::vector<OptionEntry>& entries = speak ? SpeakEntries() : Entries();
+    const std::string_view command = arguments.empty() ? std::string_view() : arguments[0];
+    const bool speak = command == "speak", worksheet = command == "worksheet";
+    const std::vector<OptionEntry>& entries = speak       ? SpeakEntries()
+                                              : worksheet ? WorksheetEntries()
+                                                          : Entries();
     if (speak) options.Speak.emplace();
-    for (size_t index = speak ? 1 : 0; index < arguments.size(); ++index) {
+    if (worksheet) options.Worksheet.emplace();
+    for (size_t index = speak || worksheet ? 1 : 0; index < arguments.size(); ++index) {
         const std::string_view argument = arguments[index];
         if (!argument.starts_with("--")) throw OptionError(fmt::format("unexpected argument '{}'", argument));
         const size_t equals = argument.find('=');
@@ -223,6 +272,12 @@ AppOptions ParseOptions(std::span<const std::string_view> arguments) {
     if (speak && ((options.Speak->Id < 0) == options.Speak->Code.empty() || options.Speak->Language.empty() ||
                   options.Speak->Out.empty()))
         throw OptionError("'speak' needs --id or --code, --lang and --out");
+    if (worksheet) {
+        const WorksheetOptions& asked = *options.Worksheet;
+        const int sources = (asked.Id >= 0 ? 1 : 0) + (asked.All ? 1 : 0) + (asked.Code.empty() ? 0 : 1);
+        if (sources != 1 || asked.Language.empty() || asked.Out.empty())
+            throw OptionError("'worksheet' needs one of --id, --all or --code, and --lang and --out");
+    }
     return options;
 }
 
@@ -236,6 +291,12 @@ std::string UsageText() {
     text += "\nusage: dictation speak --id N|--code CODE --lang CODE [--pace PACE] --out FILE.wav\n"
             "  writes a dictation read aloud, with the time to draw each move, as one WAV file\n\n";
     for (const auto& entry : SpeakEntries())
+        text += fmt::format("  {:<22} {}\n", fmt::format("{} {}", entry.Name, entry.Value), entry.Help);
+    text +=
+        "\nusage: dictation worksheet --id N|--all|--code CODE --lang CODE [--paper a4|letter] [--cell 5|10]"
+        " --out FILE.pdf\n"
+        "  writes each picture as a child's card and an adult's card, ready to print\n\n";
+    for (const auto& entry : WorksheetEntries())
         text += fmt::format("  {:<22} {}\n", fmt::format("{} {}", entry.Name, entry.Value), entry.Help);
     return text;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/speech/reading_pace.h"
+#include "game/worksheet/worksheet_format.h"
 
 #include <filesystem>
 #include <optional>
@@ -23,6 +24,16 @@ struct SpeakOptions {
     // A language code of the game ("en", "ru", ...).
     std::string Language;
     ReadingPace Pace = ReadingPace::Normal;
+    std::filesystem::path Out;
+};
+
+// "dictation worksheet": a catalogue dictation, every one, or a shared one, as printable cards in a PDF.
+struct WorksheetOptions {
+    int Id = -1;
+    bool All = false;
+    std::string Code;
+    std::string Language;
+    WorksheetFormat Format;
     std::filesystem::path Out;
 };
 
@@ -52,6 +63,8 @@ struct AppOptions {
     std::vector<std::string> ShotLanguages;
     // "speak ...": write a dictation read aloud instead of playing.
     std::optional<SpeakOptions> Speak;
+    // "worksheet ...": write a dictation's cards as a PDF instead of playing.
+    std::optional<WorksheetOptions> Worksheet;
     // "--open CODE": a friend's share code (or a link holding one), read and found whole.
     std::optional<std::string> OpenCode;
     bool ShowHelp = false;

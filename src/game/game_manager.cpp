@@ -142,10 +142,12 @@ bool GameManager::OverlayShown() const {
 }
 
 // The full-screen cards over every page, each with the control the back key presses: the grown-ups' gate
-// is cancelled, the praise moment goes on.
+// is cancelled, the praise moment and the notice of a print go on.
 engine::Button* GameManager::ShownCardAnswer() const {
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 2> cards{
-        {{SceneName::Gate, "Panel/Image/Cancel"}, {SceneName::Praise, "Panel/Image/Continue"}}};
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 3> cards{
+        {{SceneName::Gate, "Panel/Image/Cancel"},
+         {SceneName::Praise, "Panel/Image/Continue"},
+         {SceneTag::PrintNotice, "Panel/Image/Ok"}}};
     for (const auto& [name, answer] : cards) {
         const engine::GameObject* card = GetWorld().Find(name);
         if (!card || !card->ActiveInHierarchy()) continue;

@@ -116,6 +116,11 @@ class GameManager final : public engine::Cloneable<GameManager>, public GameMana
     // A friend's code or link from outside the game: its board, or the reason it does not open.
     void OpenLink(std::string_view text);
 
+    // -- printing: the board's dictation or the editor's drawing as a child's and an adult's card
+    void PrintBoard();
+    void PrintDrawing();
+    void ClosePrintNotice();
+
     // -- colours, sound, videos and the rate prompt
     void ChangeColor(int colorIndex);
     void MuteSound();

@@ -19,6 +19,7 @@
 #include "game/sections/go.h"
 #include "game/sections/localization.h"
 #include "game/sections/menu.h"
+#include "game/sections/printing.h"
 #include "game/sections/sharing.h"
 #include "game/sections/voice.h"
 #include "game/services/app_shell.h"
@@ -45,7 +46,8 @@ GameManager::GameUI::GameUI(GameManager& manager)
       dictationCreation(std::make_unique<DictationCreation>(*this)),
       colorTheme(std::make_unique<ColorTheme>(*this)), audio(std::make_unique<Audio>(*this)),
       ads(std::make_unique<Ads>(*this)), voice(std::make_unique<Voice>(*this)),
-      webPages(std::make_unique<WebPageOpener>()), sharing(std::make_unique<Sharing>(*this)) {
+      webPages(std::make_unique<WebPageOpener>()), sharing(std::make_unique<Sharing>(*this)),
+      printing(std::make_unique<Printing>(*this)) {
     if (!prefs) {
         engine::Log::Warning("[Game] no preference store is registered; nothing will be kept after this run");
         ownPrefs = std::make_unique<engine::MemoryPreferenceStore>();
@@ -85,6 +87,7 @@ void GameManager::GameUI::LoadAll() {
     voice->Load();
     gameState->Load();
     sharing->Load();
+    printing->Load();
     menu->LoadDictationPage(0);
     localization->ClearTexts();
     LoadPreferences();
@@ -148,17 +151,21 @@ void GameManager::GameUI::AddColorVideo() {
 }
 
 void GameManager::GameUI::OpenWebPage(std::string_view address, std::string_view what) {
-    // A child does not leave the game by a tap: a grown-up opens the page through the gate.
+    ThroughGrownUpsGate([this, page = std::string(address), name = std::string(what)] {
+        webPages->Open(Shell(), page, name);
+    });
+}
+
+void GameManager::GameUI::ThroughGrownUpsGate(std::function<void()> pass) {
+    // A child does not leave the game by a tap: a grown-up goes on through the gate.
     if (auto* gate = World().FindObjectOfType<GrownUpsGate>()) {
         const Localization& texts = Get<Localization>();
         gate->Ask({texts.LaterText(ScreenText::GateTitle), texts.LaterText(ScreenText::GateMessage),
                    texts.LaterText(ScreenText::GateHold), texts.LaterText(ScreenText::GateCancel)},
-                  [this, page = std::string(address), name = std::string(what)] {
-                      webPages->Open(Shell(), page, name);
-                  });
+                  std::move(pass));
         return;
     }
-    webPages->Open(Shell(), address, what);
+    pass();
 }
 
 void GameManager::GameUI::ForgetPresses() const {

@@ -6,6 +6,7 @@
 #include "engine/services/settings.h"
 #include "game/game_manager.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -34,6 +35,7 @@ class GameManager::GameUI {
     class Ads;
     class Voice;
     class Sharing;
+    class Printing;
 
     explicit GameUI(GameManager& manager);
     ~GameUI();
@@ -74,6 +76,8 @@ class GameManager::GameUI {
     void AddColorVideo();
     // Opens a page of the game's settings in the browser; `what` names it in the log.
     void OpenWebPage(std::string_view address, std::string_view what);
+    // Runs `pass` once a grown-up has held the gate's button, for whatever takes the child out of the game.
+    void ThroughGrownUpsGate(std::function<void()> pass);
 
   private:
     GameManager& manager;
@@ -95,6 +99,7 @@ class GameManager::GameUI {
     std::unique_ptr<Voice> voice;
     std::unique_ptr<WebPageOpener> webPages;
     std::unique_ptr<Sharing> sharing;
+    std::unique_ptr<Printing> printing;
 };
 
 template <class Section>
@@ -119,6 +124,8 @@ Section& GameManager::GameUI::Get() const {
         return *voice;
     else if constexpr (std::is_same_v<Section, Sharing>)
         return *sharing;
+    else if constexpr (std::is_same_v<Section, Printing>)
+        return *printing;
     else {
         static_assert(std::is_same_v<Section, Ads>, "not a section of GameUI");
         return *ads;

@@ -42,10 +42,15 @@ struct SceneTag {
     static constexpr std::string_view ShareDialog = "ShareDialog";
     static constexpr std::string_view OpenCodeDialog = "OpenCodeDialog";
     static constexpr std::string_view FriendsDialog = "FriendsDialog";
+    // Where a printed worksheet went.
+    static constexpr std::string_view PrintNotice = "PrintNotice";
 };
 
 // The names of the children the game's sections look up under a found object.
 struct SceneName {
+    // The Print controls of the board's check area and of the send dialog.
+    static constexpr std::string_view Print = "Print";
+    static constexpr std::string_view Ok = "Ok";
     // Page k of the game screen is the object "Page_k".
     static std::string Page(int page) { return "Page_" + std::to_string(page); }
 

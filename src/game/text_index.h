@@ -133,3 +133,23 @@ enum : int {
 namespace ShareText {
 enum : int { First = ScreenText::End, End = First + 16 };
 } // namespace ShareText
+
+// The texts of printing: the Print button, what the cards say, and where the cards went (kept).
+namespace WorksheetText {
+enum : int {
+    Print = ShareText::End,
+    ChildInstructions,
+    NameLine,
+    AdultHeading,
+    CodeCaption,
+    // "{0}" stands for the author.
+    ByAuthor,
+    // "{0}" stands for the card's title.
+    Continued,
+    // "{0}" stands for the file.
+    Saved,
+    NotSaved,
+    Downloaded,
+    End
+};
+} // namespace WorksheetText

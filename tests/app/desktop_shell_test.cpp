@@ -55,3 +55,22 @@ TEST(DesktopShell, OpeningAPageNeverWaitsForTheBrowser) {
 }
 
 } // namespace
+
+namespace {
+
+// A worksheet's path reaches the viewer whole as its one argument: spaces, quotes and a shell's `$(...)`
+// are only characters of the name.
+TEST(DesktopShell, AFileOpensWithItsPathAsOneArgumentAndNoShell) {
+    TempFolder folder;
+    DesktopShell shell([] {}, ForegroundOpener(folder).string());
+    WriteBytes(folder.Path() / "gate", "");
+    const auto file = folder.Path() / "Graphic Dictation - it's $(touch pwned) \"Crown\".pdf";
+    shell.OpenFile(file);
+    ASSERT_TRUE(AppearsWithin(folder.Path() / "address", 10s));
+    EXPECT_EQ(ReadBytes(folder.Path() / "address"), file.string());
+    EXPECT_TRUE(AppearsWithin(folder.Path() / "done", 10s));
+    EXPECT_FALSE(std::filesystem::exists("pwned"));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "pwned"));
+}
+
+} // namespace

@@ -95,6 +95,23 @@ TEST(Options, WrongCommandLinesSayWhatIsWrongInOneLine) {
               "option '--pace' is slow, normal or fast, not 'brisk'"},
              {{"speak", "--id", "1", "--lang", "en", "--out", "a.wav", "--headless"},
               "unknown option '--headless'"},
+             {{"worksheet", "--lang", "en", "--out", "a.pdf"},
+              "'worksheet' needs one of --id, --all or --code, and --lang and --out"},
+             {{"worksheet", "--id", "2", "--all", "--lang", "en", "--out", "a.pdf"},
+              "'worksheet' needs one of --id, --all or --code, and --lang and --out"},
+             {{"worksheet", "--all", "--out", "a.pdf"},
+              "'worksheet' needs one of --id, --all or --code, and --lang and --out"},
+             {{"worksheet", "--all", "--lang", "en", "--paper", "a5", "--out", "a.pdf"},
+              "option '--paper' is a4 or letter, not 'a5'"},
+             {{"worksheet", "--all", "--lang", "en", "--cell", "7", "--out", "a.pdf"},
+              "option '--cell' is 5 or 10 (millimetres), not '7'"},
+             {{"worksheet", "--all", "--lang", "en", "--cell", "10mm", "--out", "a.pdf"},
+              "option '--cell' is 5 or 10 (millimetres), not '10mm'"},
+             {{"worksheet", "--all=yes", "--lang", "en", "--out", "a.pdf"}, "option '--all' takes no value"},
+             {{"worksheet", "--code", "14001K8MT59GV6704MD48", "--lang", "en", "--out", "a.pdf"},
+              "the code given to '--code' has a wrong character: check character 15"},
+             {{"worksheet", "--id", "1", "--lang", "en", "--pace", "slow", "--out", "a.pdf"},
+              "unknown option '--pace'"},
              {{"--open", "14001K8MT59GV6704MD48"},
               "the code given to '--open' has a wrong character: check character 15"},
              {{"--open", "14001K8MT59GU6604MD48"},
@@ -120,11 +137,46 @@ TEST(Options, SpeakWritesADictationReadAloud) {
     EXPECT_FALSE(Parse({"--headless"}).Speak.has_value());
 }
 
+TEST(Options, WorksheetPrintsOnePictureEveryOneOrASharedOne) {
+    const AppOptions one = Parse(
+        {"worksheet", "--id", "7", "--lang", "uk", "--paper", "letter", "--cell=5", "--out", "key.pdf"});
+    ASSERT_TRUE(one.Worksheet.has_value());
+    EXPECT_EQ(one.Worksheet->Id, 7);
+    EXPECT_EQ(one.Worksheet->Language, "uk");
+    EXPECT_EQ(one.Worksheet->Format.Paper, WorksheetPaper::Letter);
+    EXPECT_EQ(one.Worksheet->Format.CellMm, 5);
+    EXPECT_EQ(one.Worksheet->Out, std::filesystem::path("key.pdf"));
+    const AppOptions all = Parse({"worksheet", "--all", "--lang", "en", "--out", "all.pdf"});
+    EXPECT_TRUE(all.Worksheet->All);
+    EXPECT_EQ(all.Worksheet->Format.Paper, WorksheetPaper::A4) << "A4 and 1 cm squares unless told";
+    EXPECT_EQ(all.Worksheet->Format.CellMm, 10);
+    EXPECT_EQ(Parse({"worksheet", "--code", "14001K8MT59GV6604MD48", "--lang", "ru", "--out", "c.pdf"})
+                  .Worksheet->Code,
+              "14001K8MT59GV6604MD48");
+    EXPECT_FALSE(all.Speak.has_value());
+}
+
 TEST(Options, HelpListsEveryOption) {
     const std::string usage = UsageText();
-    for (std::string_view option :
-         {"--headless", "--frames N", "--screenshot FILE", "--shots DIR", "--script-session DIR",
-          "--device NAME", "--data-dir DIR", "--settings FILE", "--languages LIST", "--help", "--version",
-          "dictation speak", "--id N", "--lang CODE", "--pace PACE", "--out FILE"})
+    for (std::string_view option : {"--headless",
+                                    "--frames N",
+                                    "--screenshot FILE",
+                                    "--shots DIR",
+                                    "--script-session DIR",
+                                    "--device NAME",
+                                    "--data-dir DIR",
+                                    "--settings FILE",
+                                    "--languages LIST",
+                                    "--help",
+                                    "--version",
+                                    "dictation speak",
+                                    "--id N",
+                                    "--lang CODE",
+                                    "--pace PACE",
+                                    "--out FILE",
+                                    "dictation worksheet",
+                                    "--all",
+                                    "--paper PAPER",
+                                    "--cell MM"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }

@@ -43,9 +43,14 @@ std::string GameFixtures::TextTableOf(const std::vector<std::string>& names,
 std::string GameFixtures::TextTable(std::string_view prefix, int names) {
     std::vector<std::string> nameList, texts, colors;
     for (int i = 0; i < names; ++i) nameList.push_back(fmt::format("{} name {}", prefix, i));
-    for (int t = 0; t < ShareText::End; ++t)
-        texts.push_back(t == ScreenText::MoveCount ? fmt::format("{} {} {{0}}", prefix, t)
-                                                   : fmt::format("{} {}", prefix, t));
+    // The texts that take a value end in its place holder.
+    const auto takesValue = [](int t) {
+        return t == ScreenText::MoveCount || t == WorksheetText::ByAuthor || t == WorksheetText::Continued ||
+               t == WorksheetText::Saved;
+    };
+    for (int t = 0; t < WorksheetText::End; ++t)
+        texts.push_back(takesValue(t) ? fmt::format("{} {} {{0}}", prefix, t)
+                                      : fmt::format("{} {}", prefix, t));
     for (int c = 0; c < 8; ++c) colors.push_back(fmt::format("{} colour {}", prefix, c));
     return TextTableOf(nameList, texts, colors);
 }

@@ -410,3 +410,8 @@ std::string GroupedForReading(std::string_view code) {
     }
     return grouped;
 }
+
+std::string ShareLinkOf(std::string_view address, std::string_view code) {
+    if (address.empty()) return std::string(code);
+    return std::string(address.substr(0, address.find('#'))) + "#d=" + std::string(code);
+}

@@ -62,3 +62,7 @@ ShareCodeResult DecodeShareCode(std::string_view text);
 
 // The code in groups of four, for reading out and copying by hand.
 std::string GroupedForReading(std::string_view code);
+
+// The link that opens a code in the browser build at `address` (its own fragment replaced); the bare code
+// when there is no address.
+std::string ShareLinkOf(std::string_view address, std::string_view code);

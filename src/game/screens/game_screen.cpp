@@ -134,6 +134,7 @@ void BuildGameScreen(engine::Scene& scene) {
     BuildOverlays(make, fullScreen);
     BuildPraise(make, fullScreen);
     BuildSharingDialogs(make, fullScreen);
+    BuildPrintNotice(make, fullScreen);
     BuildFirstLaunch(make, fullScreen);
     BuildGrownUpsGate(make, fullScreen);
     BuildTemplates(scene, make);

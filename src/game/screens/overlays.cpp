@@ -51,7 +51,7 @@ engine::InputField& NameInput(const PageBuilder& make, GameObject& card, std::st
 }
 
 void BuildSendDialog(const PageBuilder& make, GameObject& fullScreen) {
-    GameObject& card = Dialog(make, fullScreen, SceneName::Page(GamePage::SendDialog), 336);
+    GameObject& card = Dialog(make, fullScreen, SceneName::Page(GamePage::SendDialog), 336 + buttonRow + 8);
     make.CachedLabel(
         TextIndex::SendTitle, card, "Title", Placement::Top(Look::Margin, 32, Look::Margin),
         {.Size = Look::HeadingSize, .Bold = true, .Alignment = engine::TextAnchor::MiddleCenter});
@@ -60,6 +60,12 @@ void BuildSendDialog(const PageBuilder& make, GameObject& fullScreen) {
         NameInput(make, card, SceneName::AuthorNameInput, 156, TextIndex::AuthorNameCaption);
     author.OnEndEdit.AddListener<GameManager>(make.Manager(),
                                               [](GameManager& game, const std::string&) { game.SaveName(); });
+    // Above the answers where the program can print: the drawing as cards for class, sent or not.
+    make.ButtonWith(
+            card, SceneName::Print, Placement::Bottom(Look::Margin + buttonRow + 8, buttonRow, Look::Margin),
+            "", [](GameManager& game) { game.PrintDrawing(); }, ButtonLook::Plain)
+        .Control.GetGameObject()
+        .SetActive(false);
     Answers(
         make, card, TextIndex::SendYes, [](GameManager& game) { game.GoBackOrSend(false); },
         TextIndex::SendNo, [](GameManager& game) { game.GoBackOrSend(true); });

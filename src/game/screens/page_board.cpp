@@ -1,7 +1,7 @@
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/slider.h"
-#include "game/content/colour_help.h"
 #include "engine/ui/smooth_scroll_rect.h"
+#include "game/content/colour_help.h"
 #include "game/screens/pages.h"
 #include "game/screens/sprites.h"
 
@@ -91,6 +91,12 @@ void BuildCheckControls(const PageBuilder& make, GameObject& panel) {
             TextIndex::ShareButton, area, "Share", band(23, 48, 0.5f, 1),
             [](GameManager& game) { game.ShowShare(); }, ButtonLook::Plain)
         .Label.SetFontSize(answerSize);
+    // Under the two, on the board only and where the program can print; its word comes with the board.
+    make.ButtonWith(
+            area, SceneName::Print, band(-37, 48, 0, 1), "", [](GameManager& game) { game.PrintBoard(); },
+            ButtonLook::Plain)
+        .Control.GetGameObject()
+        .SetActive(false);
 }
 
 // The voice bar at the foot of the board, outside the scrolling rows so it stays in reach: read aloud or

@@ -31,6 +31,8 @@ engine::GameObject& Dialog(const PageBuilder& make, engine::GameObject& fullScre
                            float height);
 // The dialogs of sharing, over the other overlays.
 void BuildSharingDialogs(const PageBuilder& make, engine::GameObject& fullScreen);
+// Where a printed worksheet went, under the grown-ups' gate that comes before it.
+void BuildPrintNotice(const PageBuilder& make, engine::GameObject& fullScreen);
 void BuildFirstLaunch(const PageBuilder& make, engine::GameObject& fullScreen);
 void BuildPraise(const PageBuilder& make, engine::GameObject& fullScreen);
 void BuildGrownUpsGate(const PageBuilder& make, engine::GameObject& fullScreen);

@@ -11,6 +11,7 @@
 #include "game/sections/go.h"
 #include "game/sections/localization.h"
 #include "game/sections/menu.h"
+#include "game/sections/printing.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -191,6 +192,7 @@ void GameManager::GameUI::DictationCreation::SetSendReportShown(bool shown) {
          {std::string_view("Title"), SceneName::DictationNameInput, SceneName::AuthorNameInput,
           std::string_view("Yes"), std::string_view("No")})
         GO::Child(card, form).SetActive(!shown);
+    ui.Get<Printing>().ShowControls(GO::Child(card, SceneName::Print), !shown);
     GO::Child(card, SceneName::SendReport).SetActive(shown);
 }
 

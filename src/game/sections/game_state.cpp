@@ -13,6 +13,7 @@
 #include "game/sections/go.h"
 #include "game/sections/localization.h"
 #include "game/sections/menu.h"
+#include "game/sections/printing.h"
 #include "game/sections/sharing.h"
 #include "game/sections/voice.h"
 
@@ -27,6 +28,8 @@ using GO = GameManager::GameUI::GO;
 // check controls.
 constexpr float rowHeight = 58;
 constexpr float boardFrame = 210;
+// The Print control's row under the check controls, where the program can print.
+constexpr float printRow = 60;
 constexpr float checkAreaTop = -139;
 constexpr float rowTop = -27;
 constexpr float lineWidth = -10;
@@ -107,6 +110,7 @@ void GameManager::GameUI::GameState::Open(int ID, bool SandBox) {
         // The blocks come with the first move, not with the last puzzle's.
         go.puzzlePanel->SetActive(false);
         SetSize(panel, {0, startPanelHeight});
+        ui.Get<Printing>().ShowControls(GO::Child(checkArea, SceneName::Print), false);
         SetPosition(checkArea, startCheckArea);
         SetSize(checkArea, startCheckAreaSize);
         SetPosition(panel, {0, startPanelSlide, 0});
@@ -119,6 +123,7 @@ void GameManager::GameUI::GameState::Open(int ID, bool SandBox) {
     // The puzzle's hint has no place on the board.
     GO::Child(panel, SceneName::BString).SetActive(false);
     checkArea.SetActive(true);
+    ui.Get<Printing>().ShowControls(GO::Child(checkArea, SceneName::Print), true);
     go.instructionLine->SetActive(true);
     mode = 1;
     BuildBoard(s);
@@ -132,7 +137,7 @@ void GameManager::GameUI::GameState::BuildBoard(const std::string& s) {
     const int moves = MoveCount(s);
     const int R = RowCount(s);
     const float rows = rowHeight * static_cast<float>(R);
-    SetSize(panel, {0, rows + boardFrame});
+    SetSize(panel, {0, rows + boardFrame + (ui.Get<Printing>().CanPrint() ? printRow : 0)});
     SetPosition(panel, {0, 0, 0});
     SetSize(*go.instructionLine, {lineWidth, rows});
     SetPosition(checkArea, {0, checkAreaTop - rows, 0});

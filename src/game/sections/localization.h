@@ -15,7 +15,7 @@ class GameManager::GameUI::Localization {
     static constexpr int screenTextCount = 59;
     // The texts from screenTextCount on are kept for code to read (VoiceText, ScreenText and ShareText in
     // text_index.h)..
-    static constexpr int keptTextEnd = ShareText::End;
+    static constexpr int keptTextEnd = WorksheetText::End;
     static constexpr int colorTextCount = 8;
     // Where the texts of sharing kept after start-up begin in cachedText: the name of a friend's picture
     // without one, "copied", then the five messages of a code that cannot be opened.

@@ -99,11 +99,7 @@ std::string GameManager::GameUI::Sharing::ActiveCode() const {
 }
 
 std::string GameManager::GameUI::Sharing::LinkOf(std::string_view code) const {
-    std::string_view address = ui.Settings().WebAppAddress;
-    if (address.empty()) return std::string(code);
-    // The code takes the address's fragment.
-    address = address.substr(0, address.find('#'));
-    return std::string(address) + "#d=" + std::string(code);
+    return ShareLinkOf(ui.Settings().WebAppAddress, code);
 }
 
 void GameManager::GameUI::Sharing::ShowShare() {

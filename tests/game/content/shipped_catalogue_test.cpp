@@ -38,8 +38,8 @@ namespace {
 constexpr int largestCount = 13;
 constexpr int largestExtent = 20;
 constexpr size_t fewestMoves = 4;
-// The labels read texts 0..58; the voice, the game's code and sharing keep the rest.
-constexpr size_t screenTexts = ShareText::End;
+// The labels read texts 0..58; the voice, the game's code, sharing and printing keep the rest.
+constexpr size_t screenTexts = WorksheetText::End;
 constexpr size_t colourWords = 8;
 
 std::string Shipped(std::string_view name) {
