@@ -37,6 +37,14 @@ foreach(library ${sdl_libraries})
   target_link_libraries(PkgConfig::SDL2 INTERFACE "${DICTATION_WEB_PREFIX}/lib/lib${library}.a")
 endforeach()
 
+# cairo serves only the worksheet's module, which the page loads when a player prints (web/CMakeLists.txt).
+add_library(PkgConfig::CAIRO INTERFACE IMPORTED)
+target_include_directories(PkgConfig::CAIRO SYSTEM INTERFACE "${DICTATION_WEB_PREFIX}/include/cairo"
+  "${DICTATION_WEB_PREFIX}/include/freetype2" "${DICTATION_WEB_PREFIX}/include")
+foreach(library cairo pixman-1 freetype z)
+  target_link_libraries(PkgConfig::CAIRO INTERFACE "${DICTATION_WEB_PREFIX}/lib/lib${library}.a")
+endforeach()
+
 add_library(PkgConfig::QRENCODE INTERFACE IMPORTED)
 target_include_directories(PkgConfig::QRENCODE SYSTEM INTERFACE "${DICTATION_WEB_PREFIX}/include")
 target_link_libraries(PkgConfig::QRENCODE INTERFACE "${DICTATION_WEB_PREFIX}/lib/libqrencode.a")

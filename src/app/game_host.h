@@ -22,6 +22,7 @@
 
 #ifdef __EMSCRIPTEN__
 #include "engine/web/browser_web_form_outbox.h"
+#include "web/page_worksheet_printer.h"
 #include "web/web_shell.h"
 using PlatformShell = WebShell;
 using PlatformWebForm = engine::web::BrowserWebFormOutbox;
@@ -95,7 +96,9 @@ class GameHost {
     CodeToOpen codeToOpen;
     engine::SdlClipboard clipboard;
     engine::QrencodeEncoder qrEncoder;
-#ifndef __EMSCRIPTEN__
+#ifdef __EMSCRIPTEN__
+    PageWorksheetPrinter worksheetPrinter;
+#else
     std::unique_ptr<engine::CairoPdfDocumentFactory> printDocuments;
     std::unique_ptr<DocumentsOutlet> worksheets;
 #endif

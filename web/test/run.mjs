@@ -448,6 +448,11 @@ function sizesOfAFirstVisit() {
     lines.push(`${name}: ${bytes.length} bytes, ${packed} gzipped`);
   }
   lines.push(`a first visit: ${raw} bytes, ${gzipped} gzipped`);
+  const { onDemand } = JSON.parse(fs.readFileSync(path.join(pageFolder, "version.json"), "utf8"));
+  for (const name of onDemand) {
+    const bytes = fs.readFileSync(path.join(pageFolder, name));
+    lines.push(`on demand (printing): ${name}: ${bytes.length} bytes, ${zlib.gzipSync(bytes, { level: 9 }).length} gzipped`);
+  }
   return lines;
 }
 
@@ -950,6 +955,8 @@ describe("a first visit on a slow phone", () => {
       session.on("Network.loadingFinished", (event) => {
         onTheWire += event.encodedDataLength;
       });
+      const fetched = [];
+      session.on("Network.requestWillBeSent", (event) => fetched.push(new URL(event.request.url).pathname));
       await page.goto(`${served.url}index.html`);
       const state = await waitForFirstGameFrame(page);
       const wireAtFirstFrame = onTheWire;
@@ -960,6 +967,11 @@ describe("a first visit on a slow phone", () => {
         .reduce((sum, name) => sum + zlib.gzipSync(fs.readFileSync(path.join(pageFolder, name))).length, 0);
       assert.ok(wireAtFirstFrame >= program * 0.95,
         `only ${wireAtFirstFrame} bytes came over the network, less than the program's ${program} gzipped`);
+      // The worksheet's module (cairo) waits for a player who prints; the service worker keeps only the
+      // first visit's files ahead.
+      assert.deepEqual(fetched.filter((name) => name.includes("/worksheet-")), [],
+        "a first visit fetched the worksheet's module");
+      assert.deepEqual(files.filter((name) => name.startsWith("worksheet-")), []);
     } finally {
       await context.close();
       served.server.close();
@@ -1208,6 +1220,56 @@ describe("a player sharing a picture", () => {
       assert.equal(reader.stdout, `${webApp}#d=${crown}\n`, `the QR code in ${picture} reads otherwise`);
     }
     await context.close();
+  });
+});
+
+describe("a teacher printing a worksheet", () => {
+  const checkArea = "Page_2/Scroll/Viewport/InstructionsPanel/Button";
+
+  // Waits for the one finished download in `folder` (Chromium writes it under a .crdownload name first).
+  async function downloadedFile(folder) {
+    const end = Date.now() + hangLimitMs;
+    for (;;) {
+      const names = fs.readdirSync(folder).filter((name) => !name.endsWith(".crdownload"));
+      if (names.length > 0) return path.join(folder, names[0]);
+      if (Date.now() > end) assert.fail(`no download arrived in ${folder}`);
+      await new Promise((resolve) => setTimeout(resolve, 50));
+    }
+  }
+
+  test("taps Print on a board, passes the grown-ups' gate and gets the cards as a PDF download", async () => {
+    const downloads = fs.mkdtempSync(path.join(os.tmpdir(), "dictation-downloads-"));
+    const { page, context } = await openTheFirstBoard([]);
+    try {
+      const browserSession = await browser.target().createCDPSession();
+      await browserSession.send("Browser.setDownloadBehavior",
+        { behavior: "allow", downloadPath: downloads, browserContextId: context.id });
+      const fetched = [];
+      page.on("request", (request) => fetched.push(path.basename(new URL(request.url()).pathname)));
+      await scrollIntoView(page, `${checkArea}/Print`, "Page_2/Scroll/Viewport");
+      await tap(page, `${checkArea}/Print`);
+      assert.ok(!fetched.some((name) => name.startsWith("worksheet-")), "the worksheet's module came before the gate");
+      await hold(page, "Gate/Panel/Image/Hold", 4000);
+      const file = await downloadedFile(downloads);
+      assert.ok(fetched.some((name) => /^worksheet-.*\.wasm$/.test(name)), "the worksheet's module was not fetched");
+      assert.match(path.basename(file), /^Graphic Dictation - Crown.*\.pdf$/);
+      const pdf = fs.readFileSync(file);
+      fs.copyFileSync(file, path.join(outFolder, "worksheet.pdf"));
+      assert.equal(pdf.subarray(0, 5).toString("latin1"), "%PDF-", `${file} is not a PDF`);
+      const info = spawnSync("pdfinfo", [file], { encoding: "utf8" });
+      if (info.error) {
+        console.log(`# pdfinfo (poppler-utils) is not installed: the download is a PDF of ${pdf.length} bytes`);
+      } else {
+        assert.match(info.stdout, /^Pages:\s+2$/m, "not a child's and an adult's card");
+        assert.match(info.stdout, /^Page size:\s+595\.\d* x 841\.\d* pts \(A4\)$/m);
+        console.log(`# the board's worksheet: ${pdf.length} bytes, 2 pages of A4`);
+      }
+      assert.equal((await waitForControl(page, "PrintNotice/Panel/Image/Text")).text,
+        "The worksheet is in your downloads.");
+    } finally {
+      await context.close();
+      fs.rmSync(downloads, { recursive: true, force: true });
+    }
   });
 });
 

@@ -93,9 +93,8 @@ std::string GameManager::GameUI::Sharing::ActiveCode() const {
     if (ID == Dictations::SharedID) return sharedCode;
     const Dictations& dictations = ui.Get<Dictations>();
     const std::string& moves = dictations.GetInstructions(ID);
-    // A name the code cannot carry leaves the picture still shareable without it.
-    if (auto code = EncodeShareCode({moves, dictations.GetName(ID), dictations.GetAuthor(ID)})) return *code;
-    return EncodeShareCode({moves, {}, {}}).value_or("");
+    return EncodeShareCodeKeepingThePicture({moves, dictations.GetName(ID), dictations.GetAuthor(ID)})
+        .value_or("");
 }
 
 std::string GameManager::GameUI::Sharing::LinkOf(std::string_view code) const {
