@@ -1226,48 +1226,88 @@ describe("a player sharing a picture", () => {
 describe("a teacher printing a worksheet", () => {
   const checkArea = "Page_2/Scroll/Viewport/InstructionsPanel/Button";
 
-  // Waits for the one finished download in `folder` (Chromium writes it under a .crdownload name first).
-  async function downloadedFile(folder) {
-    const end = Date.now() + hangLimitMs;
-    for (;;) {
-      const names = fs.readdirSync(folder).filter((name) => !name.endsWith(".crdownload"));
-      if (names.length > 0) return path.join(folder, names[0]);
-      if (Date.now() > end) assert.fail(`no download arrived in ${folder}`);
-      await new Promise((resolve) => setTimeout(resolve, 50));
-    }
+  // The context's downloads as Chromium reports them: each saved under its own id in `folder`, with the
+  // name the page gave it. Returns a wait for the `count`th to finish.
+  async function watchDownloads(context, folder) {
+    const session = await browser.target().createCDPSession();
+    await session.send("Browser.setDownloadBehavior",
+      { behavior: "allowAndName", downloadPath: folder, browserContextId: context.id, eventsEnabled: true });
+    const names = new Map();
+    const finished = [];
+    session.on("Browser.downloadWillBegin", (event) => names.set(event.guid, event.suggestedFilename));
+    session.on("Browser.downloadProgress", (event) => {
+      if (event.state === "completed") finished.push({ name: names.get(event.guid), file: path.join(folder, event.guid) });
+    });
+    return async (count) => {
+      const end = Date.now() + hangLimitMs;
+      while (finished.length < count) {
+        if (Date.now() > end) assert.fail(`download ${count} did not arrive`);
+        await new Promise((resolve) => setTimeout(resolve, 50));
+      }
+      return finished[count - 1];
+    };
   }
 
-  test("taps Print on a board, passes the grown-ups' gate and gets the cards as a PDF download", async () => {
+  // From the main page to the first dictation's Print, by touch, and through the grown-ups' gate.
+  async function printTheFirstBoard(page) {
+    await tap(page, "Page_0/Dictations");
+    await tap(page, "Page_1/DictationsList/0/B_S");
+    await scrollIntoView(page, `${checkArea}/Print`, "Page_2/Scroll/Viewport");
+    await tap(page, `${checkArea}/Print`);
+    await hold(page, "Gate/Panel/Image/Hold", 4000);
+  }
+
+  async function checkTheCards({ name, file }) {
+    assert.equal(name, "Graphic Dictation - Crown.pdf");
+    const pdf = fs.readFileSync(file);
+    assert.equal(pdf.subarray(0, 5).toString("latin1"), "%PDF-", `${file} is not a PDF`);
+    fs.copyFileSync(file, path.join(outFolder, "worksheet.pdf"));
+    const info = spawnSync("pdfinfo", [file], { encoding: "utf8" });
+    if (info.error) {
+      console.log(`# pdfinfo (poppler-utils) is not installed: the download is a PDF of ${pdf.length} bytes`);
+      return;
+    }
+    assert.match(info.stdout, /^Pages:\s+2$/m, "not a child's and an adult's card");
+    assert.match(info.stdout, /^Page size:\s+595\.\d* x 841\.\d* pts \(A4\)$/m);
+    console.log(`# the board's worksheet: ${pdf.length} bytes, 2 pages of A4`);
+  }
+
+  test("taps Print on a board, passes the gate, gets the cards as a PDF download, and again offline", async () => {
+    const copy = await servedCopyOfThePage();
     const downloads = fs.mkdtempSync(path.join(os.tmpdir(), "dictation-downloads-"));
-    const { page, context } = await openTheFirstBoard([]);
+    const context = await browser.createBrowserContext();
     try {
-      const browserSession = await browser.target().createCDPSession();
-      await browserSession.send("Browser.setDownloadBehavior",
-        { behavior: "allow", downloadPath: downloads, browserContextId: context.id });
+      const downloaded = await watchDownloads(context, downloads);
+      const page = await context.newPage();
+      page.setDefaultTimeout(hangLimitMs);
+      await page.setViewport(phone);
       const fetched = [];
       page.on("request", (request) => fetched.push(path.basename(new URL(request.url()).pathname)));
-      await scrollIntoView(page, `${checkArea}/Print`, "Page_2/Scroll/Viewport");
-      await tap(page, `${checkArea}/Print`);
-      assert.ok(!fetched.some((name) => name.startsWith("worksheet-")), "the worksheet's module came before the gate");
-      await hold(page, "Gate/Panel/Image/Hold", 4000);
-      const file = await downloadedFile(downloads);
+      await page.goto(`${copy.server.url}index.html`);
+      await waitForFirstGameFrame(page);
+      await tap(page, "FirstStartPage/Panel/Image/Language 01");
+      await tap(page, "PrivacyPolicyPage/Panel/Image/Accept");
+      await waitUntilOfflineReady(page);
+      assert.ok(!fetched.some((name) => name.startsWith("worksheet-")), "the worksheet's module came unasked");
+      await printTheFirstBoard(page);
+      await checkTheCards(await downloaded(1));
       assert.ok(fetched.some((name) => /^worksheet-.*\.wasm$/.test(name)), "the worksheet's module was not fetched");
-      assert.match(path.basename(file), /^Graphic Dictation - Crown.*\.pdf$/);
-      const pdf = fs.readFileSync(file);
-      fs.copyFileSync(file, path.join(outFolder, "worksheet.pdf"));
-      assert.equal(pdf.subarray(0, 5).toString("latin1"), "%PDF-", `${file} is not a PDF`);
-      const info = spawnSync("pdfinfo", [file], { encoding: "utf8" });
-      if (info.error) {
-        console.log(`# pdfinfo (poppler-utils) is not installed: the download is a PDF of ${pdf.length} bytes`);
-      } else {
-        assert.match(info.stdout, /^Pages:\s+2$/m, "not a child's and an adult's card");
-        assert.match(info.stdout, /^Page size:\s+595\.\d* x 841\.\d* pts \(A4\)$/m);
-        console.log(`# the board's worksheet: ${pdf.length} bytes, 2 pages of A4`);
-      }
       assert.equal((await waitForControl(page, "PrintNotice/Panel/Image/Text")).text,
         "The worksheet is in your downloads.");
+      await tap(page, "PrintNotice/Panel/Image/Ok");
+      await waitUntilEverySaveIsKept(page);
+
+      // No network at all: the module comes from what the service worker kept at the first print.
+      copy.server.child.kill();
+      await new Promise((resolve) => copy.server.child.once("exit", resolve));
+      await page.reload();
+      await waitForFirstGameFrame(page);
+      await printTheFirstBoard(page);
+      await checkTheCards(await downloaded(2));
     } finally {
       await context.close();
+      copy.server.child.kill();
+      fs.rmSync(copy.folder, { recursive: true, force: true });
       fs.rmSync(downloads, { recursive: true, force: true });
     }
   });
