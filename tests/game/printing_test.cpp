@@ -1,3 +1,5 @@
+#include "engine/localization/i_system_language.h"
+#include "engine/localization/localization_service.h"
 #include "engine/services/i_print_document.h"
 #include "game/content/share_code.h"
 #include "game/sections/dictation_creation.h"
@@ -17,12 +19,25 @@ namespace {
 struct DrawnTexts {
     std::vector<std::string> Texts;
     int Pages = 0;
+    double PageWidth = 0;
+};
+
+class ChosenSystemLanguage final : public engine::ISystemLanguage {
+  public:
+    explicit ChosenSystemLanguage(std::string tag) : tag(std::move(tag)) {}
+    std::vector<std::string> PreferredLanguages() const override { return {tag}; }
+
+  private:
+    std::string tag;
 };
 
 class RecordingDocument final : public engine::IPrintDocument {
   public:
     explicit RecordingDocument(DrawnTexts& drawn) : drawn(drawn) {}
-    void AddPage(double, double) override { ++drawn.Pages; }
+    void AddPage(double width, double) override {
+        ++drawn.Pages;
+        drawn.PageWidth = width;
+    }
     void StrokeLines(std::span<const engine::PagePoint>, double, double) override {}
     void FillCircle(engine::PagePoint, double, double) override {}
     void FillRectangle(engine::PagePoint, double, double, double) override {}
@@ -211,6 +226,22 @@ TEST_F(Printing, APageThatPrintsGetsTheBoardAsItsShareCodeAndTheNoticeWaitsForTh
     printer.Outcome = false;
     game.StepFrames(2);
     EXPECT_EQ(game.Label(In(noticeCard, "Text")), "en " + std::to_string(WorksheetText::NotSaved));
+}
+
+TEST_F(Printing, ADeviceSetUpForTheUnitedStatesPrintsOnLetterAndOtherwiseOnA4) {
+    Launch();
+    for (const auto& [tag, width] :
+         std::vector<std::pair<std::string, double>>{{"en_US.UTF-8", 215.9}, {"de_DE", 210}}) {
+        engine::LocalizationService device({}, std::make_unique<ChosenSystemLanguage>(tag));
+        const engine::SystemRegistration registered =
+            game.World().Register<engine::LocalizationService>(device);
+        OpenBoard(0);
+        game.Tap(In(CheckArea, "Print"));
+        game.PassGrownUpsGate();
+        EXPECT_DOUBLE_EQ(documents.drawn.PageWidth, width) << tag;
+        game.PressBack();
+        game.PressBack();
+    }
 }
 
 TEST_F(Printing, ThePuzzleHasNoPrint) {

@@ -1268,8 +1268,9 @@ describe("a teacher printing a worksheet", () => {
       return;
     }
     assert.match(info.stdout, /^Pages:\s+2$/m, "not a child's and an adult's card");
-    assert.match(info.stdout, /^Page size:\s+595\.\d* x 841\.\d* pts \(A4\)$/m);
-    console.log(`# the board's worksheet: ${pdf.length} bytes, 2 pages of A4`);
+    // The phone speaks American English: the cards come on Letter, as the game prints there.
+    assert.match(info.stdout, /^Page size:\s+612 x 792 pts \(letter\)$/m);
+    console.log(`# the board's worksheet: ${pdf.length} bytes, 2 pages of Letter`);
   }
 
   test("taps Print on a board, passes the gate, gets the cards as a PDF download, and again offline", async () => {
@@ -1281,6 +1282,8 @@ describe("a teacher printing a worksheet", () => {
       const page = await context.newPage();
       page.setDefaultTimeout(hangLimitMs);
       await page.setViewport(phone);
+      await (await protocolSession(page)).send("Emulation.setUserAgentOverride",
+        { userAgent: await browser.userAgent(), acceptLanguage: "en-US,en" });
       const fetched = [];
       page.on("request", (request) => fetched.push(path.basename(new URL(request.url()).pathname)));
       await page.goto(`${copy.server.url}index.html`);

@@ -9,4 +9,8 @@ namespace engine {
 // no language, as "C", "POSIX" and "" do.
 std::string PrimaryLanguageSubtag(std::string_view tag);
 
+// The country of a tag in upper case: "US" for "en-US", "en_us.UTF-8" or "sr-Latn-US". Empty when the tag
+// names no language or no two-letter country.
+std::string RegionSubtag(std::string_view tag);
+
 } // namespace engine

@@ -60,6 +60,12 @@ std::string LocalizationService::SystemLanguage() const {
     return {};
 }
 
+std::string LocalizationService::SystemRegion() const {
+    for (const std::string& tag : systemLanguage->PreferredLanguages())
+        if (!PrimaryLanguageSubtag(tag).empty()) return RegionSubtag(tag);
+    return {};
+}
+
 const LocaleStrings* LocalizationService::Selected() const {
     return selectedIndex ? &locales[*selectedIndex] : nullptr;
 }

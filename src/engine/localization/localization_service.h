@@ -43,6 +43,8 @@ class LocalizationService {
 
     // The language of the device's most preferred language tag that names one ("uk"), or empty.
     std::string SystemLanguage() const;
+    // The country of the same tag ("US" for "en_US"), or empty where it names none.
+    std::string SystemRegion() const;
 
   private:
     const LocaleStrings* FindByCode(std::string_view code) const;

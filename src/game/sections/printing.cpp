@@ -1,6 +1,7 @@
 #include "game/sections/printing.h"
 
 #include "engine/base/log.h"
+#include "engine/localization/localization_service.h"
 #include "engine/services/i_print_document.h"
 #include "engine/services/i_qr_encoder.h"
 #include "engine/services/settings.h"
@@ -59,8 +60,10 @@ void GameManager::GameUI::Printing::Print(WorksheetEntry entry) {
     ui.ThroughGrownUpsGate([this, entry = std::move(entry)] {
         // The program's services may have gone while the gate was shown.
         if (!CanPrint()) return;
+        const auto* localization = ui.World().GetSystem<engine::LocalizationService>();
+        const WorksheetFormat format{WorksheetPaperOf(localization ? localization->SystemRegion() : "")};
         if (auto* printer = ui.World().GetSystem<IWorksheetPrinter>()) {
-            PrintElsewhere(*printer, entry);
+            PrintElsewhere(*printer, entry, format);
             return;
         }
         const std::string index = ui.GetLocalizationIndex();
@@ -68,7 +71,7 @@ void GameManager::GameUI::Printing::Print(WorksheetEntry entry) {
         const TextTable table = ReadTextTable(ui.Resources().Load(index).value_or(""), index);
         const WorksheetRequest request{{entry},
                                        WorksheetTextsOf(table, language ? *language : languages[1]),
-                                       {},
+                                       format,
                                        ui.Settings().WebAppAddress};
         const auto pdf = MakeWorksheet(request, *ui.World().GetSystem<engine::IPrintDocumentFactory>(),
                                        ui.World().GetSystem<engine::IQrEncoder>());
@@ -86,14 +89,15 @@ void GameManager::GameUI::Printing::Print(WorksheetEntry entry) {
     });
 }
 
-void GameManager::GameUI::Printing::PrintElsewhere(IWorksheetPrinter& printer, const WorksheetEntry& entry) {
+void GameManager::GameUI::Printing::PrintElsewhere(IWorksheetPrinter& printer, const WorksheetEntry& entry,
+                                                   WorksheetFormat format) {
     const auto code = EncodeShareCodeKeepingThePicture({entry.Instructions, entry.Name, entry.Author});
     if (!code) {
         engine::Log::Warning("[Print] the picture has no share code to print from");
         ShowNotice(ui.Get<Localization>().LaterText(WorksheetText::NotSaved));
         return;
     }
-    printer.Print({*code, ui.GetLocalizationIndex(), {}, ui.Settings().WebAppAddress});
+    printer.Print({*code, ui.GetLocalizationIndex(), format, ui.Settings().WebAppAddress});
     waitingForOutcome = true;
 }
 

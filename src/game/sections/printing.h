@@ -29,7 +29,7 @@ class GameManager::GameUI::Printing {
 
   private:
     void Print(WorksheetEntry entry);
-    void PrintElsewhere(IWorksheetPrinter& printer, const WorksheetEntry& entry);
+    void PrintElsewhere(IWorksheetPrinter& printer, const WorksheetEntry& entry, WorksheetFormat format);
     void ShowNotice(const std::string& text);
 
     GameUI& ui;

@@ -30,6 +30,8 @@ constexpr PrintTextStyle ShortTitleStyle{13, true};
 constexpr PrintTextStyle BodyStyle{11, false};
 constexpr PrintTextStyle StartStyle{12, true};
 constexpr PrintTextStyle MoveStyle{18, true};
+// DejaVu's arrows are slighter than its digits: a size up, they read as plainly.
+constexpr PrintTextStyle ArrowStyle{23, true};
 constexpr PrintTextStyle RowNumberStyle{9, false};
 constexpr PrintTextStyle CodeStyle{8, true};
 constexpr PrintTextStyle CaptionStyle{7, false};
@@ -169,11 +171,11 @@ void DrawMoves(engine::IPrintDocument& document, const Card& card, const CardPag
             const double slot = x + M::RowNumberWidth + m * M::MoveWidth;
             // Counts end at one line and the arrows start at the next, so the columns read evenly.
             const std::string count = std::to_string(move.Count);
-            const double countRight = slot + 10;
+            const double countRight = slot + 11;
             document.Text({countRight - document.TextWidth(count, MoveStyle), baseline}, count, MoveStyle,
                           Black);
             document.Text({countRight + 1.2, baseline}, arrows[static_cast<size_t>(move.Direction - '1')],
-                          MoveStyle, Black);
+                          ArrowStyle, Black);
         }
     }
 }

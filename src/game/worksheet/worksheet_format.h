@@ -19,3 +19,7 @@ struct WorksheetFormat {
 
 // "a4" or "letter"; none for anything else.
 std::optional<WorksheetPaper> WorksheetPaperNamed(std::string_view name);
+
+// The paper a country's printers are loaded with: Letter in North America and the few other countries that
+// use it, A4 everywhere else and where the country is not known ("US", "DE", "").
+WorksheetPaper WorksheetPaperOf(std::string_view region);

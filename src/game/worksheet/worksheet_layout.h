@@ -41,7 +41,7 @@ struct CardMeasures {
     static constexpr double ShortHeader = 14;
     static constexpr double RowHeight = 10;
     static constexpr double RowNumberWidth = 7;
-    static constexpr double MoveWidth = 20;
+    static constexpr double MoveWidth = 23;
     static constexpr double ColumnGap = 8;
     static constexpr double GridGap = 5;
     static constexpr int MovesPerRow = 3;

@@ -107,6 +107,26 @@ TEST(Localization, TheSystemLanguageIsTheFirstPreferredTagThatNamesALanguage) {
     }
 }
 
+TEST(Localization, TheSystemRegionIsTheCountryOfThatSameTag) {
+    struct Case {
+        std::vector<std::string> tags;
+        std::string region;
+    };
+    for (const auto& [tags, region] : std::vector<Case>{
+             {{"en_US.UTF-8"}, "US"},
+             {{"fr-ca"}, "CA"},
+             {{"sr-Latn-RS"}, "RS"},
+             {{"", "C", "de_DE@euro"}, "DE"},
+             {{"uk", "en-US"}, ""},
+             {{"es-419"}, ""},
+             {{"C"}, ""},
+             {{}, ""},
+         }) {
+        const LocalizationService service({}, Device(tags));
+        EXPECT_EQ(service.SystemRegion(), region) << testing::PrintToString(tags);
+    }
+}
+
 TEST(EnvironmentLanguage, ReadsTheLocaleVariablesAsGettextDoes) {
     using Environment = std::map<std::string, std::string>;
     struct Case {

@@ -68,6 +68,13 @@ TEST(WorksheetLayout, TheDotStaysWhereTheStartInformationPutsItUnlessThePictureW
     }
 }
 
+TEST(WorksheetFormat, NorthAmericaPrintsOnLetterAndTheRestOfTheWorldOnA4) {
+    for (std::string_view region : {"US", "CA", "MX", "PH"})
+        EXPECT_EQ(WorksheetPaperOf(region), WorksheetPaper::Letter) << region;
+    for (std::string_view region : {"GB", "DE", "RU", "UA", "BR", "FR", "ES", "PT", "", "us"})
+        EXPECT_EQ(WorksheetPaperOf(region), WorksheetPaper::A4) << region;
+}
+
 TEST(WorksheetTexts, TheStartLineNamesTheCellsInTheLanguagesPlural) {
     WorksheetTexts texts;
     texts.StartBefore = "Поставь точку, отступив";
