@@ -10,7 +10,8 @@ languages (src/game/content/languages.h), which says which text table is which l
 
 The version is a digest of everything served, so any change makes a new one and a browser's cache can keep
 every versioned file forever; only index.html and service-worker.js must be asked for again (README).
-version.json lists the version's files for whoever deploys them.
+version.json lists the version's files for whoever deploys them: those of a first visit, and apart those the
+page fetches only when asked (the worksheet's module).
 """
 
 import hashlib
@@ -22,6 +23,9 @@ import sys
 from pathlib import Path
 
 PROGRAM = ["dictation.js", "dictation.wasm", "dictation.data"]
+# The worksheet's module, fetched only when a player prints: kept for offline play once fetched, never
+# before (version.json lists it apart, as "onDemand").
+ON_DEMAND = ["worksheet.js", "worksheet.wasm"]
 TEMPLATES = ["index.html", "service-worker.js", "manifest.webmanifest", "icon.svg"]
 ICON_SIZES = [192, 512]
 # The installed app's name is the main page's headline, its short name the list's and its description the
@@ -79,13 +83,14 @@ def fill(template, values):
 
 def main(page, build, assets, languages_header):
     names_of = names_by_language(assets, languages_header)
-    version = digest([build / name for name in PROGRAM] + [page / name for name in TEMPLATES] +
+    version = digest([build / name for name in PROGRAM + ON_DEMAND] + [page / name for name in TEMPLATES] +
                      [languages_header] + sorted((assets / "resources").glob("0*.txt")))
     # Earlier versions' files go; a server keeps what it still serves.
-    for old in list(build.glob("dictation-*.*")) + list(build.glob("icon-*.png")) + list(build.glob("manifest-*")):
+    for old in (list(build.glob("dictation-*.*")) + list(build.glob("worksheet-*.*")) + list(build.glob("icon-*.png")) +
+                list(build.glob("manifest-*"))):
         old.unlink()
     names = {}
-    for name in PROGRAM:
+    for name in PROGRAM + ON_DEMAND:
         stem, suffix = name.split(".")
         names[name] = f"{stem}-{version}.{suffix}"
         shutil.copyfile(build / name, build / names[name])
@@ -107,10 +112,11 @@ def main(page, build, assets, languages_header):
         }), encoding="utf-8")
     files = ["index.html", names["dictation.js"], names["dictation.wasm"], names["dictation.data"],
              *manifests.values(), icons[192], icons[512]]
+    on_demand = [names[name] for name in ON_DEMAND]
     (build / "index.html").write_text(fill((page / "index.html").read_text(encoding="utf-8"), {
         "VERSION": version,
         "SCRIPT": names["dictation.js"],
-        "PROGRAM_FILES": json.dumps({name: names[name] for name in ("dictation.wasm", "dictation.data")}),
+        "PROGRAM_FILES": json.dumps({name: names[name] for name in ["dictation.wasm", "dictation.data", *ON_DEMAND]}),
         "MANIFEST": manifests[DEFAULT_LANGUAGE],
         "MANIFESTS": json.dumps(manifests),
         "ICON192": icons[192],
@@ -118,9 +124,10 @@ def main(page, build, assets, languages_header):
     (build / "service-worker.js").write_text(fill((page / "service-worker.js").read_text(encoding="utf-8"), {
         "VERSION": version,
         "FILES": json.dumps(files),
+        "ON_DEMAND": json.dumps(on_demand),
     }), encoding="utf-8")
-    (build / "version.json").write_text(json.dumps({"version": version, "files": files}, indent=2) + "\n",
-                                        encoding="utf-8")
+    (build / "version.json").write_text(
+        json.dumps({"version": version, "files": files, "onDemand": on_demand}, indent=2) + "\n", encoding="utf-8")
     print(f"The page's version {version}: {', '.join(files)}")
 
 

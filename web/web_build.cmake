@@ -32,10 +32,22 @@ add_library(Threads::Threads INTERFACE IMPORTED)
 add_library(PkgConfig::SDL2 INTERFACE IMPORTED)
 target_include_directories(PkgConfig::SDL2 SYSTEM BEFORE INTERFACE
   "${DICTATION_WEB_PREFIX}/include/SDL2" "${DICTATION_WEB_PREFIX}/include")
-set(sdl_libraries SDL2_ttf SDL2_image SDL2_mixer harfbuzz freetype SDL2)
+set(sdl_libraries SDL2_ttf SDL2_image SDL2_mixer harfbuzz freetype z SDL2)
 foreach(library ${sdl_libraries})
   target_link_libraries(PkgConfig::SDL2 INTERFACE "${DICTATION_WEB_PREFIX}/lib/lib${library}.a")
 endforeach()
+
+# cairo serves only the worksheet's module, which the page loads when a player prints (web/CMakeLists.txt).
+add_library(PkgConfig::CAIRO INTERFACE IMPORTED)
+target_include_directories(PkgConfig::CAIRO SYSTEM INTERFACE "${DICTATION_WEB_PREFIX}/include/cairo"
+  "${DICTATION_WEB_PREFIX}/include/freetype2" "${DICTATION_WEB_PREFIX}/include")
+foreach(library cairo pixman-1 freetype z)
+  target_link_libraries(PkgConfig::CAIRO INTERFACE "${DICTATION_WEB_PREFIX}/lib/lib${library}.a")
+endforeach()
+
+add_library(PkgConfig::QRENCODE INTERFACE IMPORTED)
+target_include_directories(PkgConfig::QRENCODE SYSTEM INTERFACE "${DICTATION_WEB_PREFIX}/include")
+target_link_libraries(PkgConfig::QRENCODE INTERFACE "${DICTATION_WEB_PREFIX}/lib/libqrencode.a")
 
 # Clang 14 warns that the experimental coroutines it uses with libc++ 13 will go in LLVM 15.
 add_compile_options(-Wno-deprecated-experimental-coroutine)

@@ -158,8 +158,10 @@ void GameHost::RegisterServices() {
     registrations.push_back(world.Register<engine::LocalizationService>(*localization));
     registrations.push_back(world.Register<IAppShell>(shell));
     registrations.push_back(world.Register<engine::IClipboard>(clipboard));
-#ifndef __EMSCRIPTEN__
     registrations.push_back(world.Register<engine::IQrEncoder>(qrEncoder));
+#ifdef __EMSCRIPTEN__
+    registrations.push_back(world.Register<IWorksheetPrinter>(worksheetPrinter));
+#else
     const engine::FontFiles fonts = engine::FontFiles::Locate();
     printDocuments =
         std::make_unique<engine::CairoPdfDocumentFactory>(engine::PrintFaces{fonts.Regular, fonts.Bold});

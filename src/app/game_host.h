@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_system.h"
 #include "engine/localization/localization_service.h"
+#include "engine/qrencode/qrencode_encoder.h"
 #include "engine/scene/world.h"
 #include "engine/sdl/sdl_app.h"
 #include "engine/sdl/sdl_clipboard.h"
@@ -21,6 +22,7 @@
 
 #ifdef __EMSCRIPTEN__
 #include "engine/web/browser_web_form_outbox.h"
+#include "web/page_worksheet_printer.h"
 #include "web/web_shell.h"
 using PlatformShell = WebShell;
 using PlatformWebForm = engine::web::BrowserWebFormOutbox;
@@ -30,7 +32,6 @@ using PlatformWebForm = engine::web::BrowserWebFormOutbox;
 #include "engine/cairo/cairo_pdf_document.h"
 #include "engine/curl/curl_library.h"
 #include "engine/net/web_form_outbox.h"
-#include "engine/qrencode/qrencode_encoder.h"
 using PlatformShell = DesktopShell;
 using PlatformWebForm = engine::WebFormOutbox;
 #endif
@@ -94,8 +95,10 @@ class GameHost {
     PlatformShell shell;
     CodeToOpen codeToOpen;
     engine::SdlClipboard clipboard;
-#ifndef __EMSCRIPTEN__
     engine::QrencodeEncoder qrEncoder;
+#ifdef __EMSCRIPTEN__
+    PageWorksheetPrinter worksheetPrinter;
+#else
     std::unique_ptr<engine::CairoPdfDocumentFactory> printDocuments;
     std::unique_ptr<DocumentsOutlet> worksheets;
 #endif

@@ -21,6 +21,7 @@
 #include "game/sections/go.h"
 #include "game/sections/localization.h"
 #include "game/sections/menu.h"
+#include "game/sections/printing.h"
 #include "game/sections/sharing.h"
 #include "game/sections/voice.h"
 #include "game/services/app_shell.h"
@@ -109,6 +110,7 @@ void GameManager::Update() {
         isSwiping = false;
         return;
     }
+    ui->Get<GameUI::Printing>().Update();
     const engine::Input& input = GetWorld().GetInput();
     if (input.KeyWentDown(engine::Key::Back) && !AnswerTopOverlay()) ChangeMenu(MenuCode::Back);
     HandleSwipe();

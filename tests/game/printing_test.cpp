@@ -1,12 +1,16 @@
 #include "engine/localization/i_system_language.h"
 #include "engine/localization/localization_service.h"
 #include "engine/services/i_print_document.h"
+#include "game/content/share_code.h"
 #include "game/sections/dictation_creation.h"
 #include "game/services/worksheet_outlet.h"
+#include "game/services/worksheet_printer.h"
 #include "game/text_index.h"
 #include "play_test.h"
 
 #include <string>
+#include <utility>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -69,6 +73,15 @@ class RecordingOutlet final : public IWorksheetOutlet {
     WorksheetDelivery Answer{true, "/home/teacher/Documents/cards.pdf"};
     std::vector<std::string> Names;
     std::vector<size_t> Sizes;
+};
+
+// A page that prints: it keeps each order, and answers once the test says how the download went.
+class RecordingPrinter final : public IWorksheetPrinter {
+  public:
+    void Print(const WorksheetOrder& order) override { Orders.push_back(order); }
+    std::optional<bool> TakeOutcome() override { return std::exchange(Outcome, std::nullopt); }
+    std::vector<WorksheetOrder> Orders;
+    std::optional<bool> Outcome;
 };
 
 constexpr std::string_view noticeCard = "PrintNotice/Panel/Image";
@@ -178,6 +191,41 @@ TEST_F(Printing, WithoutAPdfMakerNeitherTheBoardNorTheSendDialogOffersPrint) {
     game.Tap("Page_9/Finish/DoneButton");
     EXPECT_TRUE(game.IsShown(In(sendCard, "Yes")));
     EXPECT_FALSE(game.IsShown(In(sendCard, "Print")));
+}
+
+TEST_F(Printing, APageThatPrintsGetsTheBoardAsItsShareCodeAndTheNoticeWaitsForTheDownload) {
+    Launch(false);
+    RecordingPrinter printer;
+    registrations.push_back(game.World().Register<IWorksheetPrinter>(printer));
+    OpenBoard(0);
+    ASSERT_TRUE(game.IsShown(In(CheckArea, "Print")));
+    game.Tap(In(CheckArea, "Print"));
+    EXPECT_TRUE(printer.Orders.empty()) << "nothing leaves the game before a grown-up holds the gate";
+    game.PassGrownUpsGate();
+    ASSERT_EQ(printer.Orders.size(), 1U);
+    const WorksheetOrder& order = printer.Orders[0];
+    const ShareCodeResult read = DecodeShareCode(order.ShareCode);
+    const auto* shared = std::get_if<SharedDictation>(&read);
+    ASSERT_NE(shared, nullptr) << order.ShareCode;
+    EXPECT_EQ(shared->Instructions, "222243354731");
+    EXPECT_EQ(shared->Name, "en name 0");
+    EXPECT_EQ(order.LanguageIndex, "01");
+    EXPECT_EQ(order.Format.CellMm, WorksheetFormat::LargeCellMm);
+
+    // The page is still making the PDF: no word of it yet, then the word it sends.
+    game.StepFrames(10);
+    EXPECT_FALSE(game.IsShown("PrintNotice"));
+    printer.Outcome = true;
+    game.StepFrames(2);
+    ASSERT_TRUE(game.IsShown("PrintNotice"));
+    EXPECT_EQ(game.Label(In(noticeCard, "Text")), "en " + std::to_string(WorksheetText::Downloaded));
+    game.Tap(In(noticeCard, "Ok"));
+
+    game.Tap(In(CheckArea, "Print"));
+    game.PassGrownUpsGate();
+    printer.Outcome = false;
+    game.StepFrames(2);
+    EXPECT_EQ(game.Label(In(noticeCard, "Text")), "en " + std::to_string(WorksheetText::NotSaved));
 }
 
 TEST_F(Printing, ADeviceSetUpForTheUnitedStatesPrintsOnLetterAndOtherwiseOnA4) {

@@ -1,9 +1,11 @@
 // Keeps one version of the game for playing offline. The build writes the version and its files in place
-// of the two placeholders. Each file name carries its version, so two versions never mix: a new one is
+// of the placeholders. Each file name carries its version, so two versions never mix: a new one is
 // fetched into a cache of its own in the background and taken at the next start, when no page of the old
 // one is open any more; the old cache goes then.
 const version = "@VERSION@";
 const files = @FILES@;
+// Fetched only when a player prints; kept from then on.
+const onDemand = @ON_DEMAND@;
 const cacheName = "dictation-" + version;
 
 self.addEventListener("install", function (event) {
@@ -26,7 +28,13 @@ self.addEventListener("fetch", function (event) {
   const page = request.mode === "navigate";
   event.respondWith(caches.open(cacheName).then(function (cache) {
     return cache.match(page ? "index.html" : request, { ignoreSearch: page }).then(function (kept) {
-      return kept || fetch(request);
+      if (kept) return kept;
+      const name = url.pathname.slice(url.pathname.lastIndexOf("/") + 1);
+      if (!onDemand.includes(name)) return fetch(request);
+      return fetch(request).then(function (response) {
+        if (response.ok) cache.put(request, response.clone());
+        return response;
+      });
     });
   }));
 });

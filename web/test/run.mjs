@@ -62,11 +62,6 @@ const shotsHangLimitMs = 600_000;
 // maxDifferingShare of its pixels differ.
 const channelTolerance = 2;
 const maxDifferingShare = 0.01;
-// The page has no QR library: its share dialog shows the code and the copy control without the QR code.
-const showsAQrCode = (name) => name.endsWith("-share.png");
-// Nor a PDF maker yet: its boards and its send dialog (with what shows over it) have no Print control.
-const showsPrint = (name) =>
-  /-(board|board-end|friends-board|send-dialog|send-report|send-full|empty-field)\.png$/.test(name);
 
 let server;
 let browser;
@@ -253,11 +248,7 @@ async function tap(page, control, { leaves = false } = {}) {
 async function fingerDownOn(page, control) {
   await waitForSettledPage(page);
   const rect = await waitForControl(page, control);
-  const box = await read(page, () => {
-    const canvas = document.getElementById("canvas");
-    const bounds = canvas.getBoundingClientRect();
-    return { left: bounds.left, top: bounds.top, scale: bounds.width / canvas.width };
-  });
+  const box = await canvasBox(page);
   await page.touchscreen.touchStart(
     box.left + (rect.x + rect.width / 2) * box.scale,
     box.top + (rect.y + rect.height / 2) * box.scale,
@@ -274,6 +265,26 @@ async function hold(page, control, ms) {
 async function waitForFrames(page, count) {
   const frame = await read(page, () => window.dictation.frames);
   await waitUntil(page, (start, frames) => window.dictation.frames >= start + frames, frame, count);
+}
+
+// Where the game's canvas lies on the page, in CSS pixels, and how many of them one of its pixels takes.
+function canvasBox(page) {
+  return read(page, () => {
+    const canvas = document.getElementById("canvas");
+    const bounds = canvas.getBoundingClientRect();
+    return { left: bounds.left, top: bounds.top, scale: bounds.width / canvas.width };
+  });
+}
+
+// A control's box in CSS pixels of the page, as a screenshot's clip takes it.
+async function cssBox(page, rect) {
+  const box = await canvasBox(page);
+  return {
+    x: box.left + rect.x * box.scale,
+    y: box.top + rect.y * box.scale,
+    width: rect.width * box.scale,
+    height: rect.height * box.scale,
+  };
 }
 
 // Drags the scroll view up with a finger until the control lies inside its viewport.
@@ -437,6 +448,11 @@ function sizesOfAFirstVisit() {
     lines.push(`${name}: ${bytes.length} bytes, ${packed} gzipped`);
   }
   lines.push(`a first visit: ${raw} bytes, ${gzipped} gzipped`);
+  const { onDemand } = JSON.parse(fs.readFileSync(path.join(pageFolder, "version.json"), "utf8"));
+  for (const name of onDemand) {
+    const bytes = fs.readFileSync(path.join(pageFolder, name));
+    lines.push(`on demand (printing): ${name}: ${bytes.length} bytes, ${zlib.gzipSync(bytes, { level: 9 }).length} gzipped`);
+  }
   return lines;
 }
 
@@ -649,16 +665,17 @@ function outboxPosts(page) {
 
 // The shipped settings name no web form, so the page is given settings of its own: written into its data
 // folder (kept in IndexedDB) and named by --settings in the address from then on.
+const ownSettingsFile = "/data/web-test-settings.json";
+
 async function openWithOwnSettings(settings) {
   const { page, context } = await openGame();
   await waitForFirstGameFrame(page);
-  const file = "/data/web-test-settings.json";
   await read(page, (where, text) => {
     FS.writeFile(where, text);
     Module.persistFiles();
-  }, file, JSON.stringify(settings));
+  }, ownSettingsFile, JSON.stringify(settings));
   await waitUntilEverySaveIsKept(page);
-  await page.goto(pageUrl(`?arg=--settings&arg=${encodeURIComponent(file)}`));
+  await page.goto(pageUrl(`?arg=--settings&arg=${encodeURIComponent(ownSettingsFile)}`));
   return { page, context };
 }
 
@@ -938,6 +955,8 @@ describe("a first visit on a slow phone", () => {
       session.on("Network.loadingFinished", (event) => {
         onTheWire += event.encodedDataLength;
       });
+      const fetched = [];
+      session.on("Network.requestWillBeSent", (event) => fetched.push(new URL(event.request.url).pathname));
       await page.goto(`${served.url}index.html`);
       const state = await waitForFirstGameFrame(page);
       const wireAtFirstFrame = onTheWire;
@@ -948,6 +967,11 @@ describe("a first visit on a slow phone", () => {
         .reduce((sum, name) => sum + zlib.gzipSync(fs.readFileSync(path.join(pageFolder, name))).length, 0);
       assert.ok(wireAtFirstFrame >= program * 0.95,
         `only ${wireAtFirstFrame} bytes came over the network, less than the program's ${program} gzipped`);
+      // The worksheet's module (cairo) waits for a player who prints; the service worker keeps only the
+      // first visit's files ahead.
+      assert.deepEqual(fetched.filter((name) => name.includes("/worksheet-")), [],
+        "a first visit fetched the worksheet's module");
+      assert.deepEqual(files.filter((name) => name.startsWith("worksheet-")), []);
     } finally {
       await context.close();
       served.server.close();
@@ -1166,6 +1190,132 @@ describe("a friend's link", () => {
   });
 });
 
+describe("a player sharing a picture", () => {
+  const webApp = "https://play.example.org/dictation/";
+  const crown = "14001K8MT59GV6604MD48";
+  const checkArea = "Page_2/Scroll/Viewport/InstructionsPanel/Button";
+
+  test("taps Share on a board and gets a QR code that a standard reader reads as the link", async () => {
+    const shipped = JSON.parse(fs.readFileSync(path.join(assetsFolder, "settings.json"), "utf8"));
+    const { page, context } = await openWithOwnSettings({ ...shipped, webAppAddress: webApp });
+    await waitForFirstGameFrame(page);
+    await tap(page, "FirstStartPage/Panel/Image/Language 01");
+    await tap(page, "PrivacyPolicyPage/Panel/Image/Accept");
+    await waitUntilEverySaveIsKept(page);
+    // The friend's link, opened once the game knows its player.
+    await page.goto("about:blank");
+    await page.goto(pageUrl(`?arg=--settings&arg=${encodeURIComponent(ownSettingsFile)}#d=${crown}`));
+    await waitForFirstGameFrame(page);
+    await scrollIntoView(page, `${checkArea}/Share`, "Page_2/Scroll/Viewport");
+    await tap(page, `${checkArea}/Share`);
+    const qr = await waitForControl(page, "ShareDialog/Panel/Image/QR");
+    assert.ok(qr.width > 0 && qr.height > 0, "the share dialog shows no QR code");
+    const card = await waitForControl(page, "ShareDialog/Panel/Image");
+    const picture = path.join(outFolder, "share-dialog.png");
+    await page.screenshot({ path: picture, clip: await cssBox(page, card) });
+    const reader = spawnSync("zbarimg", ["--raw", "-q", picture], { encoding: "utf8" });
+    if (reader.error) {
+      console.log("# zbarimg (zbar-tools) is not installed: the QR code was seen, not read");
+    } else {
+      assert.equal(reader.stdout, `${webApp}#d=${crown}\n`, `the QR code in ${picture} reads otherwise`);
+    }
+    await context.close();
+  });
+});
+
+describe("a teacher printing a worksheet", () => {
+  const checkArea = "Page_2/Scroll/Viewport/InstructionsPanel/Button";
+
+  // The context's downloads as Chromium reports them: each saved under its own id in `folder`, with the
+  // name the page gave it. Returns a wait for the `count`th to finish.
+  async function watchDownloads(context, folder) {
+    const session = await browser.target().createCDPSession();
+    await session.send("Browser.setDownloadBehavior",
+      { behavior: "allowAndName", downloadPath: folder, browserContextId: context.id, eventsEnabled: true });
+    const names = new Map();
+    const finished = [];
+    session.on("Browser.downloadWillBegin", (event) => names.set(event.guid, event.suggestedFilename));
+    session.on("Browser.downloadProgress", (event) => {
+      if (event.state === "completed") finished.push({ name: names.get(event.guid), file: path.join(folder, event.guid) });
+    });
+    return async (count) => {
+      const end = Date.now() + hangLimitMs;
+      while (finished.length < count) {
+        if (Date.now() > end) assert.fail(`download ${count} did not arrive`);
+        await new Promise((resolve) => setTimeout(resolve, 50));
+      }
+      return finished[count - 1];
+    };
+  }
+
+  // From the main page to the first dictation's Print, by touch, and through the grown-ups' gate.
+  async function printTheFirstBoard(page) {
+    await tap(page, "Page_0/Dictations");
+    await tap(page, "Page_1/DictationsList/0/B_S");
+    await scrollIntoView(page, `${checkArea}/Print`, "Page_2/Scroll/Viewport");
+    await tap(page, `${checkArea}/Print`);
+    await hold(page, "Gate/Panel/Image/Hold", 4000);
+  }
+
+  async function checkTheCards({ name, file }) {
+    assert.equal(name, "Graphic Dictation - Crown.pdf");
+    const pdf = fs.readFileSync(file);
+    assert.equal(pdf.subarray(0, 5).toString("latin1"), "%PDF-", `${file} is not a PDF`);
+    fs.copyFileSync(file, path.join(outFolder, "worksheet.pdf"));
+    const info = spawnSync("pdfinfo", [file], { encoding: "utf8" });
+    if (info.error) {
+      console.log(`# pdfinfo (poppler-utils) is not installed: the download is a PDF of ${pdf.length} bytes`);
+      return;
+    }
+    assert.match(info.stdout, /^Pages:\s+2$/m, "not a child's and an adult's card");
+    // The phone speaks American English: the cards come on Letter, as the game prints there.
+    assert.match(info.stdout, /^Page size:\s+612 x 792 pts \(letter\)$/m);
+    console.log(`# the board's worksheet: ${pdf.length} bytes, 2 pages of Letter`);
+  }
+
+  test("taps Print on a board, passes the gate, gets the cards as a PDF download, and again offline", async () => {
+    const copy = await servedCopyOfThePage();
+    const downloads = fs.mkdtempSync(path.join(os.tmpdir(), "dictation-downloads-"));
+    const context = await browser.createBrowserContext();
+    try {
+      const downloaded = await watchDownloads(context, downloads);
+      const page = await context.newPage();
+      page.setDefaultTimeout(hangLimitMs);
+      await page.setViewport(phone);
+      await (await protocolSession(page)).send("Emulation.setUserAgentOverride",
+        { userAgent: await browser.userAgent(), acceptLanguage: "en-US,en" });
+      const fetched = [];
+      page.on("request", (request) => fetched.push(path.basename(new URL(request.url()).pathname)));
+      await page.goto(`${copy.server.url}index.html`);
+      await waitForFirstGameFrame(page);
+      await tap(page, "FirstStartPage/Panel/Image/Language 01");
+      await tap(page, "PrivacyPolicyPage/Panel/Image/Accept");
+      await waitUntilOfflineReady(page);
+      assert.ok(!fetched.some((name) => name.startsWith("worksheet-")), "the worksheet's module came unasked");
+      await printTheFirstBoard(page);
+      await checkTheCards(await downloaded(1));
+      assert.ok(fetched.some((name) => /^worksheet-.*\.wasm$/.test(name)), "the worksheet's module was not fetched");
+      assert.equal((await waitForControl(page, "PrintNotice/Panel/Image/Text")).text,
+        "The worksheet is in your downloads.");
+      await tap(page, "PrintNotice/Panel/Image/Ok");
+      await waitUntilEverySaveIsKept(page);
+
+      // No network at all: the module comes from what the service worker kept at the first print.
+      copy.server.child.kill();
+      await new Promise((resolve) => copy.server.child.once("exit", resolve));
+      await page.reload();
+      await waitForFirstGameFrame(page);
+      await printTheFirstBoard(page);
+      await checkTheCards(await downloaded(2));
+    } finally {
+      await context.close();
+      copy.server.child.kill();
+      fs.rmSync(copy.folder, { recursive: true, force: true });
+      fs.rmSync(downloads, { recursive: true, force: true });
+    }
+  });
+});
+
 describe("the game's own pictures", () => {
   for (const device of ["desktop", "pixel-notch"]) {
     test(`drawn in the page match the native build's on ${device}`, async () => {
@@ -1182,7 +1332,6 @@ describe("the game's own pictures", () => {
         const web = readPng(inPage[name]);
         assert.deepEqual([web.width, web.height], [native.width, native.height], `${name}: another size`);
         const share = differingShare(web, native);
-        if (showsAQrCode(name) || showsPrint(name)) continue;
         if (share > worst.share) worst = { name, share };
         if (share > maxDifferingShare) fs.writeFileSync(path.join(outFolder, `differs-${name}`), inPage[name]);
         assert.ok(share <= maxDifferingShare, `${name}: ${(share * 100).toFixed(2)} % of the pixels differ`);

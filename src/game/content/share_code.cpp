@@ -371,6 +371,11 @@ std::optional<std::string> EncodeShareCode(const SharedDictation& dictation) {
     return code;
 }
 
+std::optional<std::string> EncodeShareCodeKeepingThePicture(const SharedDictation& dictation) {
+    if (auto code = EncodeShareCode(dictation)) return code;
+    return EncodeShareCode({dictation.Instructions, {}, {}});
+}
+
 ShareCodeResult DecodeShareCode(std::string_view text) {
     if (text.size() > ShareCodeLimits::LongestText) return ShareCodeError{ShareCodeError::Kind::TooLong, 0};
     std::vector<uint8_t> symbols;

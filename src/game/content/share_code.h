@@ -55,6 +55,9 @@ inline constexpr int ShareCodeVersion = 1;
 // The code of a dictation, or none when it is outside the limits (too many moves, off the grid, not a
 // closed figure, a name too long, not text or holding '<' or '>').
 std::optional<std::string> EncodeShareCode(const SharedDictation& dictation);
+// The code with the name and author, or without them where the code cannot carry them (a picture stays
+// shareable without its name); none only for moves no code holds.
+std::optional<std::string> EncodeShareCodeKeepingThePicture(const SharedDictation& dictation);
 
 // Reads a typed, pasted or scanned code, or a link holding one after "#d="; case does not matter, O reads
 // as 0 and I or L as 1, and spaces, dashes and line breaks between the characters are skipped.

@@ -8,6 +8,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "game/content/languages.h"
+#include "game/content/share_code.h"
 #include "game/content/text_table_reader.h"
 #include "game/scene_names.h"
 #include "game/sections/dictation_creation.h"
@@ -16,6 +17,7 @@
 #include "game/sections/go.h"
 #include "game/sections/localization.h"
 #include "game/services/worksheet_outlet.h"
+#include "game/services/worksheet_printer.h"
 #include "game/text_index.h"
 #include "game/worksheet/worksheet_picture.h"
 
@@ -29,7 +31,9 @@ void GameManager::GameUI::Printing::Load() {
 }
 
 bool GameManager::GameUI::Printing::CanPrint() const {
-    return ui.World().GetSystem<engine::IPrintDocumentFactory>() && ui.World().GetSystem<IWorksheetOutlet>();
+    return ui.World().GetSystem<IWorksheetPrinter>() ||
+           (ui.World().GetSystem<engine::IPrintDocumentFactory>() &&
+            ui.World().GetSystem<IWorksheetOutlet>());
 }
 
 void GameManager::GameUI::Printing::ShowControls(engine::GameObject& button, bool shown) const {
@@ -56,11 +60,15 @@ void GameManager::GameUI::Printing::Print(WorksheetEntry entry) {
     ui.ThroughGrownUpsGate([this, entry = std::move(entry)] {
         // The program's services may have gone while the gate was shown.
         if (!CanPrint()) return;
+        const auto* localization = ui.World().GetSystem<engine::LocalizationService>();
+        const WorksheetFormat format{WorksheetPaperOf(localization ? localization->SystemRegion() : "")};
+        if (auto* printer = ui.World().GetSystem<IWorksheetPrinter>()) {
+            PrintElsewhere(*printer, entry, format);
+            return;
+        }
         const std::string index = ui.GetLocalizationIndex();
         const Language* language = FindLanguage(index);
         const TextTable table = ReadTextTable(ui.Resources().Load(index).value_or(""), index);
-        const auto* localization = ui.World().GetSystem<engine::LocalizationService>();
-        const WorksheetFormat format{WorksheetPaperOf(localization ? localization->SystemRegion() : "")};
         const WorksheetRequest request{{entry},
                                        WorksheetTextsOf(table, language ? *language : languages[1]),
                                        format,
@@ -79,6 +87,28 @@ void GameManager::GameUI::Printing::Print(WorksheetEntry entry) {
         else
             ShowNotice(WorksheetTexts::Filled(texts.LaterText(WorksheetText::Saved), delivery.Where));
     });
+}
+
+void GameManager::GameUI::Printing::PrintElsewhere(IWorksheetPrinter& printer, const WorksheetEntry& entry,
+                                                   WorksheetFormat format) {
+    const auto code = EncodeShareCodeKeepingThePicture({entry.Instructions, entry.Name, entry.Author});
+    if (!code) {
+        engine::Log::Warning("[Print] the picture has no share code to print from");
+        ShowNotice(ui.Get<Localization>().LaterText(WorksheetText::NotSaved));
+        return;
+    }
+    printer.Print({*code, ui.GetLocalizationIndex(), format, ui.Settings().WebAppAddress});
+    waitingForOutcome = true;
+}
+
+void GameManager::GameUI::Printing::Update() {
+    if (!waitingForOutcome) return;
+    auto* printer = ui.World().GetSystem<IWorksheetPrinter>();
+    const std::optional<bool> outcome = printer ? printer->TakeOutcome() : std::optional<bool>(false);
+    if (!outcome) return;
+    waitingForOutcome = false;
+    ShowNotice(
+        ui.Get<Localization>().LaterText(*outcome ? WorksheetText::Downloaded : WorksheetText::NotSaved));
 }
 
 void GameManager::GameUI::Printing::ShowNotice(const std::string& text) {

@@ -93,9 +93,8 @@ std::string GameManager::GameUI::Sharing::ActiveCode() const {
     if (ID == Dictations::SharedID) return sharedCode;
     const Dictations& dictations = ui.Get<Dictations>();
     const std::string& moves = dictations.GetInstructions(ID);
-    // A name the code cannot carry leaves the picture still shareable without it.
-    if (auto code = EncodeShareCode({moves, dictations.GetName(ID), dictations.GetAuthor(ID)})) return *code;
-    return EncodeShareCode({moves, {}, {}}).value_or("");
+    return EncodeShareCodeKeepingThePicture({moves, dictations.GetName(ID), dictations.GetAuthor(ID)})
+        .value_or("");
 }
 
 std::string GameManager::GameUI::Sharing::LinkOf(std::string_view code) const {
@@ -118,7 +117,7 @@ void GameManager::GameUI::Sharing::ShowCode(std::string_view code) {
     const auto* encoder = ui.World().GetSystem<engine::IQrEncoder>();
     const auto matrix = encoder ? encoder->Encode(shownLink) : std::nullopt;
     engine::GameObject& qr = GO::Child(card, "QR");
-    // Without a QR library (the page) the code and the link still go by hand and by the clipboard.
+    // A link too long for a QR code (or a build without the encoder) still goes by hand and by the clipboard.
     qr.SetActive(matrix.has_value());
     if (matrix) qr.GetComponent<engine::QrCodeGraphic>()->SetMatrix(*matrix);
     GO::Child(card, "Hint").SetActive(true);
