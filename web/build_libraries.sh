@@ -16,15 +16,34 @@ declare -A binary=(
     [libsdl2]=libsdl2-dev [libsdl2-ttf]=libsdl2-ttf-dev [libsdl2-image]=libsdl2-image-dev
     [libsdl2-mixer]=libsdl2-mixer-dev [freetype]=libfreetype-dev [harfbuzz]=libharfbuzz-dev
 )
-# Built for size: the page downloads every byte. SDL2 has no joysticks (and so no table of game pads),
+# Built for size: the page downloads every byte. SDL2 has no joysticks (and so no table of game pads), and
+# its own iconv, which has the UTF-8, UTF-16 and Latin-1 it uses, instead of the C library's with its East
+# Asian tables (130 kB);
 # SDL2_image reads PNG only, the one format of the sprites;
-# HarfBuzz leaves out what SDL2_ttf never asks of it (drawing, colour, variations, Apple's tables, ...).
+# HarfBuzz leaves out what SDL2_ttf never asks of it (drawing, colour, variations, Apple's tables, the
+# legacy kern table that GPOS replaces, ...) and names its functions for nothing but their short names: the
+# long ones are 130 kB of text that its traces, compiled out, never print.
 build_type=MinSizeRel
+# -Oz rather than CMake's -Os for size, for every library.
+size_flags=(-DCMAKE_C_FLAGS_MINSIZEREL="-Oz -DNDEBUG" -DCMAKE_CXX_FLAGS_MINSIZEREL="-Oz -DNDEBUG")
+here="$(cd "$(dirname "$0")" && pwd)"
+# Defines for the compiler, where a library is cut down by its own macros.
+declare -A compile_flags=(
+    [harfbuzz]="-DHB_TINY=1 -D__PRETTY_FUNCTION__=__func__"
+)
+# FreeType with its TrueType driver and anti-aliasing renderer only (web/freetype_modules.h), and none of the
+# options for what the game's faces do not hold: variations, colour layers, SVG glyphs, glyph names, Mac
+# and compressed font files, BDF properties.
+freetype_modules="$here/freetype_modules.h"
+freetype_options_off=(FT_CONFIG_OPTION_USE_LZW FT_CONFIG_OPTION_USE_ZLIB FT_CONFIG_OPTION_POSTSCRIPT_NAMES
+    FT_CONFIG_OPTION_ADOBE_GLYPH_LIST FT_CONFIG_OPTION_MAC_FONTS FT_CONFIG_OPTION_INCREMENTAL FT_CONFIG_OPTION_SVG
+    TT_CONFIG_OPTION_COLOR_LAYERS TT_CONFIG_OPTION_POSTSCRIPT_NAMES TT_CONFIG_OPTION_GX_VAR_SUPPORT
+    TT_CONFIG_OPTION_BDF)
 image_formats_off="-DSDL2IMAGE_BMP=OFF -DSDL2IMAGE_GIF=OFF -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF -DSDL2IMAGE_PNM=OFF -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_SVG=OFF -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF -DSDL2IMAGE_JPG_SAVE=OFF"
 declare -A flags=(
-    [libsdl2]="-DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF"
+    [libsdl2]="-DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF -DSDL_SYSTEM_ICONV=OFF"
     [freetype]="-DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON"
-    [harfbuzz]="-DHB_HAVE_FREETYPE=ON -DHB_BUILD_SUBSET=OFF -DHB_BUILD_TESTS=OFF -DCMAKE_CXX_FLAGS=-DHB_LEAN=1 -DCMAKE_C_FLAGS=-DHB_LEAN=1"
+    [harfbuzz]="-DHB_HAVE_FREETYPE=ON -DHB_BUILD_SUBSET=OFF -DHB_BUILD_TESTS=OFF"
     [libsdl2-ttf]="-DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=ON -DSDL2TTF_SAMPLES=OFF"
     [libsdl2-image]="-DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_TESTS=OFF -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF $image_formats_off"
     [libsdl2-mixer]="-DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_WAVE=ON"
@@ -36,7 +55,9 @@ as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 
 stamp_text() {
     echo "emscripten $(dpkg-query -W -f='${Version}' emscripten)"
-    echo "build type $build_type"
+    echo "build type $build_type ${size_flags[*]}"
+    echo "compiled with ${compile_flags[*]}"
+    echo "freetype $(sha256sum <"$freetype_modules" | cut -c 1-12) without ${freetype_options_off[*]}"
     local source
     for source in "${sources[@]}"; do
         echo "$source $(apt-cache policy "${binary[$source]}" | awk '/Candidate:/ { print $2 }') ${flags[$source]}"
@@ -59,17 +80,34 @@ ensure_source_entries() {
     as_root apt-get update -q >&2
 }
 
+# FreeType's own configuration headers, edited in the unpacked source as its documentation (docs/CUSTOMIZE)
+# describes.
+configure_freetype() {
+    local folder="$1" option
+    cp "$freetype_modules" "$folder/include/freetype/config/ftmodule.h"
+    for option in "${freetype_options_off[@]}"; do
+        grep -q "^#define $option\b" "$folder/include/freetype/config/ftoption.h" ||
+            { echo "FreeType's ftoption.h has no $option" >&2; exit 1; }
+        sed -i "s|^#define $option\b|/* & */|" "$folder/include/freetype/config/ftoption.h"
+    done
+}
+
 build_one() {
     local source="$1" prefix="$2" folder
     folder="$(find "$scratch/sources" -maxdepth 1 -mindepth 1 -type d -name "$source-[0-9]*" | head -n 1)"
     [ -n "$folder" ] || { echo "no unpacked source for $source in $scratch/sources" >&2; exit 1; }
+    [ "$source" = freetype ] && configure_freetype "$folder"
+    local compile=()
+    if [ -n "${compile_flags[$source]:-}" ]; then
+        compile=(-DCMAKE_C_FLAGS="${compile_flags[$source]}" -DCMAKE_CXX_FLAGS="${compile_flags[$source]}")
+    fi
     echo "== $source ($(basename "$folder"))" >&2
     local work="$scratch/work/$source" log="$scratch/work/$source.log"
     rm -rf "$work"
     # shellcheck disable=SC2086  # the flags are words on purpose
     emcmake cmake -S "$folder" -B "$work" -G Ninja -DCMAKE_BUILD_TYPE="$build_type" -DBUILD_SHARED_LIBS=OFF \
         -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
-        ${flags[$source]} >"$log" 2>&1 || { tail -n 30 "$log" >&2; exit 1; }
+        "${size_flags[@]}" "${compile[@]}" ${flags[$source]} >"$log" 2>&1 || { tail -n 30 "$log" >&2; exit 1; }
     cmake --build "$work" -j "$jobs" >>"$log" 2>&1 || { tail -n 30 "$log" >&2; exit 1; }
     cmake --install "$work" >>"$log" 2>&1
 }
