@@ -27,9 +27,12 @@ build_type=MinSizeRel
 # -Oz rather than CMake's -Os for size, for every library.
 size_flags=(-DCMAKE_C_FLAGS_MINSIZEREL="-Oz -DNDEBUG" -DCMAKE_CXX_FLAGS_MINSIZEREL="-Oz -DNDEBUG")
 here="$(cd "$(dirname "$0")" && pwd)"
-# Defines for the compiler, where a library is cut down by its own macros.
+# Defines for the compiler, where a library is cut down by its own macros: SDL2 without YUV pixel formats,
+# run-length encoded surfaces or blitters from 1- and 8-bit surfaces, which the game never makes, and without
+# its generated blitters for blends with a colour or scaling, whose general blitter does the same sums.
 declare -A compile_flags=(
     [harfbuzz]="-DHB_TINY=1 -D__PRETTY_FUNCTION__=__func__"
+    [libsdl2]="-DSDL_HAVE_YUV=0 -DSDL_HAVE_RLE=0 -DSDL_HAVE_BLIT_0=0 -DSDL_HAVE_BLIT_1=0 -DSDL_HAVE_BLIT_AUTO=0"
 )
 # FreeType with its TrueType driver and anti-aliasing renderer only (web/freetype_modules.h), and none of the
 # options for what the game's faces do not hold: variations, colour layers, SVG glyphs, glyph names, Mac
