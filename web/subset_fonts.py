@@ -6,9 +6,10 @@ Usage: subset_fonts.py OUT_FOLDER FONT... --texts FILE... --sources FOLDER...
 Kept: every character of the text files (the text tables, the locales, the catalogue) and of the game's own
 sources (*.cpp and *.h under the folders; their literals hold the texts drawn from code), and what a player
 may type into a name: the letters of Europe's Latin and Cyrillic alphabets with their accents, and common
-punctuation. Kerning and the other layout features and the hinting stay, so the text is drawn as with the
-full faces. Each subset is then read back: a character of a text table or locale that it cannot draw stops
-the build with the list of them.
+punctuation. The hinting and the layout features a shaper applies unasked (kerning, marks, ligatures and
+the like) stay, so the text is drawn as with the full faces; the alternates only asked for by name go. Each
+subset is then read back: a character of a text table or locale that it cannot draw stops the build with
+the list of them.
 """
 
 import sys
@@ -57,13 +58,12 @@ def main(arguments):
     for first, last in TYPED_RANGES:
         wanted.update(range(first, last + 1))
     options = subset.Options()
-    options.layout_features = ["*"]
     options.name_IDs = ["*"]
     options.name_languages = ["*"]
     options.notdef_outline = True
     options.recalc_bounds = True
-    # FontForge's time stamps, which nothing reads.
-    options.drop_tables += ["FFTM"]
+    # FontForge's time stamps and the formula layout, which nothing reads.
+    options.drop_tables += ["FFTM", "MATH"]
     out_folder.mkdir(parents=True, exist_ok=True)
     failed = False
     for font_file in fonts:

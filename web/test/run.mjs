@@ -836,6 +836,45 @@ describe("an installed game", () => {
     }
   });
 
+  // Headless Chromium cannot install the page, nor does it take DevTools' display-mode emulation (the
+  // query stays false), so these are the page at the size of an installed app's window on this phone:
+  // the screen less Android's status bar (24 dp) and navigation bar (48 dp). What they show: the pages as the
+  // installed app draws them, since nothing in the page depends on the display mode, and the splash screen's
+  // colours matching the page's. What they do not: the system's bars, the splash screen itself, or a phone's
+  // own window sizes.
+  test("shows its pages as the installed app does, at an app window's size and in its colours", async () => {
+    const appWindow = { ...phone, height: phone.height - 24 - 48 };
+    const { page, context } = await openGame({ viewport: appWindow });
+    await waitForFirstGameFrame(page);
+    const pageStyle = await read(page, () => ({
+      displayModeRules: [...document.styleSheets].flatMap((sheet) => [...sheet.cssRules])
+        .filter((rule) => /display-mode/.test(rule.conditionText ?? rule.media?.mediaText ?? "")).length,
+      background: getComputedStyle(document.body).backgroundColor,
+      theme: document.querySelector('meta[name="theme-color"]').content,
+    }));
+    assert.equal(pageStyle.displayModeRules, 0, "the page styles the installed app apart");
+    const session = await protocolSession(page);
+    const manifest = JSON.parse((await session.send("Page.getAppManifest")).data);
+    assert.equal(manifest.display, "standalone");
+    assert.equal(manifest.orientation, "portrait");
+    assert.equal(manifest.theme_color, pageStyle.theme, "the installed app's bar and the page differ in colour");
+    const [r, g, b] = pageStyle.background.match(/\d+/g).map(Number);
+    assert.equal(manifest.background_color, `#${[r, g, b].map((c) => c.toString(16).padStart(2, "0")).join("")}`,
+      "the splash screen and the page's background differ");
+    assert.deepEqual((await read(page, () => window.dictation.screenSize)),
+      { width: appWindow.width * appWindow.deviceScaleFactor, height: appWindow.height * appWindow.deviceScaleFactor });
+    await tap(page, "FirstStartPage/Panel/Image/Language 01");
+    await tap(page, "PrivacyPolicyPage/Panel/Image/Accept");
+    await waitForControl(page, "Page_0/Dictations");
+    await waitForStillFrames(page, 10);
+    await page.screenshot({ path: path.join(picturesFolder, "installed-main.png") });
+    await tap(page, "Page_0/Dictations");
+    await waitForControl(page, "Page_1/DictationsList/0/B_S");
+    await waitForStillFrames(page, 10);
+    await page.screenshot({ path: path.join(picturesFolder, "installed-list.png") });
+    await context.close();
+  });
+
   test("takes its name from the player's language", async () => {
     // The name stands on the same line of every text table as the English one does in 01.txt.
     const table = (index) => fs.readFileSync(path.join(assetsFolder, "resources", `${index}.txt`), "utf8")
