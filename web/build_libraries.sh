@@ -60,6 +60,7 @@ stamp_text() {
     echo "emscripten $(dpkg-query -W -f='${Version}' emscripten)"
     echo "build type $build_type ${size_flags[*]}"
     echo "compiled with ${compile_flags[*]}"
+    echo "harfbuzz with its default shaper alone"
     echo "freetype $(sha256sum <"$freetype_modules" | cut -c 1-12) without ${freetype_options_off[*]}"
     local source
     for source in "${sources[@]}"; do
@@ -95,11 +96,23 @@ configure_freetype() {
     done
 }
 
+# HarfBuzz shapes every script with its default shaper: the page's faces draw only alphabets (Latin, Cyrillic)
+# that need no other, and the shapers of the scripts they cannot draw would be 40 kB of the page.
+configure_harfbuzz() {
+    local header="$1/src/hb-ot-shaper.hh"
+    grep -q "^hb_ot_shaper_categorize (const hb_ot_shape_planner_t \*planner)$" "$header" ||
+        { echo "HarfBuzz's hb-ot-shaper.hh has no hb_ot_shaper_categorize to cut down" >&2; exit 1; }
+    sed -i '/^hb_ot_shaper_categorize (const hb_ot_shape_planner_t \*planner)$/{n;s/^{$/{ return \&_hb_ot_shaper_default;/}' "$header"
+    grep -q "^{ return &_hb_ot_shaper_default;" "$header" ||
+        { echo "HarfBuzz's shaper choice was not cut down" >&2; exit 1; }
+}
+
 build_one() {
     local source="$1" prefix="$2" folder
     folder="$(find "$scratch/sources" -maxdepth 1 -mindepth 1 -type d -name "$source-[0-9]*" | head -n 1)"
     [ -n "$folder" ] || { echo "no unpacked source for $source in $scratch/sources" >&2; exit 1; }
     [ "$source" = freetype ] && configure_freetype "$folder"
+    [ "$source" = harfbuzz ] && configure_harfbuzz "$folder"
     local compile=()
     if [ -n "${compile_flags[$source]:-}" ]; then
         compile=(-DCMAKE_C_FLAGS="${compile_flags[$source]}" -DCMAKE_CXX_FLAGS="${compile_flags[$source]}")
