@@ -986,7 +986,8 @@ describe("a first visit on a slow phone", () => {
       for (const { name, bytes } of beforeFirstFrame) console.log(`#   ${name}: ${bytes} bytes on the wire`);
       const wireAtFirstFrame = beforeFirstFrame.reduce((sum, { bytes }) => sum + bytes, 0);
       console.log(`# slow 4G, CPU ${phoneCpuSlowdown}x slower: the first game frame after ` +
-        `${state.firstGameFrameMs.toFixed(0)} ms, ${wireAtFirstFrame} bytes on the wire by then`);
+        `${state.firstGameFrameMs.toFixed(0)} ms (goal: 5000), ${wireAtFirstFrame} bytes on the wire by then ` +
+        "(goal: under 1000000)");
       // The program's files are asked for early by the page's preload links: the script must take those
       // downloads, not start its own.
       const twice = beforeFirstFrame.map(({ name }) => name).filter((name, at, all) => all.indexOf(name) !== at);
