@@ -18,23 +18,45 @@ declare -A binary=(
     [libsdl2-mixer]=libsdl2-mixer-dev [freetype]=libfreetype-dev [harfbuzz]=libharfbuzz-dev
     [qrencode]=libqrencode-dev [zlib]=zlib1g-dev [pixman]=libpixman-1-dev [cairo]=libcairo2-dev
 )
-# Built for size: the page downloads every byte. SDL2 has no joysticks (and so no table of game pads),
+# Built for size: the page downloads every byte. SDL2 has no joysticks (and so no table of game pads), and
+# its own iconv, which has the UTF-8, UTF-16 and Latin-1 it uses, instead of the C library's with its East
+# Asian tables (130 kB);
 # SDL2_image reads PNG only, the one format of the sprites;
-# HarfBuzz leaves out what SDL2_ttf never asks of it (drawing, colour, variations, Apple's tables, ...).
-# libqrencode is the library alone, at the smallest size. FreeType reads gzip through the zlib built here,
-# which cairo's PDF surface compresses with: one copy of zlib serves both. cairo (for the worksheet's
-# module, which the page loads only to print) has the image and PDF surfaces and FreeType's fonts, nothing
-# of X, fontconfig, PNG or glib.
+# HarfBuzz leaves out what SDL2_ttf never asks of it (drawing, colour, variations, Apple's tables, the
+# legacy kern table that GPOS replaces, ...) and names its functions for nothing but their short names: the
+# long ones are 130 kB of text that its traces, compiled out, never print.
+# libqrencode is the library alone, at the smallest size. cairo (for the worksheet's module, which the page
+# loads only to print) has the image and PDF surfaces and FreeType's fonts, nothing of X, fontconfig, PNG or
+# glib; its PDF surface compresses with the zlib built here. FreeType reads no compressed fonts, so it needs
+# no zlib and the two link into one module.
 build_type=MinSizeRel
+# -Oz rather than CMake's -Os for size, for every library.
+size_flags=(-DCMAKE_C_FLAGS_MINSIZEREL="-Oz -DNDEBUG" -DCMAKE_CXX_FLAGS_MINSIZEREL="-Oz -DNDEBUG")
+here="$(cd "$(dirname "$0")" && pwd)"
+# Defines for the compiler, where a library is cut down by its own macros: SDL2 without YUV pixel formats,
+# run-length encoded surfaces or blitters from 1- and 8-bit surfaces, which the game never makes, and without
+# its generated blitters for blends with a colour or scaling, whose general blitter does the same sums.
+declare -A compile_flags=(
+    [harfbuzz]="-DHB_TINY=1 -D__PRETTY_FUNCTION__=__func__"
+    [libsdl2]="-DSDL_HAVE_YUV=0 -DSDL_HAVE_RLE=0 -DSDL_HAVE_BLIT_0=0 -DSDL_HAVE_BLIT_1=0 -DSDL_HAVE_BLIT_AUTO=0"
+)
+# FreeType with its TrueType driver and anti-aliasing renderer only (web/freetype_modules.h), and none of the
+# options for what the game's faces do not hold: variations, colour layers, SVG glyphs, glyph names, Mac
+# and compressed font files, BDF properties.
+freetype_modules="$here/freetype_modules.h"
+freetype_options_off=(FT_CONFIG_OPTION_USE_LZW FT_CONFIG_OPTION_USE_ZLIB FT_CONFIG_OPTION_POSTSCRIPT_NAMES
+    FT_CONFIG_OPTION_ADOBE_GLYPH_LIST FT_CONFIG_OPTION_MAC_FONTS FT_CONFIG_OPTION_INCREMENTAL FT_CONFIG_OPTION_SVG
+    TT_CONFIG_OPTION_COLOR_LAYERS TT_CONFIG_OPTION_POSTSCRIPT_NAMES TT_CONFIG_OPTION_GX_VAR_SUPPORT
+    TT_CONFIG_OPTION_BDF)
 image_formats_off="-DSDL2IMAGE_BMP=OFF -DSDL2IMAGE_GIF=OFF -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF -DSDL2IMAGE_PNM=OFF -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_SVG=OFF -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF -DSDL2IMAGE_JPG_SAVE=OFF"
 declare -A flags=(
-    [libsdl2]="-DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF"
-    [freetype]="-DFT_REQUIRE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON"
-    [harfbuzz]="-DHB_HAVE_FREETYPE=ON -DHB_BUILD_SUBSET=OFF -DHB_BUILD_TESTS=OFF -DCMAKE_CXX_FLAGS=-DHB_LEAN=1 -DCMAKE_C_FLAGS=-DHB_LEAN=1"
+    [libsdl2]="-DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF -DSDL_SYSTEM_ICONV=OFF"
+    [freetype]="-DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON"
+    [harfbuzz]="-DHB_HAVE_FREETYPE=ON -DHB_BUILD_SUBSET=OFF -DHB_BUILD_TESTS=OFF"
     [libsdl2-ttf]="-DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=ON -DSDL2TTF_SAMPLES=OFF"
     [libsdl2-image]="-DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_TESTS=OFF -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF $image_formats_off"
     [libsdl2-mixer]="-DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_WAVE=ON"
-    [qrencode]="-DWITH_TOOLS=OFF -DWITHOUT_PNG=ON -DCMAKE_DISABLE_FIND_PACKAGE_PNG=ON -DCMAKE_DISABLE_FIND_PACKAGE_Iconv=ON -DCMAKE_DISABLE_FIND_PACKAGE_Threads=ON -DCMAKE_C_FLAGS_MINSIZEREL=-Oz"
+    [qrencode]="-DWITH_TOOLS=OFF -DWITHOUT_PNG=ON -DCMAKE_DISABLE_FIND_PACKAGE_PNG=ON -DCMAKE_DISABLE_FIND_PACKAGE_Iconv=ON -DCMAKE_DISABLE_FIND_PACKAGE_Threads=ON"
     [zlib]="--static"
     [pixman]="--disable-shared --enable-static --disable-gtk --disable-libpng --disable-openmp --disable-timers --disable-mmx --disable-sse2 --disable-ssse3 --disable-vmx --disable-arm-simd --disable-arm-neon --disable-arm-a64-neon --disable-arm-iwmmxt --disable-mips-dspr2 --disable-loongson-mmi"
     [cairo]="--disable-shared --enable-static --without-x --disable-xlib --disable-xlib-xrender --disable-xcb --disable-xlib-xcb --disable-xcb-shm --disable-qt --disable-quartz --disable-quartz-font --disable-win32 --disable-win32-font --disable-os2 --disable-beos --disable-drm --disable-gallium --disable-png --disable-gl --disable-glesv2 --disable-glesv3 --disable-cogl --disable-directfb --disable-vg --disable-egl --disable-glx --disable-wgl --disable-script --enable-ft --disable-fc --disable-ps --enable-pdf --disable-svg --disable-tee --disable-xml --disable-gobject --disable-trace --disable-interpreter --disable-symbol-lookup --disable-valgrind --disable-full-testing"
@@ -50,7 +72,10 @@ as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 
 stamp_text() {
     echo "emscripten $(dpkg-query -W -f='${Version}' emscripten)"
-    echo "build type $build_type"
+    echo "build type $build_type ${size_flags[*]}"
+    echo "compiled with ${compile_flags[*]}"
+    echo "harfbuzz with its default shaper alone"
+    echo "freetype $(sha256sum <"$freetype_modules" | cut -c 1-12) without ${freetype_options_off[*]}"
     local source
     for source in "${sources[@]}"; do
         echo "$source $(apt-cache policy "${binary[$source]}" | awk '/Candidate:/ { print $2 }') ${flags[$source]}"
@@ -73,10 +98,39 @@ ensure_source_entries() {
     as_root apt-get update -q >&2
 }
 
+# FreeType's own configuration headers, edited in the unpacked source as its documentation (docs/CUSTOMIZE)
+# describes.
+configure_freetype() {
+    local folder="$1" option
+    cp "$freetype_modules" "$folder/include/freetype/config/ftmodule.h"
+    for option in "${freetype_options_off[@]}"; do
+        grep -q "^#define $option\b" "$folder/include/freetype/config/ftoption.h" ||
+            { echo "FreeType's ftoption.h has no $option" >&2; exit 1; }
+        sed -i "s|^#define $option\b|/* & */|" "$folder/include/freetype/config/ftoption.h"
+    done
+}
+
+# HarfBuzz shapes every script with its default shaper: the page's faces draw only alphabets (Latin, Cyrillic)
+# that need no other, and the shapers of the scripts they cannot draw would be 40 kB of the page.
+configure_harfbuzz() {
+    local header="$1/src/hb-ot-shaper.hh"
+    grep -q "^hb_ot_shaper_categorize (const hb_ot_shape_planner_t \*planner)$" "$header" ||
+        { echo "HarfBuzz's hb-ot-shaper.hh has no hb_ot_shaper_categorize to cut down" >&2; exit 1; }
+    sed -i '/^hb_ot_shaper_categorize (const hb_ot_shape_planner_t \*planner)$/{n;s/^{$/{ return \&_hb_ot_shaper_default;/}' "$header"
+    grep -q "^{ return &_hb_ot_shaper_default;" "$header" ||
+        { echo "HarfBuzz's shaper choice was not cut down" >&2; exit 1; }
+}
+
 build_one() {
     local source="$1" prefix="$2" folder
     folder="$(find "$scratch/sources" -maxdepth 1 -mindepth 1 -type d -name "$source-[0-9]*" | head -n 1)"
     [ -n "$folder" ] || { echo "no unpacked source for $source in $scratch/sources" >&2; exit 1; }
+    [ "$source" = freetype ] && configure_freetype "$folder"
+    [ "$source" = harfbuzz ] && configure_harfbuzz "$folder"
+    local compile=()
+    if [ -n "${compile_flags[$source]:-}" ]; then
+        compile=(-DCMAKE_C_FLAGS="${compile_flags[$source]}" -DCMAKE_CXX_FLAGS="${compile_flags[$source]}")
+    fi
     echo "== $source ($(basename "$folder"))" >&2
     local work="$scratch/work/$source" log="$scratch/work/$source.log"
     rm -rf "$work"
@@ -94,7 +148,7 @@ build_with_cmake() {
     # shellcheck disable=SC2086  # the flags are words on purpose
     emcmake cmake -S "$folder" -B "$work" -G Ninja -DCMAKE_BUILD_TYPE="$build_type" -DBUILD_SHARED_LIBS=OFF \
         -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
-        $options >"$log" 2>&1 || fail_with_log "$log"
+        "${size_flags[@]}" "${compile[@]}" $options >"$log" 2>&1 || fail_with_log "$log"
     cmake --build "$work" -j "$jobs" >>"$log" 2>&1 || fail_with_log "$log"
     cmake --install "$work" >>"$log" 2>&1
 }

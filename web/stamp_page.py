@@ -116,6 +116,8 @@ def main(page, build, assets, languages_header):
     (build / "index.html").write_text(fill((page / "index.html").read_text(encoding="utf-8"), {
         "VERSION": version,
         "SCRIPT": names["dictation.js"],
+        "WASM": names["dictation.wasm"],
+        "DATA": names["dictation.data"],
         "PROGRAM_FILES": json.dumps({name: names[name] for name in ["dictation.wasm", "dictation.data", *ON_DEMAND]}),
         "MANIFEST": manifests[DEFAULT_LANGUAGE],
         "MANIFESTS": json.dumps(manifests),

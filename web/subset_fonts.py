@@ -4,11 +4,12 @@
 Usage: subset_fonts.py OUT_FOLDER FONT... --texts FILE... --sources FOLDER...
 
 Kept: every character of the text files (the text tables, the locales, the catalogue) and of the game's own
-sources (*.cpp and *.h under the folders; their literals hold the texts drawn from code), and what a
-player may type into a name: Latin
-with its accents, Cyrillic, and common punctuation and symbols. Kerning and the other layout features and
-the hinting stay, so the text is drawn as with the full faces. Each subset is then read back: a character of
-a text table or locale that it cannot draw stops the build with the list of them.
+sources (*.cpp and *.h under the folders; their literals hold the texts drawn from code), and what a player
+may type into a name: the letters of Europe's Latin and Cyrillic alphabets with their accents, and common
+punctuation. The hinting and the layout features a shaper applies unasked (kerning, marks, ligatures and
+the like) stay, so the text is drawn as with the full faces; the alternates only asked for by name go. Each
+subset is then read back: a character of a text table or locale that it cannot draw stops the build with
+the list of them.
 """
 
 import sys
@@ -17,16 +18,20 @@ from pathlib import Path
 from fontTools import subset
 from fontTools.ttLib import TTFont
 
-# What a player may type besides the game's own texts.
+# What a player may type besides the game's own texts: the letters of the languages of Europe that write in
+# Latin or Cyrillic, their accents, punctuation and the euro, rouble and hryvnia signs. Rarer letters and
+# symbols (Latin Extended-B but Romanian's, arrows, letter-like signs) would double the faces' bytes; a name
+# that holds one shows a box for it in the page.
 TYPED_RANGES = [
     (0x0020, 0x007E),  # ASCII
-    (0x00A0, 0x024F),  # Latin-1, Latin Extended-A and -B
+    (0x00A0, 0x017F),  # Latin-1 and Latin Extended-A
+    (0x0218, 0x021B),  # Romanian's S and T with a comma below
     (0x0300, 0x036F),  # combining accents
-    (0x0400, 0x052F),  # Cyrillic and its supplement
+    (0x0400, 0x04FF),  # Cyrillic
     (0x2000, 0x206F),  # general punctuation
-    (0x20A0, 0x20BF),  # currency signs
-    (0x2100, 0x215F),  # letter-like symbols and number forms
-    (0x2190, 0x21FF),  # arrows
+    (0x20AC, 0x20AC),  # euro
+    (0x20B4, 0x20B4),  # hryvnia
+    (0x20BD, 0x20BD),  # rouble
 ]
 
 
@@ -53,13 +58,12 @@ def main(arguments):
     for first, last in TYPED_RANGES:
         wanted.update(range(first, last + 1))
     options = subset.Options()
-    options.layout_features = ["*"]
     options.name_IDs = ["*"]
     options.name_languages = ["*"]
     options.notdef_outline = True
     options.recalc_bounds = True
-    # FontForge's time stamps, which nothing reads.
-    options.drop_tables += ["FFTM"]
+    # FontForge's time stamps and the formula layout, which nothing reads.
+    options.drop_tables += ["FFTM", "MATH"]
     out_folder.mkdir(parents=True, exist_ok=True)
     failed = False
     for font_file in fonts:

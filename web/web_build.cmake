@@ -20,7 +20,9 @@ endforeach()
 
 add_library(fmt::fmt INTERFACE IMPORTED)
 target_include_directories(fmt::fmt SYSTEM INTERFACE "${host_headers}")
-target_compile_definitions(fmt::fmt INTERFACE FMT_HEADER_ONLY)
+# The game never formats by the locale ({:L}); without this, fmt would bring the C++ library's locales
+# into the page.
+target_compile_definitions(fmt::fmt INTERFACE FMT_HEADER_ONLY "FMT_STATIC_THOUSANDS_SEPARATOR=','")
 add_library(spdlog::spdlog INTERFACE IMPORTED)
 target_link_libraries(spdlog::spdlog INTERFACE fmt::fmt)
 add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)

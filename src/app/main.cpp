@@ -12,9 +12,9 @@
 #include "worksheet_command.h"
 #endif
 
+#include <cstdio>
 #include <exception>
 #include <fmt/format.h>
-#include <iostream>
 #include <string_view>
 #include <vector>
 
@@ -24,20 +24,20 @@ int main(int argc, char** argv) {
     try {
         options = ParseOptions(arguments);
     } catch (const OptionError& error) {
-        std::cerr << "dictation: " << error.what() << "\nTry 'dictation --help'.\n";
+        fmt::print(stderr, "dictation: {}\nTry 'dictation --help'.\n", error.what());
         return 2;
     }
     if (options.ShowHelp) {
-        std::cout << UsageText();
+        fmt::print("{}", UsageText());
         return 0;
     }
     if (options.ShowVersion) {
-        std::cout << "dictation " << GameManager::Version << "\n";
+        fmt::print("dictation {}\n", GameManager::Version);
         return 0;
     }
     if (options.ListDevices) {
         for (const auto& profile : engine::DeviceProfile::All())
-            std::cout << fmt::format("{:<18}{}\n", profile.Name, profile.Description);
+            fmt::print("{:<18}{}\n", profile.Name, profile.Description);
         return 0;
     }
 #ifndef __EMSCRIPTEN__
@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
 #endif
     if (options.Speak) {
 #ifdef __EMSCRIPTEN__
-        std::cerr << "dictation: a page has no 'speak' command\n";
+        std::fputs("dictation: a page has no 'speak' command\n", stderr);
         return 2;
 #else
         return RunSpeakCommand(*options.Speak);

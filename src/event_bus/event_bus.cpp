@@ -3,19 +3,26 @@
 #include "engine/base/log.h"
 #include "event_bus/event_bus_helper.h"
 
+#ifndef __EMSCRIPTEN__
 #include <cstdlib>
 #include <cxxabi.h>
 #include <memory>
+#endif
 
 namespace EventBusSystem {
 
 namespace {
 
 std::string ReadableName(std::type_index type) {
+#ifdef __EMSCRIPTEN__
+    // The demangler would add 48 kB to every first visit of the page for this one log line.
+    return type.name();
+#else
     int status = 0;
     const std::unique_ptr<char, decltype(&std::free)> name(
         abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
     return status == 0 && name ? name.get() : type.name();
+#endif
 }
 
 } // namespace

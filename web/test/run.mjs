@@ -440,7 +440,8 @@ function sizesOfAFirstVisit() {
   let raw = 0;
   let gzipped = 0;
   const { files } = JSON.parse(fs.readFileSync(path.join(pageFolder, "version.json"), "utf8"));
-  for (const name of files) {
+  // A visit takes the manifest of one language.
+  for (const name of files.filter((file) => !file.endsWith(".webmanifest") || file.endsWith("-en.webmanifest"))) {
     const bytes = fs.readFileSync(path.join(pageFolder, name));
     const packed = zlib.gzipSync(bytes, { level: 9 }).length;
     raw += bytes.length;
@@ -855,6 +856,45 @@ describe("an installed game", () => {
     }
   });
 
+  // Headless Chromium cannot install the page, nor does it take DevTools' display-mode emulation (the
+  // query stays false), so these are the page at the size of an installed app's window on this phone:
+  // the screen less Android's status bar (24 dp) and navigation bar (48 dp). What they show: the pages as the
+  // installed app draws them, since nothing in the page depends on the display mode, and the splash screen's
+  // colours matching the page's. What they do not: the system's bars, the splash screen itself, or a phone's
+  // own window sizes.
+  test("shows its pages as the installed app does, at an app window's size and in its colours", async () => {
+    const appWindow = { ...phone, height: phone.height - 24 - 48 };
+    const { page, context } = await openGame({ viewport: appWindow });
+    await waitForFirstGameFrame(page);
+    const pageStyle = await read(page, () => ({
+      displayModeRules: [...document.styleSheets].flatMap((sheet) => [...sheet.cssRules])
+        .filter((rule) => /display-mode/.test(rule.conditionText ?? rule.media?.mediaText ?? "")).length,
+      background: getComputedStyle(document.body).backgroundColor,
+      theme: document.querySelector('meta[name="theme-color"]').content,
+    }));
+    assert.equal(pageStyle.displayModeRules, 0, "the page styles the installed app apart");
+    const session = await protocolSession(page);
+    const manifest = JSON.parse((await session.send("Page.getAppManifest")).data);
+    assert.equal(manifest.display, "standalone");
+    assert.equal(manifest.orientation, "portrait");
+    assert.equal(manifest.theme_color, pageStyle.theme, "the installed app's bar and the page differ in colour");
+    const [r, g, b] = pageStyle.background.match(/\d+/g).map(Number);
+    assert.equal(manifest.background_color, `#${[r, g, b].map((c) => c.toString(16).padStart(2, "0")).join("")}`,
+      "the splash screen and the page's background differ");
+    assert.deepEqual((await read(page, () => window.dictation.screenSize)),
+      { width: appWindow.width * appWindow.deviceScaleFactor, height: appWindow.height * appWindow.deviceScaleFactor });
+    await tap(page, "FirstStartPage/Panel/Image/Language 01");
+    await tap(page, "PrivacyPolicyPage/Panel/Image/Accept");
+    await waitForControl(page, "Page_0/Dictations");
+    await waitForStillFrames(page, 10);
+    await page.screenshot({ path: path.join(picturesFolder, "installed-main.png") });
+    await tap(page, "Page_0/Dictations");
+    await waitForControl(page, "Page_1/DictationsList/0/B_S");
+    await waitForStillFrames(page, 10);
+    await page.screenshot({ path: path.join(picturesFolder, "installed-list.png") });
+    await context.close();
+  });
+
   test("takes its name from the player's language", async () => {
     // The name stands on the same line of every text table as the English one does in 01.txt.
     const table = (index) => fs.readFileSync(path.join(assetsFolder, "resources", `${index}.txt`), "utf8")
@@ -951,17 +991,29 @@ describe("a first visit on a slow phone", () => {
       await session.send("Network.setBypassServiceWorker", { bypass: true });
       await session.send("Network.emulateNetworkConditions", slow4G);
       await session.send("Emulation.setCPUThrottlingRate", { rate: phoneCpuSlowdown });
-      let onTheWire = 0;
+      // Each file the page fetched before its first frame, with its bytes as they came over the network.
+      const names = new Map();
+      const fetched = [];
+      session.on("Network.requestWillBeSent", (event) => {
+        names.set(event.requestId, new URL(event.request.url).pathname.slice(1));
+      });
       session.on("Network.loadingFinished", (event) => {
-        onTheWire += event.encodedDataLength;
+        fetched.push({ name: names.get(event.requestId), bytes: event.encodedDataLength });
       });
       const fetched = [];
       session.on("Network.requestWillBeSent", (event) => fetched.push(new URL(event.request.url).pathname));
       await page.goto(`${served.url}index.html`);
       const state = await waitForFirstGameFrame(page);
-      const wireAtFirstFrame = onTheWire;
+      const beforeFirstFrame = [...fetched];
+      for (const { name, bytes } of beforeFirstFrame) console.log(`#   ${name}: ${bytes} bytes on the wire`);
+      const wireAtFirstFrame = beforeFirstFrame.reduce((sum, { bytes }) => sum + bytes, 0);
       console.log(`# slow 4G, CPU ${phoneCpuSlowdown}x slower: the first game frame after ` +
-        `${state.firstGameFrameMs.toFixed(0)} ms, ${wireAtFirstFrame} bytes on the wire by then`);
+        `${state.firstGameFrameMs.toFixed(0)} ms (goal: 5000), ${wireAtFirstFrame} bytes on the wire by then ` +
+        "(goal: under 1000000)");
+      // The program's files are asked for early by the page's preload links: the script must take those
+      // downloads, not start its own.
+      const twice = beforeFirstFrame.map(({ name }) => name).filter((name, at, all) => all.indexOf(name) !== at);
+      assert.deepEqual(twice, [], "files fetched twice on a first visit");
       const { files } = JSON.parse(fs.readFileSync(path.join(pageFolder, "version.json"), "utf8"));
       const program = files.filter((name) => /^dictation-.*\.(js|wasm|data)$/.test(name))
         .reduce((sum, name) => sum + zlib.gzipSync(fs.readFileSync(path.join(pageFolder, name))).length, 0);
@@ -1093,6 +1145,99 @@ describe("a player sending a drawing", () => {
     } finally {
       receiver.close();
     }
+  });
+});
+
+// Where a control of the game stands on the screen, in CSS pixels, the canvas's move included.
+async function onScreen(page, control) {
+  const rect = await waitForControl(page, control);
+  return read(page, (area) => {
+    const canvas = document.getElementById("canvas");
+    const bounds = canvas.getBoundingClientRect();
+    const scale = bounds.height / canvas.height;
+    return { top: bounds.top + area.y * scale, bottom: bounds.top + (area.y + area.height) * scale };
+  }, rect);
+}
+
+// The visible part of the page, as the page reads it.
+function visibleArea(page) {
+  return read(page, () => ({ top: visualViewport.offsetTop, bottom: visualViewport.offsetTop + visualViewport.height }));
+}
+
+// A text the keyboard commits reaches the field, so the keyboard is still the field's.
+async function typesInto(page, control, text) {
+  const before = (await controlRect(page, control)).text;
+  const session = await protocolSession(page);
+  await session.send("Input.insertText", { text });
+  await waitUntil(page, (name, wanted) =>
+    JSON.parse(Module.ccall("dictation_control_rect", "string", ["string"], [name])).text === wanted,
+  control, before + text).catch(async () =>
+    assert.fail(`the field shows "${(await controlRect(page, control)).text}", not "${before + text}"`));
+}
+
+// Headless Chromium has no on-screen keyboard. A phone's comes in two kinds, both stood in for here: one
+// covers the page and shrinks only the visual viewport (Chrome on Android), one shrinks the whole viewport
+// (a page or browser that resizes its content). What this shows: the field being edited ends up in view
+// above the keyboard's top and keeps the keyboard's text. What it does not: a real keyboard's height and
+// animation, a browser that scrolls the page instead (Safari), or that the keyboard opens at all.
+describe("a phone's on-screen keyboard", () => {
+  test("leaves the field it types into in view, over the page or shrinking it", async () => {
+    const { page, context } = await openGame();
+    await drawASquareToSend(page);
+    const field = "Page_11/Panel/Image/Name/Input";
+    await typeAsAPhone(page, field, [{ commit: "Ann" }]);
+    const screenHeight = phone.height;
+    // A keyboard that reaches 20 CSS pixels above the field's top: the field would lie under it.
+    const keyboard = Math.ceil(screenHeight - (await onScreen(page, field)).top + 20);
+    assert.ok(keyboard < screenHeight * 0.7, `the field stands too high for a keyboard to cover (${keyboard} px)`);
+
+    // Over the page: the visual viewport loses the keyboard's height, the layout keeps its own.
+    await read(page, (height) => {
+      const visible = Object.getOwnPropertyDescriptor(VisualViewport.prototype, "height").get;
+      window.webTestKeyboard = { visible };
+      Object.defineProperty(VisualViewport.prototype, "height", {
+        configurable: true,
+        get() { return visible.call(this) - height; },
+      });
+      visualViewport.dispatchEvent(new Event("resize"));
+    }, keyboard);
+    await waitForFrames(page, 2);
+    const over = { field: await onScreen(page, field), visible: await visibleArea(page) };
+    assert.ok(over.visible.bottom < screenHeight - keyboard + 1, "the stand-in keyboard took no room");
+    assert.ok(over.field.top >= over.visible.top && over.field.bottom <= over.visible.bottom,
+      `the field (${JSON.stringify(over.field)}) is not in view above the keyboard (${JSON.stringify(over.visible)})`);
+    await typesInto(page, field, "a");
+    // The keyboard drawn where it would be, for the picture.
+    await read(page, (height) => {
+      const drawn = document.createElement("div");
+      drawn.id = "keyboard-stand-in";
+      Object.assign(drawn.style, { position: "fixed", left: "0", right: "0", bottom: "0", height: `${height}px`,
+        background: "rgba(80, 80, 90, 0.9)" });
+      document.body.appendChild(drawn);
+    }, keyboard);
+    await page.screenshot({ path: path.join(picturesFolder, "keyboard-over-the-page.png") });
+
+    // Gone again: the canvas goes back to its place.
+    await read(page, () => {
+      document.getElementById("keyboard-stand-in").remove();
+      Object.defineProperty(VisualViewport.prototype, "height", { configurable: true, get: window.webTestKeyboard.visible });
+      visualViewport.dispatchEvent(new Event("resize"));
+    });
+    await waitUntil(page, () => document.getElementById("canvas").style.transform === "")
+      .catch(() => assert.fail("the canvas stays moved after the keyboard went"));
+
+    // Shrinking the page: the whole viewport loses the keyboard's height and the game lays itself out again.
+    await page.setViewport({ ...phone, height: screenHeight - keyboard });
+    await waitUntil(page, (height) => window.dictation.screenSize.height === height,
+      (screenHeight - keyboard) * phone.deviceScaleFactor);
+    await waitForStillFrames(page, 3);
+    const shrunk = { field: await onScreen(page, field), visible: await visibleArea(page) };
+    assert.ok(shrunk.field.top >= shrunk.visible.top && shrunk.field.bottom <= shrunk.visible.bottom,
+      `the field (${JSON.stringify(shrunk.field)}) is not in the shrunk page (${JSON.stringify(shrunk.visible)})`);
+    assert.equal(await read(page, () => document.activeElement?.id), "text-entry", "the text box lost the focus");
+    await typesInto(page, field, "e");
+    await page.screenshot({ path: path.join(picturesFolder, "keyboard-shrinking-the-page.png") });
+    await context.close();
   });
 });
 

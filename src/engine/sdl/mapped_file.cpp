@@ -1,6 +1,7 @@
 #include "engine/sdl/mapped_file.h"
 
-#include <fstream>
+#include <cstdio>
+#include <memory>
 
 #ifndef __EMSCRIPTEN__
 #include <fcntl.h>
@@ -28,13 +29,14 @@ MappedFile::MappedFile(const std::filesystem::path& file) {
         if (mapped) return;
     }
 #endif
-    // Read at its size in one go: a buffer grown while reading holds its old copies too, for a while.
-    std::ifstream in(file, std::ios::binary | std::ios::ate);
-    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
-    if (size <= 0) return;
+    // Read at its size in one go: a buffer grown while reading holds its old copies too, for a while. (C's
+    // files, not C++'s streams: those would bring their locales into the page.)
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file.c_str(), "rb"), &std::fclose);
+    if (!in || std::fseek(in.get(), 0, SEEK_END) != 0) return;
+    const long size = std::ftell(in.get());
+    if (size <= 0 || std::fseek(in.get(), 0, SEEK_SET) != 0) return;
     read.resize(static_cast<size_t>(size));
-    in.seekg(0);
-    if (!in.read(read.data(), size)) read.clear();
+    if (std::fread(read.data(), 1, read.size(), in.get()) != read.size()) read.clear();
     bytes = read;
 }
 

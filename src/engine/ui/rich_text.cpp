@@ -2,8 +2,6 @@
 
 #include <cctype>
 #include <cmath>
-#include <locale>
-#include <sstream>
 #include <string>
 
 namespace engine {
@@ -45,19 +43,27 @@ std::string_view Unquoted(std::string_view value) {
 // Sizes beyond this (or not finite) would only ask the font backend for absurd glyphs.
 constexpr float largestSize = 512;
 
-// Read in the classic locale, so a size means the same whatever the player's locale. (The browser build's
-// C++ library has no floating-point from_chars.) A sign or a space in front is not a number here.
+// Digits with an optional fraction after a point, read the same whatever the player's locale. (The browser
+// build's C++ library has no floating-point from_chars, and its streams would bring their locales into the
+// page.) A sign, a space or an exponent is not a number here.
 std::optional<float> TextSize(std::string_view text) {
-    if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text.front())) || text.front() == '.'))
-        return std::nullopt;
-    std::istringstream stream{std::string(text)};
-    stream.imbue(std::locale::classic());
-    float value = 0;
-    stream >> value;
-    if (stream.fail() || stream.peek() != std::char_traits<char>::eof() || !std::isfinite(value) ||
-        !(value > 0) || value > largestSize)
-        return std::nullopt;
-    return value;
+    double value = 0;
+    double scale = 1;
+    bool point = false;
+    bool digits = false;
+    for (const char c : text) {
+        if (c == '.' && !point) {
+            point = true;
+        } else if (std::isdigit(static_cast<unsigned char>(c))) {
+            digits = true;
+            if (point) scale /= 10;
+            value = value * (point ? 1 : 10) + (c - '0') * (point ? scale : 1);
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!digits || !(value > 0) || value > largestSize) return std::nullopt;
+    return static_cast<float>(value);
 }
 
 // The tag between '<' and '>', or a plain-text token when it is not one we know.
