@@ -1,5 +1,6 @@
 #include "engine/sdl/early_fills.h"
 
+#include "engine/paint/row_blends.h"
 #include "engine/sdl/blend_fill.h"
 
 #include <algorithm>

@@ -1,5 +1,6 @@
 #include "engine/sdl/mesh_spans.h"
 
+#include "engine/paint/row_blends.h"
 #include "engine/sdl/blend_fill.h"
 #include "engine/sdl/sdl_handles.h"
 

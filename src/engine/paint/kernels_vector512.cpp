@@ -1,0 +1,16 @@
+// Sixteen pixels a step, built with -mavx512f -mavx512bw and run only where the processor has both.
+#if defined(__x86_64__)
+#include "engine/paint/divide.h"
+#include "engine/paint/row_kernels.h"
+
+#include <cstdint>
+
+namespace engine {
+namespace vector512_tier {
+#include "engine/paint/row_kernels.inc"
+} // namespace vector512_tier
+
+extern const RowKernels vector512Kernels = vector512_tier::Kernels<16>();
+
+} // namespace engine
+#endif
