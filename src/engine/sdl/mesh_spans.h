@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/sdl/lru_cache.h"
+#include "engine/base/lru_cache.h"
 
 #include <SDL.h>
 #include <span>

@@ -3,6 +3,7 @@
 #include "engine/paint/row_blends.h"
 #include "engine/sdl/blend_fill.h"
 #include "engine/sdl/sdl_handles.h"
+#include "engine/sdl/stretched_pieces.h"
 
 #include <functional>
 
@@ -34,21 +35,9 @@ const TintedPieces::Piece* TintedPieces::Get(std::string_view name, const Sprite
             static_cast<Uint32>(tint.r) << 24 | static_cast<Uint32>(tint.g) << 16 |
                 static_cast<Uint32>(tint.b) << 8 | tint.a,
             target.format};
-    if (const auto found = index.find(key); found != index.end()) {
-        pieces.splice(pieces.begin(), pieces, found->second);
-        return &found->second->second;
-    }
-    SDL_Surface* from = sprite.Pixels.get();
-    SurfaceHandle stretched(
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, from->format->BitsPerPixel, from->format->format));
-    // A piece drawn at its own size is copied as it is, as SDL copies it.
-    const bool ownSize = width == source.w && height == source.h;
-    if (ownSize) SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_NONE);
-    SDL_Rect cut = source;
-    const int made = !stretched ? -1
-                     : ownSize  ? SDL_BlitSurface(from, &cut, stretched.get(), nullptr)
-                                : SDL_SoftStretchLinear(from, &source, stretched.get(), nullptr);
-    if (made != 0) return nullptr;
+    if (const Piece* kept = pieces.Find(key)) return kept;
+    const SurfaceHandle stretched = StretchedPixels(*sprite.Pixels, source, width, height);
+    if (!stretched) return nullptr;
     Piece piece{width, height, std::vector<std::uint8_t>(static_cast<size_t>(pixels) * 4),
                 std::vector<std::uint8_t>(static_cast<size_t>(pixels) * 4)};
     for (int y = 0; y < height; ++y)
@@ -77,16 +66,7 @@ const TintedPieces::Piece* TintedPieces::Get(std::string_view name, const Sprite
                 keeps[bytes.Alpha] = static_cast<std::uint8_t>(255 - alpha);
             }
         }
-    while (!pieces.empty() && pixelsKept + pixels > pixelBudget) {
-        const Piece& oldest = pieces.back().second;
-        pixelsKept -= static_cast<long>(oldest.Width) * oldest.Height;
-        index.erase(pieces.back().first);
-        pieces.pop_back();
-    }
-    pieces.emplace_front(key, std::move(piece));
-    index.emplace(std::move(key), pieces.begin());
-    pixelsKept += pixels;
-    return &pieces.front().second;
+    return &pieces.Insert(key, std::move(piece), static_cast<size_t>(pixels));
 }
 
 void TintedPieces::Blend(SDL_Surface& surface, const Piece& piece, const SDL_Rect& place,
