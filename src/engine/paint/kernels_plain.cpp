@@ -3,6 +3,10 @@
 #include "engine/paint/row_kernels.h"
 
 #include <cstdint>
+#include <utility>
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace engine {
 namespace plain_tier {

@@ -4,6 +4,10 @@
 #include "engine/paint/row_kernels.h"
 
 #include <cstdint>
+#include <utility>
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace engine {
 namespace vector512_tier {
