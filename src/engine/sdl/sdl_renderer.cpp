@@ -627,11 +627,8 @@ void SdlRenderer::DrawTriangles(const TrianglesCommand& command, const SDL_Rect&
     vertexBuffer.clear();
     for (const auto& vertex : command.vertices)
         vertexBuffer.push_back({{vertex.position.x, vertex.position.y}, ToSdl(vertex.color), {0, 0}});
-    // SDL turns a float on screen into its fixed-point steps by cutting it, which moves a point left of or
-    // above the origin differently from one right of it; only a mesh wholly right of and below it is sure
-    // to cover the same pixels once moved.
     SDL_Surface* surface = DirectSurface();
-    if (surface && ChannelBytesOf(*surface->format).Valid && bounds.x >= 0 && bounds.y >= 0)
+    if (surface && ChannelBytesOf(*surface->format).Valid)
         if (const MeshSpans::Mesh* mesh = meshes.Get(vertexBuffer, command.indices, bounds)) {
             // What SDL has queued lands first, so the mesh goes over it.
             SDL_RenderFlush(&renderer);
