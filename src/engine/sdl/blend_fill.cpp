@@ -1,6 +1,7 @@
 #include "engine/sdl/blend_fill.h"
 
 #include "engine/paint/row_blends.h"
+#include "engine/sdl/pixel_rects.h"
 
 namespace engine {
 
@@ -46,7 +47,7 @@ ChannelBytes ChannelBytesOf(const SDL_PixelFormat& format) {
 bool BlendFill(SDL_Surface& surface, const SDL_Rect& rect, SDL_Color color) {
     const ChannelBytes bytes = ChannelBytesOf(*surface.format);
     if (!bytes.Valid) return false;
-    if (rect.w <= 0 || rect.h <= 0) return true;
+    if (IsEmpty(rect)) return true;
     // Per byte of a pixel: what the colour adds, and what is kept of the byte below (a padding byte keeps
     // nothing and gets nothing, so it is written as 0, as SDL writes it).
     PixelBytes adds{0, 0, 0, 0};

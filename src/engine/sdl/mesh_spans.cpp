@@ -2,6 +2,7 @@
 
 #include "engine/paint/row_blends.h"
 #include "engine/sdl/blend_fill.h"
+#include "engine/sdl/pixel_rects.h"
 #include "engine/sdl/sdl_handles.h"
 
 #include <algorithm>
@@ -32,7 +33,7 @@ bool SameColor(SDL_Color a, SDL_Color b) {
 
 const MeshSpans::Mesh* MeshSpans::Get(std::span<const SDL_Vertex> vertices, std::span<const int> indices,
                                       const SDL_Rect& bounds) {
-    if (vertices.empty() || bounds.w <= 0 || bounds.h <= 0) return nullptr;
+    if (vertices.empty() || IsEmpty(bounds)) return nullptr;
     const SDL_Color color = vertices.front().color;
     const bool oneOpaqueColour =
         color.a == 255 && std::all_of(vertices.begin(), vertices.end(), [&](const SDL_Vertex& vertex) {
@@ -53,7 +54,7 @@ const MeshSpans::Mesh* MeshSpans::Get(std::span<const SDL_Vertex> vertices, std:
     const SDL_Rect kept{std::max(bounds.x, 0), std::max(bounds.y, 0),
                         bounds.x + bounds.w - std::max(bounds.x, 0),
                         bounds.y + bounds.h - std::max(bounds.y, 0)};
-    if (kept.w <= 0 || kept.h <= 0) return nullptr;
+    if (IsEmpty(kept)) return nullptr;
     SurfaceHandle scratch(SDL_CreateRGBSurfaceWithFormat(0, kept.w, kept.h, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!scratch) return nullptr;
     RendererHandle painter(SDL_CreateSoftwareRenderer(scratch.get()));

@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/sdl/blend_fill.h"
 #include "engine/sdl/piece_blend.h"
+#include "engine/sdl/pixel_rects.h"
 #include "engine/sdl/png_file.h"
 #include "engine/sdl/text_blend.h"
 
@@ -24,21 +25,6 @@ SDL_Color ToSdl(const Color& color) {
 void Tint(SDL_Texture* texture, SDL_Color color) {
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);
-}
-
-bool IsEmpty(const SDL_Rect& rect) {
-    return rect.w <= 0 || rect.h <= 0;
-}
-
-// The part of `box` inside `clip`, empty when they do not meet.
-SDL_Rect CutTo(const SDL_Rect& box, const SDL_Rect& clip) {
-    SDL_Rect inside{};
-    return SDL_IntersectRect(&box, &clip, &inside) == SDL_TRUE ? inside : SDL_Rect{};
-}
-
-bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
-    return outer.x <= inner.x && outer.y <= inner.y && inner.x + inner.w <= outer.x + outer.w &&
-           inner.y + inner.h <= outer.y + outer.h;
 }
 
 // Slice borders on screen, shrunk together when the rectangle is too small for both.
