@@ -1,4 +1,5 @@
-// Sixteen pixels a step, built with -mavx512f -mavx512bw and run only where the processor has both.
+// Sixteen pixels a step, built with -mavx512f -mavx512bw -mavx512vbmi and run only where the processor has
+// all three.
 #if defined(__x86_64__)
 #include "engine/paint/divide.h"
 #include "engine/paint/row_kernels.h"

@@ -23,7 +23,9 @@ constexpr std::string_view vector128Name = "sse2";
 
 PaintTier ProcessorTier() {
 #ifdef DICTATION_PAINT_WIDE_TIERS
-    if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw")) return PaintTier::Vector512;
+    if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+        __builtin_cpu_supports("avx512vbmi"))
+        return PaintTier::Vector512;
     if (__builtin_cpu_supports("avx2")) return PaintTier::Vector256;
 #endif
     return PaintTier::Vector128;

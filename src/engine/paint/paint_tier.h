@@ -7,7 +7,7 @@
 namespace engine {
 
 // How many pixels the blend loops take a step: one, or as many as the processor's vectors of 128, 256 or
-// 512 bits hold (SSE2, NEON or wasm SIMD; AVX2; AVX-512).
+// 512 bits hold (SSE2, NEON or wasm SIMD; AVX2; AVX-512 with its byte permutes).
 enum class PaintTier { Plain, Vector128, Vector256, Vector512 };
 
 // "plain", "sse2" (or "neon", "simd128" for the processor built for), "avx2", "avx512".

@@ -30,8 +30,8 @@ void FillRow(std::uint32_t* row, int width, std::uint32_t pixel) {
     Active().Fill(row, width, pixel);
 }
 
-void DimRow(std::uint8_t* row, int width, PixelBytes adds, PixelBytes keeps) {
-    Active().Dim(row, width, adds, keeps);
+void DimRows(std::uint8_t* first, int pitch, int width, int height, PixelBytes adds, PixelBytes keeps) {
+    Active().Dim(first, pitch, width, height, adds, keeps);
 }
 
 void ScaleAndAddRow(std::uint8_t* row, const std::uint8_t* adds, const std::uint8_t* keeps, int width) {

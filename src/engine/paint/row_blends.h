@@ -13,8 +13,9 @@ using PixelBytes = std::array<std::uint8_t, 4>;
 
 // Writes `pixel` to `width` pixels.
 void FillRow(std::uint32_t* row, int width, std::uint32_t pixel);
-// A translucent fill: each byte becomes adds[byte] + below x keeps[byte] / 255, the same for every pixel.
-void DimRow(std::uint8_t* row, int width, PixelBytes adds, PixelBytes keeps);
+// A translucent fill over `height` rows `pitch` bytes apart from `first`: each byte becomes adds[byte] +
+// below x keeps[byte] / 255, the same for every pixel.
+void DimRows(std::uint8_t* first, int pitch, int width, int height, PixelBytes adds, PixelBytes keeps);
 // A tinted piece made once: each byte becomes adds[i] + below x keeps[i] / 255, from arrays of four bytes a
 // pixel.
 void ScaleAndAddRow(std::uint8_t* row, const std::uint8_t* adds, const std::uint8_t* keeps, int width);

@@ -9,7 +9,7 @@ namespace engine {
 // The row loops of one tier; each tier's file builds them from the one body in row_kernels.inc.
 struct RowKernels {
     void (*Fill)(std::uint32_t* row, int width, std::uint32_t pixel);
-    void (*Dim)(std::uint8_t* row, int width, PixelBytes adds, PixelBytes keeps);
+    void (*Dim)(std::uint8_t* first, int pitch, int width, int height, PixelBytes adds, PixelBytes keeps);
     void (*ScaleAndAdd)(std::uint8_t* row, const std::uint8_t* adds, const std::uint8_t* keeps, int width);
     void (*BlendSprite)(std::uint8_t* row, const std::uint8_t* sprite, int width);
     void (*CopySprite)(std::uint8_t* row, const std::uint8_t* sprite, int width);

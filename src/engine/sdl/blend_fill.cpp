@@ -61,9 +61,8 @@ bool BlendFill(SDL_Surface& surface, const SDL_Rect& rect, SDL_Color color) {
         adds[bytes.Alpha] = color.a;
         keeps[bytes.Alpha] = rest;
     }
-    for (int y = rect.y; y < rect.y + rect.h; ++y)
-        DimRow(static_cast<std::uint8_t*>(surface.pixels) + y * surface.pitch + rect.x * 4, rect.w, adds,
-               keeps);
+    DimRows(static_cast<std::uint8_t*>(surface.pixels) + rect.y * surface.pitch + rect.x * 4, surface.pitch,
+            rect.w, rect.h, adds, keeps);
     return true;
 }
 

@@ -83,7 +83,7 @@ std::vector<Blend> Blends() {
          }},
         {"dim",
          [](std::uint8_t* row, const Bytes&, const Bytes&, int first, int width) {
-             engine::DimRow(row + first * 4, width, dimAdds, dimKeeps);
+             engine::DimRows(row + first * 4, 0, width, 1, dimAdds, dimKeeps);
          },
          [](const std::uint8_t*, const std::uint8_t*, const std::uint8_t* below, int byte) {
              return static_cast<std::uint8_t>(Scaled(dimAdds[byte], dimKeeps[byte], below[byte]));
