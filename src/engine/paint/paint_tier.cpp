@@ -45,6 +45,29 @@ std::atomic<PaintTier>& Cap() {
     return cap;
 }
 
+const RowKernels& KernelsOf(PaintTier tier) {
+    switch (tier) {
+    case PaintTier::Plain:
+        return plainKernels;
+#ifdef DICTATION_PAINT_WIDE_TIERS
+    case PaintTier::Vector256:
+        return vector256Kernels;
+    case PaintTier::Vector512:
+        return vector512Kernels;
+#endif
+    default:
+        return vector128Kernels;
+    }
+}
+
+std::atomic<const RowKernels*> activeKernels{nullptr};
+
+const RowKernels& FindActiveKernels() {
+    const RowKernels& kernels = KernelsOf(ActiveTier());
+    activeKernels.store(&kernels, std::memory_order_relaxed);
+    return kernels;
+}
+
 } // namespace
 
 std::string_view NameOf(PaintTier tier) {
@@ -86,6 +109,12 @@ PaintTier ActiveTier() {
 
 void CapTier(PaintTier widest) {
     Cap().store(widest, std::memory_order_relaxed);
+    FindActiveKernels();
+}
+
+const RowKernels& ActiveKernels() {
+    const RowKernels* kernels = activeKernels.load(std::memory_order_relaxed);
+    return kernels ? *kernels : FindActiveKernels();
 }
 
 } // namespace engine

@@ -16,6 +16,10 @@ struct RowKernels {
     void (*BlendText)(std::uint8_t* row, const std::uint8_t* text, int width);
 };
 
+// The loops of ActiveTier(), found once and again only when the cap changes: the blends of a frame ask for
+// them a few thousand times.
+const RowKernels& ActiveKernels();
+
 extern const RowKernels plainKernels;
 extern const RowKernels vector128Kernels;
 #if defined(__x86_64__)
