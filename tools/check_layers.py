@@ -21,6 +21,7 @@ from pathlib import Path
 LADDER = [
     "engine/base",  # the object handle and the log
     "engine/math",
+    "engine/paint",  # the software painter's pixels, on no other folder
     "engine/time",
     "engine/input",
     "engine/render",
@@ -49,7 +50,7 @@ LADDER = [
     "app",
 ]
 
-ONLY_ON = {"event_bus": {"engine/base"}}
+ONLY_ON = {"event_bus": {"engine/base"}, "engine/paint": set()}
 
 SDL_FOLDERS = (
     "src/engine/sdl/",

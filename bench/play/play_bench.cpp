@@ -46,13 +46,14 @@ std::string TextTable() {
 }
 
 // The game screen over that one dictation, drawn by the software renderer into a 1080 x 1920 surface as a
-// headless run draws it, on the list page a player opens the board from.
+// headless window draws it, on the list page a player opens the board from.
 struct PlayScreen {
     engine::SdlLibraries libraries = (SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen"), engine::SdlLibraries());
     engine::SurfaceHandle surface{
         SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888)};
     engine::RendererHandle sdlRenderer{SDL_CreateSoftwareRenderer(surface.get())};
-    engine::SdlRenderer renderer{*sdlRenderer};
+    // Painted straight into the surface, as the game's window is, so the painter's own loops are timed.
+    engine::SdlRenderer renderer{*sdlRenderer, engine::SdlRendererSetup{.Surface = surface.get()}};
     engine::MemoryResources resources;
     engine::World world{std::make_unique<engine::ManualClock>()};
     engine::UiSystem ui{world, &renderer};

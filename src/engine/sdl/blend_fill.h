@@ -22,8 +22,6 @@ ChannelBytes ChannelBytesOf(const SDL_PixelFormat& format);
 // surface. False when the surface's format is not one this handles (then SDL must do it).
 bool BlendFill(SDL_Surface& surface, const SDL_Rect& rect, SDL_Color color);
 
-// Writes `pixel` to `width` pixels of a 32-bit row.
-void FillRow(Uint32* row, int width, Uint32 pixel);
 // Writes `pixel` over a rectangle of a 32-bit surface; the rectangle must lie inside the surface.
 void FillOpaque(SDL_Surface& surface, const SDL_Rect& rect, Uint32 pixel);
 

@@ -1,5 +1,7 @@
 #include "engine/sdl/damage.h"
 
+#include "engine/sdl/pixel_rects.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -10,16 +12,6 @@ namespace {
 constexpr size_t mostRects = 4;
 // Damage over this share of the surface is painted as one whole frame.
 constexpr double wholeFrameShare = 0.6;
-
-long Area(const SDL_Rect& rect) {
-    return static_cast<long>(rect.w) * rect.h;
-}
-
-SDL_Rect Union(const SDL_Rect& first, const SDL_Rect& second) {
-    SDL_Rect both{};
-    SDL_UnionRect(&first, &second, &both);
-    return both;
-}
 
 } // namespace
 
@@ -55,7 +47,7 @@ void Damage::Compare(const DrawList& before, std::span<const SDL_Rect> beforeBox
 }
 
 void Damage::Add(const SDL_Rect& box) {
-    if (box.w <= 0 || box.h <= 0) return;
+    if (IsEmpty(box)) return;
     // Most changes are one control: its commands share or touch one box.
     for (SDL_Rect& rect : rects)
         if (SDL_HasIntersection(&rect, &box) == SDL_TRUE) {
@@ -67,10 +59,9 @@ void Damage::Add(const SDL_Rect& box) {
 
 void Damage::Merge(const SDL_Rect& output) {
     for (SDL_Rect& rect : rects) {
-        SDL_Rect inside{};
-        rect = SDL_IntersectRect(&rect, &output, &inside) == SDL_TRUE ? inside : SDL_Rect{};
+        rect = CutTo(rect, output);
     }
-    std::erase_if(rects, [](const SDL_Rect& rect) { return rect.w <= 0 || rect.h <= 0; });
+    std::erase_if(rects, [](const SDL_Rect& rect) { return IsEmpty(rect); });
     // Joins the two whose union adds the least, until few are left and none overlap.
     while (rects.size() > 1) {
         size_t first = 0, second = 1;

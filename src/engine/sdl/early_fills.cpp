@@ -1,19 +1,12 @@
 #include "engine/sdl/early_fills.h"
 
+#include "engine/paint/row_blends.h"
 #include "engine/sdl/blend_fill.h"
+#include "engine/sdl/pixel_rects.h"
 
 #include <algorithm>
 
 namespace engine {
-
-namespace {
-
-bool Overlap(const SDL_Rect& first, const SDL_Rect& second) {
-    return first.x < second.x + second.w && second.x < first.x + first.w && first.y < second.y + second.h &&
-           second.y < first.y + first.h;
-}
-
-} // namespace
 
 void EarlyFills::Begin(const SDL_Rect& within) {
     area = within;
@@ -45,7 +38,7 @@ bool EarlyFills::MeetsPainted(const SDL_Rect& piece) const {
 }
 
 bool EarlyFills::Take(const SDL_Rect& piece, Uint32 pixel) {
-    if (piece.w <= 0 || piece.h <= 0) return true;
+    if (IsEmpty(piece)) return true;
     if (MeetsPainted(piece)) {
         Painted(piece);
         return false;

@@ -1,5 +1,6 @@
 #include "engine/sdl/fill_plan.h"
 
+#include "engine/sdl/pixel_rects.h"
 namespace engine {
 
 namespace {
@@ -12,20 +13,6 @@ constexpr long testBudget = 200000;
 constexpr size_t maxPieces = 128;
 // A cover thinner than this either way is painted over rather than cut out: it spares too few pixels.
 constexpr int minCoverSide = 16;
-
-bool IsEmpty(const SDL_Rect& rect) {
-    return rect.w <= 0 || rect.h <= 0;
-}
-
-bool Overlap(const SDL_Rect& first, const SDL_Rect& second) {
-    return first.x < second.x + second.w && second.x < first.x + first.w && first.y < second.y + second.h &&
-           second.y < first.y + first.h;
-}
-
-bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
-    return outer.x <= inner.x && outer.y <= inner.y && inner.x + inner.w <= outer.x + outer.w &&
-           inner.y + inner.h <= outer.y + outer.h;
-}
 
 Uint8 Scale(unsigned value, unsigned factor) {
     return static_cast<Uint8>(value * factor / 255);

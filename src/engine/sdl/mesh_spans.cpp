@@ -1,6 +1,8 @@
 #include "engine/sdl/mesh_spans.h"
 
+#include "engine/paint/row_blends.h"
 #include "engine/sdl/blend_fill.h"
+#include "engine/sdl/pixel_rects.h"
 #include "engine/sdl/sdl_handles.h"
 
 #include <algorithm>
@@ -31,7 +33,7 @@ bool SameColor(SDL_Color a, SDL_Color b) {
 
 const MeshSpans::Mesh* MeshSpans::Get(std::span<const SDL_Vertex> vertices, std::span<const int> indices,
                                       const SDL_Rect& bounds) {
-    if (vertices.empty() || bounds.w <= 0 || bounds.h <= 0) return nullptr;
+    if (vertices.empty() || IsEmpty(bounds)) return nullptr;
     const SDL_Color color = vertices.front().color;
     const bool oneOpaqueColour =
         color.a == 255 && std::all_of(vertices.begin(), vertices.end(), [&](const SDL_Vertex& vertex) {
@@ -45,17 +47,22 @@ const MeshSpans::Mesh* MeshSpans::Get(std::span<const SDL_Vertex> vertices, std:
         return nullptr;
     }
 
-    // Drawn by SDL's own software renderer, moved by whole pixels onto a clear scratch surface, so every
-    // pixel it covers is the one it covers on screen.
-    SurfaceHandle scratch(
-        SDL_CreateRGBSurfaceWithFormat(0, bounds.w, bounds.h, 32, SDL_PIXELFORMAT_ARGB8888));
+    // Drawn by SDL's own software renderer onto a clear scratch surface, moved by whole pixels so that it
+    // starts at the scratch's corner. SDL turns a float into its fixed-point steps by cutting it, which moves
+    // a point left of or above the origin differently from one right of it, so an axis on which the mesh
+    // reaches past the origin is not moved: the scratch starts at the origin there, as the surface does.
+    const SDL_Rect kept{std::max(bounds.x, 0), std::max(bounds.y, 0),
+                        bounds.x + bounds.w - std::max(bounds.x, 0),
+                        bounds.y + bounds.h - std::max(bounds.y, 0)};
+    if (IsEmpty(kept)) return nullptr;
+    SurfaceHandle scratch(SDL_CreateRGBSurfaceWithFormat(0, kept.w, kept.h, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!scratch) return nullptr;
     RendererHandle painter(SDL_CreateSoftwareRenderer(scratch.get()));
     if (!painter) return nullptr;
     std::vector<SDL_Vertex> moved(vertices.begin(), vertices.end());
     for (SDL_Vertex& vertex : moved) {
-        vertex.position.x -= static_cast<float>(bounds.x);
-        vertex.position.y -= static_cast<float>(bounds.y);
+        vertex.position.x -= static_cast<float>(kept.x);
+        vertex.position.y -= static_cast<float>(kept.y);
     }
     SDL_SetRenderDrawBlendMode(painter.get(), SDL_BLENDMODE_NONE);
     if (SDL_RenderGeometry(painter.get(), nullptr, moved.data(), static_cast<int>(moved.size()),
@@ -64,17 +71,17 @@ const MeshSpans::Mesh* MeshSpans::Get(std::span<const SDL_Vertex> vertices, std:
     SDL_RenderFlush(painter.get());
 
     Mesh mesh{color, {}};
-    for (int y = 0; y < bounds.h; ++y) {
+    for (int y = 0; y < kept.h; ++y) {
         const auto* row =
             reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(scratch->pixels) + y * scratch->pitch);
-        for (int x = 0; x < bounds.w;) {
+        for (int x = 0; x < kept.w;) {
             if ((row[x] >> 24) == 0) {
                 ++x;
                 continue;
             }
             const int left = x;
-            while (x < bounds.w && (row[x] >> 24) != 0) ++x;
-            mesh.Spans.push_back({bounds.y + y, bounds.x + left, bounds.x + x});
+            while (x < kept.w && (row[x] >> 24) != 0) ++x;
+            mesh.Spans.push_back({kept.y + y, kept.x + left, kept.x + x});
         }
     }
     ++rasterized;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/sdl/lru_cache.h"
+#include "engine/base/lru_cache.h"
 
 #include <SDL.h>
 #include <span>
@@ -27,7 +27,8 @@ class MeshSpans {
 
     explicit MeshSpans(size_t capacity) : meshes(capacity), seen(capacity) {}
 
-    // The mesh as SDL draws it within `bounds`, which hold all of it; nullptr when it is not all one opaque
+    // The mesh as SDL draws it within `bounds`, which hold all of it (the part left of or above the origin,
+    // which no surface shows, left out); nullptr when it is not all one opaque
     // colour, cannot be rasterized, or is new: a mesh is kept from the second frame that draws it, so one
     // that changes every frame (a line being drawn) is never rasterized twice over.
     const Mesh* Get(std::span<const SDL_Vertex> vertices, std::span<const int> indices,

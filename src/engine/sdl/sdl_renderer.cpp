@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/sdl/blend_fill.h"
 #include "engine/sdl/piece_blend.h"
+#include "engine/sdl/pixel_rects.h"
 #include "engine/sdl/png_file.h"
 #include "engine/sdl/text_blend.h"
 
@@ -24,21 +25,6 @@ SDL_Color ToSdl(const Color& color) {
 void Tint(SDL_Texture* texture, SDL_Color color) {
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);
-}
-
-bool IsEmpty(const SDL_Rect& rect) {
-    return rect.w <= 0 || rect.h <= 0;
-}
-
-// The part of `box` inside `clip`, empty when they do not meet.
-SDL_Rect CutTo(const SDL_Rect& box, const SDL_Rect& clip) {
-    SDL_Rect inside{};
-    return SDL_IntersectRect(&box, &clip, &inside) == SDL_TRUE ? inside : SDL_Rect{};
-}
-
-bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
-    return outer.x <= inner.x && outer.y <= inner.y && inner.x + inner.w <= outer.x + outer.w &&
-           inner.y + inner.h <= outer.y + outer.h;
 }
 
 // Slice borders on screen, shrunk together when the rectangle is too small for both.
@@ -627,11 +613,8 @@ void SdlRenderer::DrawTriangles(const TrianglesCommand& command, const SDL_Rect&
     vertexBuffer.clear();
     for (const auto& vertex : command.vertices)
         vertexBuffer.push_back({{vertex.position.x, vertex.position.y}, ToSdl(vertex.color), {0, 0}});
-    // SDL turns a float on screen into its fixed-point steps by cutting it, which moves a point left of or
-    // above the origin differently from one right of it; only a mesh wholly right of and below it is sure
-    // to cover the same pixels once moved.
     SDL_Surface* surface = DirectSurface();
-    if (surface && ChannelBytesOf(*surface->format).Valid && bounds.x >= 0 && bounds.y >= 0)
+    if (surface && ChannelBytesOf(*surface->format).Valid)
         if (const MeshSpans::Mesh* mesh = meshes.Get(vertexBuffer, command.indices, bounds)) {
             // What SDL has queued lands first, so the mesh goes over it.
             SDL_RenderFlush(&renderer);

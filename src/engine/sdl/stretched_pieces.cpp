@@ -20,6 +20,18 @@ std::vector<int> FirstOfRuns(const SDL_Surface& pixels) {
 
 } // namespace
 
+SurfaceHandle StretchedPixels(SDL_Surface& sprite, const SDL_Rect& source, int width, int height) {
+    SurfaceHandle stretched(
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, sprite.format->BitsPerPixel, sprite.format->format));
+    if (!stretched) return nullptr;
+    const bool ownSize = width == source.w && height == source.h;
+    if (ownSize) SDL_SetSurfaceBlendMode(&sprite, SDL_BLENDMODE_NONE);
+    SDL_Rect cut = source;
+    const int made = ownSize ? SDL_BlitSurface(&sprite, &cut, stretched.get(), nullptr)
+                             : SDL_SoftStretchLinear(&sprite, &source, stretched.get(), nullptr);
+    return made == 0 ? std::move(stretched) : nullptr;
+}
+
 size_t StretchedPieces::KeyHash::operator()(const Key& key) const {
     size_t hash = std::hash<std::string>{}(key.Sprite);
     for (int value : {key.X, key.Y, key.Width, key.Height, key.TargetWidth, key.TargetHeight})
@@ -28,38 +40,26 @@ size_t StretchedPieces::KeyHash::operator()(const Key& key) const {
 }
 
 StretchedPieces::StretchedPieces(SDL_Renderer& renderer, long pixelBudget)
-    : renderer(renderer), pixelBudget(pixelBudget) {}
+    : renderer(renderer), pixelBudget(pixelBudget), pieces(static_cast<size_t>(pixelBudget)) {}
 
 StretchedPieces::Kept StretchedPieces::Get(std::string_view name, const SpriteTexture& sprite,
                                            const SDL_Rect& source, int width, int height) {
     const long pixels = static_cast<long>(width) * height;
     if (!sprite.Pixels || width <= 0 || height <= 0 || pixels > pixelBudget) return {};
     Key key{std::string(name), source.x, source.y, source.w, source.h, width, height};
-    if (const auto found = index.find(key); found != index.end()) {
-        pieces.splice(pieces.begin(), pieces, found->second);
-        return {found->second->Texture.get(), found->second->FirstOfRun};
-    }
-    SDL_Surface* pixelsOf = sprite.Pixels.get();
-    SurfaceHandle stretched(SDL_CreateRGBSurfaceWithFormat(0, width, height, pixelsOf->format->BitsPerPixel,
-                                                           pixelsOf->format->format));
-    if (!stretched || SDL_SoftStretchLinear(pixelsOf, &source, stretched.get(), nullptr) != 0) return {};
+    if (const Piece* kept = pieces.Find(key)) return {kept->Texture.get(), kept->FirstOfRun};
+    const SurfaceHandle stretched = StretchedPixels(*sprite.Pixels, source, width, height);
+    if (!stretched) return {};
     // Streaming, so a software renderer's own loops can read the pixels back where they blend them.
     TextureHandle texture(
         SDL_CreateTexture(&renderer, stretched->format->format, SDL_TEXTUREACCESS_STREAMING, width, height));
     if (!texture || SDL_UpdateTexture(texture.get(), nullptr, stretched->pixels, stretched->pitch) != 0)
         return {};
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    while (!pieces.empty() && pixelsKept + pixels > pixelBudget) {
-        const Key& oldest = pieces.back().Of;
-        pixelsKept -= static_cast<long>(oldest.TargetWidth) * oldest.TargetHeight;
-        index.erase(oldest);
-        pieces.pop_back();
-    }
-    pieces.push_front({key, std::move(texture), FirstOfRuns(*stretched)});
-    index.emplace(std::move(key), pieces.begin());
-    pixelsKept += pixels;
+    const Piece& piece =
+        pieces.Insert(key, {std::move(texture), FirstOfRuns(*stretched)}, static_cast<size_t>(pixels));
     ++made;
-    return {pieces.front().Texture.get(), pieces.front().FirstOfRun};
+    return {piece.Texture.get(), piece.FirstOfRun};
 }
 
 const StretchedPieces::Look& StretchedPieces::LookOf(std::string_view name, const SpriteTexture& sprite,

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/base/lru_cache.h"
 #include "engine/sdl/sdl_handles.h"
 #include "engine/sdl/sprite_cache.h"
 
-#include <list>
 #include <optional>
 #include <span>
 #include <string>
@@ -12,6 +12,11 @@
 #include <vector>
 
 namespace engine {
+
+// The part `source` of a sprite's pixels at `width` x `height`, in the sprite's format: copied as it is at
+// its own size, as SDL copies it, else stretched by SDL's own linear filter; null when it cannot be made.
+// Every kept piece is made here.
+SurfaceHandle StretchedPixels(SDL_Surface& sprite, const SDL_Rect& source, int width, int height);
 
 // Pieces of sprites stretched once, by SDL's own linear filter, to the size they are drawn at, so a frame
 // copies them pixel for pixel instead of stretching them again. The pieces kept are bounded by their pixels,
@@ -51,18 +56,14 @@ class StretchedPieces {
         size_t operator()(const Key& key) const;
     };
     struct Piece {
-        Key Of;
         TextureHandle Texture;
         std::vector<int> FirstOfRun;
     };
-    using Pieces = std::list<Piece>;
 
     SDL_Renderer& renderer;
     long pixelBudget;
-    long pixelsKept = 0;
     long made = 0;
-    Pieces pieces;
-    std::unordered_map<Key, Pieces::iterator, KeyHash> index;
+    LruCache<Key, Piece, KeyHash> pieces;
     std::unordered_map<Key, Look, KeyHash> looks;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/base/lru_cache.h"
 #include "engine/sdl/font_set.h"
-#include "engine/sdl/lru_cache.h"
 #include "engine/sdl/sdl_handles.h"
 
 #include <string>

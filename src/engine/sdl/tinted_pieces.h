@@ -1,13 +1,12 @@
 #pragma once
 
+#include "engine/base/lru_cache.h"
 #include "engine/sdl/sprite_cache.h"
 
 #include <SDL.h>
 #include <cstdint>
-#include <list>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -25,7 +24,8 @@ class TintedPieces {
         std::vector<std::uint8_t> Keeps;
     };
 
-    explicit TintedPieces(long pixelBudget) : pixelBudget(pixelBudget) {}
+    explicit TintedPieces(long pixelBudget)
+        : pixelBudget(pixelBudget), pieces(static_cast<size_t>(pixelBudget)) {}
 
     // nullptr when the surface's format is not one this handles or the piece cannot be made.
     const Piece* Get(std::string_view name, const SpriteTexture& sprite, const SDL_Rect& source, int width,
@@ -45,12 +45,8 @@ class TintedPieces {
     struct KeyHash {
         size_t operator()(const Key& key) const;
     };
-    using Pieces = std::list<std::pair<Key, Piece>>;
-
     long pixelBudget;
-    long pixelsKept = 0;
-    Pieces pieces;
-    std::unordered_map<Key, Pieces::iterator, KeyHash> index;
+    LruCache<Key, Piece, KeyHash> pieces;
 };
 
 } // namespace engine

@@ -435,11 +435,13 @@ TEST_F(SdlRendererTest, TrianglesFillTheirAreaWithVertexColours) {
 }
 
 // A mesh of one opaque colour drawn again comes from the pixel runs SDL covered the first time: the same
-// pixels, without SDL setting up its triangles each frame. Anything else is left to SDL every time.
+// pixels, without SDL setting up its triangles each frame, also where it reaches past the surface's edges
+// (a long picture's preview). Anything else is left to SDL every time.
 TEST_F(SdlRendererTest, OneColourMeshDrawnAgainPaintsWhatSdlPaintedFromItsKeptRuns) {
     const std::vector<engine::Vector2> zigzag{
         {12.3f, 140.6f}, {60.5f, 18.2f}, {101.7f, 131.4f}, {187.1f, 9.9f}};
     const std::vector<engine::Vector2> offLeft{{-30.5f, 100.2f}, {90.4f, 40.7f}};
+    const std::vector<engine::Vector2> offTopLeft{{-20.7f, -15.3f}, {150.2f, 90.6f}, {60.1f, -8.4f}};
     engine::TrianglesCommand twoColours = engine::BuildPolyline(zigzag, 9.5f, red);
     twoColours.vertices.front().color = Color{0, 1, 0, 1};
     struct Case {
@@ -452,7 +454,8 @@ TEST_F(SdlRendererTest, OneColourMeshDrawnAgainPaintsWhatSdlPaintedFromItsKeptRu
              {"a thin zigzag", engine::BuildPolyline(zigzag, 1.2f, Color{0.2f, 0.7f, 0.1f, 1}), 1},
              {"translucent", engine::BuildPolyline(zigzag, 9.5f, Color{1, 0, 0, 0.5f}), 0},
              {"two colours", twoColours, 0},
-             {"reaching left of the surface", engine::BuildPolyline(offLeft, 7, red), 0},
+             {"reaching left of the surface", engine::BuildPolyline(offLeft, 7, red), 1},
+             {"reaching left of and above the surface", engine::BuildPolyline(offTopLeft, 8.5f, red), 1},
          }) {
         Open({}, true);
         const DrawList list = ListOf({FillRectCommand{{0, 0, Width, Height}, navy}, mesh});
