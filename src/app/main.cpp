@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
     }
     if (options.Worksheet) {
 #ifdef __EMSCRIPTEN__
-        std::cerr << "dictation: a page has no 'worksheet' command\n";
+        std::fputs("dictation: a page has no 'worksheet' command\n", stderr);
         return 2;
 #else
         return RunWorksheetCommand(*options.Worksheet);
