@@ -1000,8 +1000,6 @@ describe("a first visit on a slow phone", () => {
       session.on("Network.loadingFinished", (event) => {
         fetched.push({ name: names.get(event.requestId), bytes: event.encodedDataLength });
       });
-      const fetched = [];
-      session.on("Network.requestWillBeSent", (event) => fetched.push(new URL(event.request.url).pathname));
       await page.goto(`${served.url}index.html`);
       const state = await waitForFirstGameFrame(page);
       const beforeFirstFrame = [...fetched];
@@ -1021,7 +1019,7 @@ describe("a first visit on a slow phone", () => {
         `only ${wireAtFirstFrame} bytes came over the network, less than the program's ${program} gzipped`);
       // The worksheet's module (cairo) waits for a player who prints; the service worker keeps only the
       // first visit's files ahead.
-      assert.deepEqual(fetched.filter((name) => name.includes("/worksheet-")), [],
+      assert.deepEqual([...names.values()].filter((name) => name.startsWith("worksheet-")), [],
         "a first visit fetched the worksheet's module");
       assert.deepEqual(files.filter((name) => name.startsWith("worksheet-")), []);
     } finally {
