@@ -117,10 +117,13 @@ function startServer(folder) {
       stdio: ["ignore", "pipe", "pipe"],
     });
     let output = "";
+    // The server's log of requests, one line each, to say what a failing test asked it for.
+    const log = [];
+    child.stderr.on("data", (chunk) => log.push(...String(chunk).trim().split("\n")));
     child.stdout.on("data", (chunk) => {
       output += chunk;
       const found = /port (\d+)/.exec(output);
-      if (found) resolve({ child, url: `http://127.0.0.1:${found[1]}/` });
+      if (found) resolve({ child, url: `http://127.0.0.1:${found[1]}/`, requests: () => log });
     });
     child.on("exit", (code) => reject(new Error(`http.server ended (${code}): ${output}`)));
   });
@@ -943,10 +946,19 @@ describe("an installed game", () => {
         if (registration.waiting) return true;
         if (!registration.installing && !window.lookingForAnUpdate) {
           window.lookingForAnUpdate = true;
-          registration.update().catch(() => {}).finally(() => { window.lookingForAnUpdate = false; });
+          window.updateTrail = window.updateTrail ?? [];
+          registration.update()
+            .then(() => window.updateTrail.push(`looked: ${registration.installing ? "installing" : "nothing new"}`))
+            .catch((error) => window.updateTrail.push(`failed: ${error}`))
+            .finally(() => { window.lookingForAnUpdate = false; });
         }
         return false;
-      })).catch(() => assert.fail("the new version was not fetched"));
+      })).catch(async () => {
+        const trail = await read(page, () => navigator.serviceWorker.getRegistration().then((registration) =>
+          JSON.stringify({ active: registration.active?.scriptURL, state: registration.active?.state,
+            controller: navigator.serviceWorker.controller?.scriptURL, trail: (window.updateTrail ?? []).slice(-6) })));
+        assert.fail(`the new version was not fetched: ${trail}; the server saw ${copy.server.requests().slice(-12).join(" | ")}`);
+      });
       await page.reload();
       await waitForFirstGameFrame(page);
       assert.equal(await read(page, () => window.dictation.version), before);
