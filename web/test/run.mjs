@@ -965,17 +965,22 @@ describe("an installed game", () => {
       const served = await read(page, () => performance.getEntriesByType("resource").map((entry) => entry.name));
       assert.ok(!served.some((name) => name.includes(after)), "the old version loaded a file of the new one");
 
-      // The next start: every page of the old version closed, then the game opened again.
-      await page.close();
-      page = await open();
-      await waitUntil(page, () => window.dictation.version).then(async () => {
-        if ((await read(page, () => window.dictation.version)) === before) {
-          // The new worker takes over once the last page of the old one has gone; the start after that runs it.
-          await page.close();
-          page = await open();
-        }
-      });
-      assert.equal(await read(page, () => window.dictation.version), after, "the new version was not taken");
+      // The next start: every page of the old version closed, then the game opened again. The new worker
+      // takes over once the last page of the old one has gone, when the browser gets to it: until then a
+      // start still runs the old version, whole.
+      const end = Date.now() + hangLimitMs;
+      let version = before;
+      while (Date.now() < end) {
+        await page.close();
+        // A player comes back later: a page opened in the same instant may still find the old worker in charge.
+        await new Promise((resolve) => setTimeout(resolve, 500));
+        page = await open();
+        version = await waitUntil(page, () => window.dictation.version);
+        if (version !== before) break;
+        const files = await read(page, () => performance.getEntriesByType("resource").map((entry) => entry.name));
+        assert.ok(!files.some((name) => name.includes(after)), "a start of the old version loaded a file of the new");
+      }
+      assert.equal(version, after, "the new version was not taken");
       await context.close();
     } finally {
       copy.server.child.kill();
