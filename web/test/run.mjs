@@ -813,7 +813,12 @@ function publishANewVersion(folder) {
   for (const name of ["index.html", "service-worker.js", "version.json", ...files.filter((f) => f.endsWith(".webmanifest"))]) {
     const file = path.join(folder, name);
     const text = fs.readFileSync(file, "utf8").replaceAll(version, next);
-    fs.writeFileSync(name.includes(version) ? file.replace(version, next) : file, text);
+    const written = name.includes(version) ? file.replace(version, next) : file;
+    fs.writeFileSync(written, text);
+    // The test's server says "not modified" while a file's time, in whole seconds, is no later than what the
+    // browser saw; a new version published within the second of the first visit would pass unseen.
+    const later = new Date(Date.now() + 2_000);
+    fs.utimesSync(written, later, later);
   }
   return { before: version, after: next };
 }
