@@ -2,6 +2,7 @@
 #include "game/content/share_code.h"
 #include "game/game_manager.h"
 #include "game_host.h"
+#include "support/command_output.h"
 
 #include <array>
 #include <cstdio>
@@ -14,15 +15,6 @@
 namespace {
 
 constexpr std::string_view webApp = "https://play.example.org/dictation/";
-
-std::string Output(const std::string& command) {
-    std::string output;
-    const std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe) return output;
-    std::array<char, 512> chunk{};
-    while (fgets(chunk.data(), chunk.size(), pipe.get())) output += chunk.data();
-    return output;
-}
 
 // The program started with a friend's code, as `dictation --open CODE` starts it, the language chosen and
 // the notice accepted, then the board's share control: its QR code on the screen, read by a standard reader.
@@ -55,7 +47,7 @@ TEST(ShareShot, TheQrCodeOnTheScreenReadsAsTheLinkToThePicture) {
     host.App().Run(30);
     const auto shot = folder.Path() / "share.png";
     ASSERT_TRUE(host.App().SaveScreenshot(shot));
-    EXPECT_EQ(Output("zbarimg --raw -q " + shot.string() + " 2>/dev/null"),
+    EXPECT_EQ(CommandOutput("zbarimg --raw -q " + shot.string() + " 2>/dev/null"),
               std::string(webApp) + "#d=" + code + "\n");
 }
 

@@ -7,6 +7,7 @@
 #include "game/content/share_code.h"
 #include "game/worksheet/worksheet.h"
 #include "game/worksheet/worksheet_layout.h"
+#include "support/command_output.h"
 #include "worksheet_command.h"
 
 #include <array>
@@ -26,15 +27,6 @@ namespace {
 // 3 from the top.
 constexpr std::string_view bevelled = "43224324156731";
 constexpr std::array<std::string_view, 8> arrowGlyphs{"↑", "↗", "→", "↘", "↓", "↙", "←", "↖"};
-
-std::string Output(const std::string& command) {
-    std::string output;
-    const std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe) return output;
-    std::array<char, 512> chunk{};
-    while (fgets(chunk.data(), chunk.size(), pipe.get())) output += chunk.data();
-    return output;
-}
 
 bool Installed(const std::string& tool) {
     return std::system(("command -v " + tool + " >/dev/null 2>&1").c_str()) == 0;
@@ -63,7 +55,7 @@ std::filesystem::path Written(const WorksheetRequest& request, const std::filesy
 }
 
 std::string PdfInfo(const std::filesystem::path& pdf, std::string_view field) {
-    std::istringstream lines(Output("pdfinfo " + pdf.string()));
+    std::istringstream lines(CommandOutput("pdfinfo " + pdf.string()));
     for (std::string line; std::getline(lines, line);)
         if (line.starts_with(field)) return line.substr(line.find_first_not_of(' ', field.size() + 1));
     return "";
@@ -165,7 +157,7 @@ TEST_F(WorksheetPdf, ALongDictationGoesOnOverPagesAndItsTextHoldsEveryMoveInOrde
         EXPECT_EQ(PdfInfo(pdf, "Pages:"), std::to_string(2 * pages)) << cell;
         auto twice = expected;
         twice.insert(twice.end(), expected.begin(), expected.end());
-        EXPECT_EQ(MovesInText(Output("pdftotext -raw " + pdf.string() + " -")), twice)
+        EXPECT_EQ(MovesInText(CommandOutput("pdftotext -raw " + pdf.string() + " -")), twice)
             << "the child's, then the adult's";
     }
 }
@@ -219,11 +211,11 @@ TEST_F(WorksheetPdf, AtOneCentimetreSquaresTheGridMeasuresTenMillimetresACell) {
 TEST_F(WorksheetPdf, CyrillicCardsCarryTheirOwnFaces) {
     const auto pdf =
         Written(RequestOf({{std::string(bevelled), "Коробка", "Аня"}}, {}, languages[0]), folder.Path());
-    const std::string text = Output("pdftotext " + pdf.string() + " -");
+    const std::string text = CommandOutput("pdftotext " + pdf.string() + " -");
     for (std::string_view expected :
          {"Графический диктант", "Коробка", "Поставь точку, отступив 4 клетки слева"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected;
-    std::istringstream fonts(Output("pdffonts " + pdf.string()));
+    std::istringstream fonts(CommandOutput("pdffonts " + pdf.string()));
     std::string line;
     std::getline(fonts, line);
     std::getline(fonts, line);
@@ -243,7 +235,7 @@ TEST_F(WorksheetPdf, TheQrCodeInTheAdultsCornerOpensThePicture) {
     const auto base = folder.Path() / "adult";
     std::system(("pdftoppm -r 150 -f 2 -l 2 -singlefile -png " + pdf.string() + " " + base.string()).c_str());
     const std::string code = EncodeShareCode({std::string(bevelled), "Box", "Ann"}).value_or("");
-    EXPECT_EQ(Output("zbarimg --raw -q " + base.string() + ".png 2>/dev/null"),
+    EXPECT_EQ(CommandOutput("zbarimg --raw -q " + base.string() + ".png 2>/dev/null"),
               request.WebAppAddress + "#d=" + code + "\n");
 }
 
@@ -272,7 +264,7 @@ TEST_F(WorksheetPdf, TheCommandPrintsAFriendsCodeUnderItsOwnName) {
     options.Language = "de";
     options.Out = folder.Path() / "kite.pdf";
     ASSERT_EQ(RunWorksheetCommand(options), 0);
-    const std::string text = Output("pdftotext -raw " + options.Out.string() + " -");
+    const std::string text = CommandOutput("pdftotext -raw " + options.Out.string() + " -");
     EXPECT_NE(text.find("Kite"), std::string::npos);
     EXPECT_NE(text.find("von Leo"), std::string::npos);
     EXPECT_EQ(MovesInText(text).size(), 10U) << "five moves on each card";

@@ -1,5 +1,6 @@
 #include "engine/qrencode/qrencode_encoder.h"
 #include "engine/services/temp_folder.h"
+#include "support/command_output.h"
 
 #include <array>
 #include <cstdio>
@@ -22,15 +23,6 @@ void WritePicture(const engine::QrMatrix& matrix, const std::filesystem::path& f
             const bool inside = column >= 0 && row >= 0 && column < matrix.Width && row < matrix.Width;
             out.put(static_cast<char>(inside && matrix.At(column, row) ? 0 : 255));
         }
-}
-
-std::string Output(const std::string& command) {
-    std::string output;
-    const std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe) return output;
-    std::array<char, 256> chunk{};
-    while (fgets(chunk.data(), chunk.size(), pipe.get())) output += chunk.data();
-    return output;
 }
 
 bool Dark7x7Ring(const engine::QrMatrix& matrix, int left, int top) {
@@ -72,7 +64,7 @@ TEST(QrencodeEncoder, AStandardReaderReadsTheTextBack) {
         ASSERT_TRUE(matrix);
         const auto picture = folder.Path() / "code.pgm";
         WritePicture(*matrix, picture, 4);
-        EXPECT_EQ(Output("zbarimg --raw -q " + picture.string() + " 2>/dev/null"), std::string(text) + "\n");
+        EXPECT_EQ(CommandOutput("zbarimg --raw -q " + picture.string() + " 2>/dev/null"), std::string(text) + "\n");
     }
 }
 
